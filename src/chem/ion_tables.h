@@ -1,0 +1,76 @@
+// The built-in chemistry: positive and negative ion tables with their sulphur
+// spellings and acetate forms, the menu texts and the instruction text, as
+// loadIonTables reads them from the built-in data stream.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace iondril {
+
+struct PositiveIon {
+  std::string name;     // element or ion name; selector 0
+  std::string ousName;  // lower state, OUS/IC method; "" for single-state ions
+  std::string icName;   // upper state
+  std::string symbol;
+  std::array<std::string, 3> charge;  // single state, lower state, upper state (one digit or "")
+};
+
+struct NegativeIon {
+  std::string name;
+  std::string formula;  // without charge
+  std::string charge;   // size of the negative charge, one digit
+};
+
+// One alternate spelling: the table entry it belongs to and the other spelling.
+struct SulphurSlot {
+  int entry = 0;
+  std::string text;
+};
+
+struct IonTables {
+  std::array<PositiveIon, 41> positive;  // entries 1-40; 0 unused
+  std::array<NegativeIon, 66> negative;  // entries 1-65; 0 unused and empty
+  int monoCount = 0;
+  int multiCount = 0;
+  int nonmetalTail = 0;
+  std::array<int, 6> classCount{};  // [1..5]
+  std::array<SulphurSlot, 11> positiveSulphur;  // [1..10]; slot g is name variant g - 1
+  std::array<SulphurSlot, 21> negativeSulphur;  // [1..20]
+  int acetateEntry = 0;
+  std::array<std::string, 3> acetateFormulas;  // [1..2]
+
+  // The name variant of a state selector: name, ousName or icName.
+  static std::string& Variant(PositiveIon& ion, int selector);
+  static const std::string& Variant(const PositiveIon& ion, int selector);
+};
+
+struct MenuText {
+  std::array<std::string, 4> positiveKinds;
+  std::array<std::string, 5> questionTypes;
+  std::array<std::string, 6> negativeKinds;
+  std::array<std::string, 4> mixes;
+};
+
+inline constexpr int kInstructionWidth = 44;
+
+struct InstructionLines {
+  std::array<std::string, 201> lines;  // each exactly 44 characters
+  int instructionCount = 0;            // lines before the "end" line
+};
+
+struct LoadedData {
+  InstructionLines instructions;
+  MenuText menus;
+  IonTables ions;
+};
+
+// Reads the built-in stream. In font mode the two formula lines of the
+// instructions are replaced by their font forms and their subscript lines blanked.
+void loadIonTables(bool fontSubscripts, LoadedData& data);
+
+// Reads a given stream the same way (for tests of the reader itself).
+void loadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data);
+
+}  // namespace iondril

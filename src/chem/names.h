@@ -1,0 +1,39 @@
+// The names of a compound: Stock, OUS/IC, simple prefix and acid names, the
+// answers each TYPE accepts, and the sulfur/sulphur respelling.
+#pragma once
+
+#include <string>
+
+#include "chem/ion_tables.h"
+#include "chem/question_record.h"
+
+namespace iondril {
+
+// Replaces a charge digit "1" to "9" in place with its bracketed numeral: "3" -> "(III)".
+void MakeRomanNumeral(std::string& digit);
+
+// The simple prefix name: "carbon" "oxide" 2 -> "carbon dioxide".
+std::string MakePrefixName(const std::string& elementName, const std::string& negativeName,
+                           int count);
+
+// Writes the acid name (or "water") into `result`; leaves it as it was when none exists.
+void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
+                  std::string& result);
+
+// The acid name for hydrogen, the prefix name for the non-metals with a simple
+// ion; `result` unchanged otherwise.
+void MakeAlternateName(const std::string& elementName, const std::string& symbol,
+                       const std::string& negativeName, const std::string& negativeFormula,
+                       int count, std::string& result);
+
+// Fills romanNumeral and names of `q` from its ions, stateSelector and anionCount.
+void BuildNames(QuestionRecord& q, const IonTables& ions);
+
+// Fills q.accepted from q.names for the given TYPE.
+void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType);
+
+// Exchanges every sulfur spelling of the tables with its alternate, then
+// rebuilds the current question's names, accepted answers and review entry.
+void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int questionType);
+
+}  // namespace iondril

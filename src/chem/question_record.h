@@ -1,0 +1,54 @@
+// The current question and the set in progress.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace iondril {
+
+struct QuestionRecord {
+  int number = 0;
+  std::string numberText;
+  int positiveIndex = 0;
+  int stateSelector = 0;  // 0 single-state; 1 lower (OUS); 2 upper (IC)
+  int negativeClass = 0;  // 0 simple, 1 oxy-acid, 2 derivative, 3 acid oxy-acid, 4 special
+  int negativeIndex = 0;
+  std::string cationKey;
+
+  // Formula pieces.
+  int cationCount = 0;
+  int anionCount = 0;
+  std::string cationCountText;
+  std::string anionCountText;
+  std::string cationOpen, cationClose, anionOpen, anionClose;
+  std::string formula;  // kept from the previous question until the next is built
+
+  std::string romanNumeral;
+  std::array<std::string, 4> names;     // 0 Stock, 1/2 OUS/IC, 3 alternate
+  std::array<std::string, 4> accepted;  // "" means no answer in that slot
+  int shownName = 0;
+  int direction = 1;  // 1 the NAME is asked; 2 the FORMULA is asked
+
+  std::string answer;
+  int editPosition = 0;
+  int itemMark = 4;
+  bool secondTry = false;
+  int openReference = 0;  // 0 none, 1 F2 window, 2 F3 window
+  bool anionRetryArmed = true;
+};
+
+struct SetLedger {
+  int asked = 0;
+  int totalMarks = 0;
+  bool f1Pinned = false;
+  std::string formulasUsed;
+  std::string anionsUsed;
+  std::string cationsUsed;
+  float successRatio = 0.0f;
+  std::array<std::string, 11> questionText;  // [1..10]
+  std::array<std::string, 11> firstAnswer;
+  std::array<std::string, 11> secondAnswer;
+  long draws = 0;  // ion draws made for this set (A and B together)
+};
+
+}  // namespace iondril

@@ -1,0 +1,12 @@
+// The Caps Lock / Num Lock letters in the bottom right corner.
+#pragma once
+
+#include "screen/console.h"
+
+namespace iondril {
+
+// Writes "C"/"c" and "N"/"n" at row 25, columns 78-79 in 15 on 4, then sets
+// fg on bg and puts the cursor back where it was.
+void LockIndicator(Console& con, int fg, int bg);
+
+}  // namespace iondril

@@ -1,0 +1,11 @@
+// The whole program on a console: start-up, then the chain of screens.
+#pragma once
+
+#include "flow/session.h"
+
+namespace iondril {
+
+// Runs the program until the student leaves through the exit question.
+void RunDrill(Session& s);
+
+}  // namespace iondril

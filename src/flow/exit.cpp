@@ -1,0 +1,7 @@
+#include "flow/exit.h"
+
+namespace iondril {
+
+Next ExitQuestion(Session&) { return Next::kEnd; }
+
+}  // namespace iondril

@@ -1,0 +1,51 @@
+// The program's state: every shared record of a run, owned by the program and
+// passed by reference, with the console it draws on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "chem/ion_tables.h"
+#include "chem/question_record.h"
+#include "chem/selection_settings.h"
+#include "screen/console.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
+namespace iondril {
+
+struct Session {
+  explicit Session(Console& console) : con(console) {}
+
+  Console& con;
+  ScreenPalette palette;
+  CurrentWindow window;
+  bool fontSubscripts = false;  // SubscriptMode: true font mode, false two-line mode
+  std::string adapterLetter;
+  TextParts footerTexts;  // the shared footer texts
+  std::string downMarker;
+  std::string upMarker;
+
+  SelectionSettings settings;
+  InstructionLines instructions;
+  MenuText menus;
+  IonTables ions;
+
+  QuestionRecord question;
+  SetLedger ledger;
+
+  int pagerTop = 0;
+  bool specialHelpShown = false;
+  std::optional<bool> savedSubscriptMode;  // saved while the review list is printed
+};
+
+// Where the program goes next when a screen hands over.
+enum class Next {
+  kInstructions,  // the instructions screen, then the menus
+  kMenus,         // SelectionStart
+  kSet,           // StartSet with the chosen settings
+  kExitQuestion,  // ExitQuestion
+  kEnd,           // the program ends
+};
+
+}  // namespace iondril

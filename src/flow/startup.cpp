@@ -1,0 +1,151 @@
+#include "flow/startup.h"
+
+#include "chem/ion_tables.h"
+#include "entry/formula_display.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/title_text.h"
+
+namespace iondril {
+
+namespace {
+
+const TextParts kPressEnterToContinue = {" Press ", "<ENTER>", " to continue "};
+
+void DrawTitleWindow(Session& s) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.footer = s.footerTexts;
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = 5;
+  spec.height = 11;
+  spec.col = 16;
+  spec.width = 41;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kCyan;
+  drawWindow(s.con, spec);
+  s.con.PrintAt(6, 22, kYellow, kCyan, std::string(TitleText) + " " + VersionText);
+  s.con.PrintAt(7, 22, kYellow, kCyan, std::string(30, kBoxDoubleHorizontal));
+  s.con.PrintAt(8, 18, kBrightWhite, kCyan, "FOR ALL PC/MS-DOS PERSONAL COMPUTERS");
+  s.con.PrintAt(14, 36, kBrightWhite, kCyan, std::string("REVISED ") + RevisionDate);
+}
+
+// Draws a red window with its lines from row 17 at column `textCol`.
+void DrawRedNotice(Session& s, const WindowSpec& spec, int textCol,
+                   std::initializer_list<std::string> lines) {
+  drawWindow(s.con, spec);
+  int row = 17;
+  for (const auto& line : lines) s.con.PrintAt(row++, textCol, kBrightWhite, kRed, line);
+}
+
+void DrawFontWindow(Session& s) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.title = {" FONT subscripts ", "", ""};
+  s.footerTexts = {"", "", s.fontSubscripts ? " ARE Loaded " : " NOT Loaded "};
+  spec.footer = s.footerTexts;
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = 18;
+  spec.height = s.fontSubscripts ? 4 : 5;
+  spec.col = 3;
+  spec.width = 22;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kRed;
+  drawWindow(s.con, spec);
+  s.con.PrintAt(20, 7, kBrightWhite, kRed, "");
+  DrawFormula(s.con, s.fontSubscripts, " Al2(SO4)3 ");
+}
+
+void WaitForEnter(Session& s) {
+  while (s.con.WaitKey() != kKeyEnter) beep(s.con);
+}
+
+}  // namespace
+
+void ErrorTrap(Session& s) {
+  s.fontSubscripts = false;
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.title = {" NOTE! ", "", ""};
+  spec.footer = s.footerTexts;
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = 16;
+  spec.height = 6;
+  spec.col = 27;
+  spec.width = 45;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kRed;
+  DrawRedNotice(s, spec, 29,
+                {"Attempt to load the font set " + s.adapterLetter + "SUBGLYF.COM",
+                 "has failed! Check that it is available on", "the default drive.",
+                 "Program will operate correctly but will",
+                 "use full line, NON-FONT subscripting."});
+}
+
+void checkCommandLine(Session& s) {
+  const std::string tail = s.con.CommandLine() + "  ";
+  s.adapterLetter = tail.substr(1, 1);
+  const char letter = s.adapterLetter[0];
+  if (letter == 'V' || letter == 'E' || letter == 'B') s.fontSubscripts = true;
+  if (!s.fontSubscripts) {
+    WindowSpec spec;
+    spec.shadow = true;
+    spec.title = {" COMMAND LINE SYNTAX ERROR ", "", ""};
+    spec.footer = kPressEnterToContinue;
+    spec.endFg = s.palette.normalFg;
+    spec.endBg = s.palette.normalBg;
+    spec.row = 16;
+    spec.height = 8;
+    spec.col = 28;
+    spec.width = 44;
+    spec.frameFg = kBrightWhite;
+    spec.bg = kRed;
+    DrawRedNotice(s, spec, 30,
+                  {"IONDRIL /vga   to load vga font set", "IONDRIL /ega   to load ega font set",
+                   "IONDRIL /bat   if font set is already", "               loaded from a BATCH file",
+                   "IONDRIL        for non ega/vga operation",
+                   "Program will operate correctly but will",
+                   "use full line, NON-FONT subscripting."});
+  }
+  if (letter != 'B' && s.fontSubscripts) {
+    const std::string loader = s.adapterLetter + "subglyf.com";
+    if (!s.con.FileExists(loader)) {
+      ErrorTrap(s);
+    } else if (!s.con.RunProgram(loader)) {
+      ErrorTrap(s);
+    }
+  }
+}
+
+void StartUp(Session& s) {
+  Console& con = s.con;
+  con.HideCursor();
+  con.SetPrintScreenEnabled(false);
+  s.palette = ScreenPalette::For(!con.IsMonochrome());
+  s.settings = SelectionSettings{};
+  drawBackdrop(con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  s.downMarker = Chr(kTriangleDown);
+  s.upMarker = Chr(kTriangleUp);
+  s.instructions.lines.fill(std::string(kInstructionWidth, ' '));
+  con.SetColor(kLightGrey, kBlue);
+  s.footerTexts = kPressEnterToContinue;
+  DrawTitleWindow(s);
+  con.Locate(16, 30);
+  s.fontSubscripts = false;
+  s.adapterLetter.clear();
+  if (s.palette.colourDisplay) checkCommandLine(s);
+  DrawFontWindow(s);
+  con.SetColor(kLightGrey, kBlue);
+  con.RandomSeedFromClock();
+  LoadedData data;
+  loadIonTables(s.fontSubscripts, data);
+  s.instructions = std::move(data.instructions);
+  s.menus = std::move(data.menus);
+  s.ions = std::move(data.ions);
+  WaitForEnter(s);
+}
+
+}  // namespace iondril

@@ -1,0 +1,21 @@
+// The instruction text, page by page: the instructions screen and the pager
+// that the F5 window uses too.
+#pragma once
+
+#include <string>
+
+#include "flow/session.h"
+
+namespace iondril {
+
+// The keys legend of the pager windows' footers.
+std::string PagerKeysLegend();
+
+// Shows page + 1 lines from entry `top` at rows row+1.. from column col+2 and
+// moves through the text until an exit key.
+void InstructionPager(Session& s, int& top, int count, int& step, int page, int row, int col);
+
+// The instructions screen between the title window and the menus.
+void ShowInstructionsScreen(Session& s);
+
+}  // namespace iondril

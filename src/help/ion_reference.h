@@ -1,0 +1,20 @@
+// The F2 and F3 ion reference windows over rows 16 to 25.
+#pragma once
+
+#include <string>
+
+#include "flow/session.h"
+
+namespace iondril {
+
+// The positive ions of the question's kind; costs 1 mark; openReference = 1.
+void ShowPositiveReference(Session& s);
+// The negative ions of the question's class; costs 1 mark; openReference = 2.
+void ShowNegativeReference(Session& s);
+// The full-width frame of rows 16 to 25 with its titles in yellow.
+void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string& rightTitle,
+                    int bg);
+// Draws the open reference window again at no cost (the mark is given back).
+void RedrawOpenReference(Session& s);
+
+}  // namespace iondril

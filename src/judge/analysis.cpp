@@ -1,0 +1,7 @@
+#include "judge/analysis.h"
+
+namespace iondril {
+
+void AnalyseAnswer(Session&) {}
+
+}  // namespace iondril

@@ -1,0 +1,72 @@
+#include "screen/backdrop.h"
+
+#include <array>
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/title_text.h"
+
+namespace iondril {
+
+namespace {
+
+// The picture's rows from row + 7, as they look; each is made 80 wide.
+const std::array<std::string, 17>& PictureRows() {
+  static const std::array<std::string, 17> rows = [] {
+    const std::array<const char*, 17> utf8 = {
+        "  I",
+        "┌───┐                                                                      ┌───┐",
+        "│ H │ II                                                III  IV  V  VI  VII│ He│",
+        "├───┼───┐                                              ┌───┬───┬───┬───┬───┼───┤",
+        "│ Li│ Be│                                              │ B │ C │ N │ O │ F │ Ne│",
+        "├───┼───┤                                              ├───┼───┼───┼───┼───┼───┤",
+        "│ Na│ Mg│    III  IV  V   VI VII  ┌──VIII─┐   I   II   │ Al│ Si│ P │ S │ Cl│ Ar│",
+        "├───┼───┤   ┌───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐  ├───┼───┼───┼───┼───┼───┤",
+        "│ K │ Ca│   │ Sc│ Ti│ V │ Cr│ Mn│ Fe│ Co│ Ni│ Cu│ Zn│  │ Ga│ Ge│ As│ Se│ Br│ Kr│",
+        "├───┼───┤   ├───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤  ├───┼───┼───┼───┼───┼───┤",
+        "│ Rb│ Sr│   │ Y │ Zr│ Nb│ Mo│ Tc│ Ru│ Rh│ Pd│ Ag│ Cd│  │ In│ Sn│ Sb│ Te│ I │ Xe│",
+        "├───┼───┤   ├───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤  ├───┼───┼───┼───┼───┼───┤",
+        "│ Cs│ Ba│   │ La│ Hf│ Ta│ W │ Re│ Os│ Ir│ Pt│ Au│ Hg│  │ Tl│ Pb│ Bi│ Po│ At│ Rn│",
+        "├───┼───┤   ├───┼───┼───┼───┴───┴───┴───┴───┴───┴───┘  └───┴───┴───┴───┴───┴───┘",
+        "│ Fr│ Ra│   │ Ac│   │   │",
+        "└───┴───┘   └───┴───┴───┘",
+        "",
+    };
+    std::array<std::string, 17> cp437;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      cp437[i] = Utf8ToCp437(utf8[i]);
+      if (i > 0) cp437[i].resize(kScreenCols, ' ');  // the first row is written as it stands
+    }
+    return cp437;
+  }();
+  return rows;
+}
+
+}  // namespace
+
+void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
+                  int mode) {
+  con.SetColor(fg, bg);
+  int first = 7;
+  switch (mode) {
+    case 1: first = 9; break;
+    case 2: first = 12; break;
+    case 3: first = 14; break;
+    default:
+      con.ClearScreen();
+      con.PrintAt(row + 7, 60, palette.colourDisplay ? kRed : kBrightWhite, bg, " PERIODIC TABLE ");
+      con.SetColor(fg, bg);
+      break;
+  }
+  const auto& rows = PictureRows();
+  for (int offset = first; offset <= 23; ++offset) {
+    con.Locate(row + offset, col);
+    con.Print(rows[offset - 7]);
+  }
+  con.PrintAt(1, 50, palette.colourDisplay ? kBrightWhite : kBlack, bg,
+              std::string(TitleText) + " " + VersionText);
+}
+
+void beep(Console& con) { con.Beep(100, 0.5); }
+
+}  // namespace iondril

@@ -1,0 +1,19 @@
+// The periodic-table backdrop behind every menu and question, and the beep
+// that answers every refused key.
+#pragma once
+
+#include "screen/console.h"
+#include "screen/palette.h"
+
+namespace iondril {
+
+// Mode 0 (and any but 1-3) clears the screen and draws the whole picture from
+// row + 7; modes 1, 2 and 3 redraw from row + 9, + 12 and + 14 without clearing.
+// The title line goes on row 1 in every mode.
+void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
+                  int mode);
+
+// The short tone of a refused key.
+void beep(Console& con);
+
+}  // namespace iondril

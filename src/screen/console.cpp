@@ -1,0 +1,113 @@
+#include "screen/console.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "screen/cp437.h"
+
+namespace iondril {
+
+Console::Console(Terminal& terminal) : terminal_(terminal) {}
+
+void Console::SetCursor(bool visible, int startLine, int stopLine) {
+  screen_.SetCursorShape(visible, startLine, stopLine);
+}
+
+void Console::PrintAt(int row, int col, int fg, int bg, const std::string& text) {
+  screen_.Locate(row, col);
+  screen_.SetColor(fg, bg);
+  screen_.Print(text);
+}
+
+std::string Console::TakeKey(bool whole) {
+  std::string key(1, keys_.front());
+  keys_.pop_front();
+  if (whole && key[0] == kKeyExtended && !keys_.empty()) {
+    key += keys_.front();
+    keys_.pop_front();
+  }
+  return key;
+}
+
+std::string Console::PollKey() {
+  if (keys_.empty()) {
+    auto key = terminal_.ReadKey(0);
+    if (!key) return "";
+    keys_.insert(keys_.end(), key->begin(), key->end());
+  }
+  return TakeKey(true);
+}
+
+std::string Console::ReadKey() {
+  if (keys_.empty()) {
+    Present();
+    while (keys_.empty()) {
+      auto key = terminal_.ReadKey(-1);
+      if (key) keys_.insert(keys_.end(), key->begin(), key->end());
+    }
+  }
+  return TakeKey(true);
+}
+
+char Console::WaitKey() {
+  if (keys_.empty()) {
+    Present();
+    while (keys_.empty()) {
+      auto key = terminal_.ReadKey(-1);
+      if (key) keys_.insert(keys_.end(), key->begin(), key->end());
+    }
+  }
+  return TakeKey(false)[0];
+}
+
+void Console::DrainKeys() {
+  while (!PollKey().empty()) {
+  }
+}
+
+void Console::SetPrintScreenEnabled(bool enabled) {
+  printScreenEnabled_ = enabled;
+  terminal_.SetPrintScreenEnabled(enabled);
+}
+
+void Console::Beep(int /*frequencyHz*/, double /*ticks*/) {
+  Present();
+  terminal_.Bell();
+}
+
+void Console::SleepSeconds(int seconds) {
+  Present();
+  // Keys typed before the pause are waiting already; only a new one ends it.
+  while (auto ready = terminal_.ReadKey(0)) keys_.insert(keys_.end(), ready->begin(), ready->end());
+  auto key = terminal_.ReadKey(std::max(seconds, 0) * 1000);
+  if (key) keys_.insert(keys_.end(), key->begin(), key->end());
+}
+
+std::string Console::CommandLine() {
+  std::string tail = terminal_.CommandTail();
+  tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return tail;
+}
+
+namespace {
+
+// The font companions: a letter V or E, then SUBGLYF.COM or STDGLYF.COM.
+bool IsFontCompanion(const std::string& name) {
+  if (name.size() != 12) return false;
+  std::string upper;
+  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const char letter = upper[0];
+  const std::string rest = upper.substr(1);
+  return (letter == 'V' || letter == 'E') && (rest == "SUBGLYF.COM" || rest == "STDGLYF.COM");
+}
+
+}  // namespace
+
+bool Console::FileExists(const std::string& name) {
+  return IsFontCompanion(name) && terminal_.ShowsFontGlyphs();
+}
+
+bool Console::RunProgram(const std::string& name) { return FileExists(name); }
+
+}  // namespace iondril

@@ -1,0 +1,80 @@
+// Console services: the one layer through which the system reaches the screen,
+// keyboard, speaker, clock and the outside world. The screen is a model that the
+// terminal is shown before every wait.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "screen/screen_buffer.h"
+#include "screen/terminal.h"
+
+namespace iondril {
+
+class Console {
+ public:
+  explicit Console(Terminal& terminal);
+
+  // --- Screen (rows 1-25, columns 1-80) ---
+  // Moves the cursor; 0 leaves a coordinate unchanged.
+  void Locate(int row, int col) { screen_.Locate(row, col); }
+  // Shows or hides the cursor, with its shape in scan lines (0 to 15 is a full block).
+  void SetCursor(bool visible, int startLine = 0, int stopLine = 15);
+  void HideCursor() { SetCursor(false); }
+  void SetColor(int fg, int bg) { screen_.SetColor(fg, bg); }
+  void Print(const std::string& text) { screen_.Print(text); }
+  void PrintLine(const std::string& text = "") { screen_.PrintLine(text); }
+  void PrintTab(int col) { screen_.PrintTab(col); }
+  void ClearScreen() { screen_.ClearScreen(); }
+  // Locate, SetColor and Print in one step.
+  void PrintAt(int row, int col, int fg, int bg, const std::string& text);
+  int CursorRow() const { return screen_.CursorRow(); }
+  int CursorCol() const { return screen_.CursorCol(); }
+  int Fg() const { return screen_.Fg(); }
+  int Bg() const { return screen_.Bg(); }
+  unsigned char CharAt(int row, int col) const { return screen_.CharAt(row, col); }
+  const ScreenBuffer& Screen() const { return screen_; }
+  bool IsMonochrome() { return terminal_.IsMonochrome(); }
+
+  // --- Keyboard ---
+  // A key already waiting, or "" at once: one character, or code 0 and a scan code.
+  std::string PollKey();
+  // Polls until a key arrives, as a blocking wait; same form as PollKey.
+  std::string ReadKey();
+  // Waits for one character; an extended key arrives as two calls.
+  char WaitKey();
+  // Throws away every key already waiting.
+  void DrainKeys();
+  LockKeys LockState() { return terminal_.LockState(); }
+  void SetPrintScreenEnabled(bool enabled);
+  bool PrintScreenEnabled() const { return printScreenEnabled_; }
+
+  // --- Other ---
+  // A tone; on a modern terminal the bell.
+  void Beep(int frequencyHz, double ticks);
+  // Pauses `seconds`; a key pressed meanwhile ends it and stays waiting.
+  void SleepSeconds(int seconds);
+  void RandomSeedFromClock() { terminal_.SeedRandomFromClock(); }
+  double Random() { return terminal_.Random(); }
+  // The command tail: upper-cased, leading blanks removed.
+  std::string CommandLine();
+  // Whether a file of the current directory opens for reading. Only the font
+  // companions are known; they are there when the terminal shows their glyphs.
+  bool FileExists(const std::string& name);
+  // Runs a program and waits for it; false when it cannot be started. Only the
+  // font companions can be run: the terminal itself shows their glyphs.
+  bool RunProgram(const std::string& name);
+
+  // Shows the screen on the terminal now (done by itself before every wait).
+  void Present() { terminal_.Present(screen_); }
+
+ private:
+  std::string TakeKey(bool whole);
+
+  Terminal& terminal_;
+  ScreenBuffer screen_;
+  std::deque<char> keys_;  // characters pressed but not yet read
+  bool printScreenEnabled_ = true;
+};
+
+}  // namespace iondril

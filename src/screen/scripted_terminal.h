@@ -1,0 +1,72 @@
+// The scripted terminal: the test side of the terminal port. Keys come from a
+// queue, pauses run on a virtual clock, the random source is seeded, and the
+// command tail, display kind, font loader and lock keys are fixed by the test.
+#pragma once
+
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "screen/terminal.h"
+
+namespace iondril {
+
+// Thrown when the program waits for a key and the script has none left: it
+// ends a scripted run where the test wants to look at the screen.
+struct ScriptExhausted {};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(unsigned seed = 1);
+
+  // --- Set-up ---
+  void SetCommandTail(std::string tail) { commandTail_ = std::move(tail); }
+  void SetMonochrome(bool mono) { monochrome_ = mono; }
+  void SetFontLoaderPresent(bool present) { fontLoaderPresent_ = present; }
+  void SetLockState(LockKeys keys) { lockKeys_ = keys; }
+
+  // --- The script. Each key is pressed when the program next waits (for a key
+  // or in a pause); keys of one group are pressed together, as typed ahead. ---
+  void Press(const std::string& key);               // one key: a character or ExtendedKey()
+  void Type(const std::string& text);               // each character a key of its own
+  void PressExtended(unsigned char scan);            // code 0 and the scan code
+  void TypeAhead(const std::vector<std::string>& keys);  // keys pressed at the same moment
+  bool ScriptEmpty() const { return script_.empty() && pressed_.empty(); }
+  size_t KeysLeft() const;
+
+  // --- What happened ---
+  int Beeps() const { return beeps_; }
+  void ResetBeeps() { beeps_ = 0; }
+  double Clock() const { return clockSeconds_; }  // virtual seconds spent in pauses
+  int Presents() const { return presents_; }
+  bool PrintScreenEnabled() const { return printScreenEnabled_; }
+
+  // --- Terminal ---
+  void Present(const ScreenBuffer& screen) override;
+  std::optional<std::string> ReadKey(int timeoutMs) override;
+  void Bell() override { ++beeps_; }
+  bool IsMonochrome() override { return monochrome_; }
+  LockKeys LockState() override { return lockKeys_; }
+  std::string CommandTail() override { return commandTail_; }
+  bool ShowsFontGlyphs() override { return fontLoaderPresent_; }
+  void SetPrintScreenEnabled(bool enabled) override { printScreenEnabled_ = enabled; }
+  double Random() override;
+  void SeedRandomFromClock() override {}  // the seed stays as the test set it
+
+ private:
+  std::deque<std::vector<std::string>> script_;  // groups not yet pressed
+  std::deque<std::string> pressed_;              // pressed, not yet delivered
+  std::mt19937 random_;
+  std::string commandTail_ = "/vga";
+  bool monochrome_ = false;
+  bool fontLoaderPresent_ = true;
+  bool printScreenEnabled_ = true;
+  LockKeys lockKeys_;
+  int beeps_ = 0;
+  int presents_ = 0;
+  long idlePolls_ = 0;
+  double clockSeconds_ = 0;
+};
+
+}  // namespace iondril

@@ -1,0 +1,40 @@
+// The terminal port: what the console needs from the outside world. Two sides
+// implement it: the real terminal (curses) and the scripted terminal of the tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screen/screen_buffer.h"
+
+namespace iondril {
+
+struct LockKeys {
+  bool capsLock = false;
+  bool numLock = false;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Shows the screen as the buffer holds it.
+  virtual void Present(const ScreenBuffer& screen) = 0;
+  // One key in PC form (a character, or code 0 and a scan code). timeoutMs 0
+  // returns at once, -1 waits without limit, otherwise waits at most that long
+  // for a key pressed from now on. Waiting uses no CPU.
+  virtual std::optional<std::string> ReadKey(int timeoutMs) = 0;
+  virtual void Bell() = 0;
+  virtual bool IsMonochrome() = 0;
+  virtual LockKeys LockState() = 0;
+  // The program's arguments joined by blanks.
+  virtual std::string CommandTail() = 0;
+  // Whether the terminal shows the font set's subscript and superscript glyphs.
+  virtual bool ShowsFontGlyphs() = 0;
+  virtual void SetPrintScreenEnabled(bool enabled) = 0;
+  // A uniform value in [0, 1).
+  virtual double Random() = 0;
+  virtual void SeedRandomFromClock() = 0;
+};
+
+}  // namespace iondril

@@ -1,0 +1,50 @@
+// The test rig: a fresh program state on the scripted terminal, and readers
+// for the 80x25 cells.
+#pragma once
+
+#include <string>
+
+#include "chem/ion_tables.h"
+#include "flow/session.h"
+#include "screen/console.h"
+#include "screen/cp437.h"
+#include "screen/scripted_terminal.h"
+
+namespace iondril::testing {
+
+struct Rig {
+  explicit Rig(unsigned seed = 1) : term(seed) {}
+
+  ScriptedTerminal term;
+  Console con{term};
+  Session s{con};
+
+  // The loaded data and the start-up palette, as after start-up.
+  void LoadData(bool fontSubscripts = true);
+
+  // Runs `step` until it returns or the script runs out; true when it ran out.
+  template <class Step>
+  bool Run(Step&& step) {
+    try {
+      step();
+      return false;
+    } catch (const ScriptExhausted&) {
+      return true;
+    }
+  }
+
+  // Row r (1-25) as UTF-8, all 80 cells.
+  std::string Row(int r) const { return Cp437ToUtf8(con.Screen().RowText(r)); }
+  // `len` cells of row r from column c, as UTF-8.
+  std::string Text(int r, int c, int len) const;
+  // The code page 437 characters of a row.
+  std::string RowBytes(int r) const { return con.Screen().RowText(r); }
+  Cell At(int r, int c) const { return con.Screen().At(r, c); }
+  // The whole screen, one UTF-8 line per row, for failure messages.
+  std::string Dump() const;
+};
+
+// A key text for a scan code (code 0 and the scan code).
+inline std::string Key(unsigned char scan) { return ExtendedKey(scan); }
+
+}  // namespace iondril::testing
