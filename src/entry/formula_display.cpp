@@ -6,7 +6,9 @@ namespace iondril {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Two-line mode: a blank on the formula's row, the digit on the row below.
 void WriteLowDigit(Console& con, char digit) {
@@ -24,8 +26,10 @@ void DrawFormula(Console& con, bool fontSubscripts, const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     if (IsDigit(ch)) {
-      if (fontSubscripts) con.Print(Chr(static_cast<unsigned char>(kSubscriptZero + (ch - '0'))));
-      else WriteLowDigit(con, ch);
+      if (fontSubscripts)
+        con.Print(Chr(static_cast<unsigned char>(kSubscriptZero + (ch - '0'))));
+      else
+        WriteLowDigit(con, ch);
     } else if (ch == '+' || ch == '-') {
       // A sign and the character after it form a charge; a sign at the very
       // end stands alone.
@@ -48,7 +52,8 @@ void DrawCharge(Console& con, bool fontSubscripts, const std::string& charge) {
   }
   const unsigned char last = static_cast<unsigned char>(charge.back());
   if (fontSubscripts) {
-    con.Print(Chr(static_cast<unsigned char>(sign + 112)) + Chr(static_cast<unsigned char>(last + 96)));
+    con.Print(Chr(static_cast<unsigned char>(sign + 112)) +
+              Chr(static_cast<unsigned char>(last + 96)));
   } else {
     con.Print(Chr(sign) + Chr(last));
   }

@@ -18,10 +18,17 @@ void RunDrill(Session& s) {
         ShowInstructionsScreen(s);
         next = Next::kMenus;
         break;
-      case Next::kMenus: next = SelectionStart(s); break;
-      case Next::kSet: next = StartSet(s); break;
-      case Next::kExitQuestion: next = ExitQuestion(s); break;
-      case Next::kEnd: break;
+      case Next::kMenus:
+        next = SelectionStart(s);
+        break;
+      case Next::kSet:
+        next = StartSet(s);
+        break;
+      case Next::kExitQuestion:
+        next = ExitQuestion(s);
+        break;
+      case Next::kEnd:
+        break;
     }
   }
 }

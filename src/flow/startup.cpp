@@ -78,11 +78,11 @@ void ErrorTrap(Session& s) {
   spec.width = 45;
   spec.frameFg = kBrightWhite;
   spec.bg = kRed;
-  DrawRedNotice(s, spec, 29,
-                {"Attempt to load the font set " + s.adapterLetter + "SUBGLYF.COM",
-                 "has failed! Check that it is available on", "the default drive.",
-                 "Program will operate correctly but will",
-                 "use full line, NON-FONT subscripting."});
+  DrawRedNotice(
+      s, spec, 29,
+      {"Attempt to load the font set " + s.adapterLetter + "SUBGLYF.COM",
+       "has failed! Check that it is available on", "the default drive.",
+       "Program will operate correctly but will", "use full line, NON-FONT subscripting."});
 }
 
 void checkCommandLine(Session& s) {
@@ -103,12 +103,12 @@ void checkCommandLine(Session& s) {
     spec.width = 44;
     spec.frameFg = kBrightWhite;
     spec.bg = kRed;
-    DrawRedNotice(s, spec, 30,
-                  {"IONDRIL /vga   to load vga font set", "IONDRIL /ega   to load ega font set",
-                   "IONDRIL /bat   if font set is already", "               loaded from a BATCH file",
-                   "IONDRIL        for non ega/vga operation",
-                   "Program will operate correctly but will",
-                   "use full line, NON-FONT subscripting."});
+    DrawRedNotice(
+        s, spec, 30,
+        {"IONDRIL /vga   to load vga font set", "IONDRIL /ega   to load ega font set",
+         "IONDRIL /bat   if font set is already", "               loaded from a BATCH file",
+         "IONDRIL        for non ega/vga operation", "Program will operate correctly but will",
+         "use full line, NON-FONT subscripting."});
   }
   if (letter != 'B' && s.fontSubscripts) {
     const std::string loader = s.adapterLetter + "subglyf.com";

@@ -49,9 +49,15 @@ void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, 
   con.SetColor(fg, bg);
   int first = 7;
   switch (mode) {
-    case 1: first = 9; break;
-    case 2: first = 12; break;
-    case 3: first = 14; break;
+    case 1:
+      first = 9;
+      break;
+    case 2:
+      first = 12;
+      break;
+    case 3:
+      first = 14;
+      break;
     default:
       con.ClearScreen();
       con.PrintAt(row + 7, 60, palette.colourDisplay ? kRed : kBrightWhite, bg, " PERIODIC TABLE ");
@@ -67,6 +73,8 @@ void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, 
               std::string(TitleText) + " " + VersionText);
 }
 
-void beep(Console& con) { con.Beep(100, 0.5); }
+void beep(Console& con) {
+  con.Beep(100, 0.5);
+}
 
 }  // namespace iondril

@@ -108,6 +108,8 @@ bool Console::FileExists(const std::string& name) {
   return IsFontCompanion(name) && terminal_.ShowsFontGlyphs();
 }
 
-bool Console::RunProgram(const std::string& name) { return FileExists(name); }
+bool Console::RunProgram(const std::string& name) {
+  return FileExists(name);
+}
 
 }  // namespace iondril

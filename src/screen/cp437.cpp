@@ -8,17 +8,22 @@ namespace {
 
 // The standard glyphs of code page 437.
 constexpr std::array<char16_t, 256> kGlyphs = {
-    u' ',    u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
-    u' ', u'!', u'"', u'#', u'$', u'%', u'&', u'\'', u'(', u')', u'*', u'+', u',', u'-', u'.', u'/',
-    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u':', u';', u'<', u'=', u'>', u'?',
-    u'@', u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O',
-    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W', u'X', u'Y', u'Z', u'[', u'\\', u']', u'^', u'_',
-    u'`', u'a', u'b', u'c', u'd', u'e', u'f', u'g', u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o',
-    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w', u'x', u'y', u'z', u'{', u'|', u'}', u'~',
-    u'\u2302',
+    u' ',      u'!',      u'"',      u'#',      u'$',      u'%',      u'&',      u'\'',
+    u'(',      u')',      u'*',      u'+',      u',',      u'-',      u'.',      u'/',
+    u'0',      u'1',      u'2',      u'3',      u'4',      u'5',      u'6',      u'7',
+    u'8',      u'9',      u':',      u';',      u'<',      u'=',      u'>',      u'?',
+    u'@',      u'A',      u'B',      u'C',      u'D',      u'E',      u'F',      u'G',
+    u'H',      u'I',      u'J',      u'K',      u'L',      u'M',      u'N',      u'O',
+    u'P',      u'Q',      u'R',      u'S',      u'T',      u'U',      u'V',      u'W',
+    u'X',      u'Y',      u'Z',      u'[',      u'\\',     u']',      u'^',      u'_',
+    u'`',      u'a',      u'b',      u'c',      u'd',      u'e',      u'f',      u'g',
+    u'h',      u'i',      u'j',      u'k',      u'l',      u'm',      u'n',      u'o',
+    u'p',      u'q',      u'r',      u's',      u't',      u'u',      u'v',      u'w',
+    u'x',      u'y',      u'z',      u'{',      u'|',      u'}',      u'~',      u'\u2302',
     u'\u00C7', u'\u00FC', u'\u00E9', u'\u00E2', u'\u00E4', u'\u00E0', u'\u00E5', u'\u00E7',
     u'\u00EA', u'\u00EB', u'\u00E8', u'\u00EF', u'\u00EE', u'\u00EC', u'\u00C4', u'\u00C5',
     u'\u00C9', u'\u00E6', u'\u00C6', u'\u00F4', u'\u00F6', u'\u00F2', u'\u00FB', u'\u00F9',
@@ -46,7 +51,8 @@ constexpr std::array<char16_t, 10> kSuperscriptDigits = {u'\u2070', u'\u00B9', u
 
 // The font set's glyph for a special code, or 0 when the code keeps its standard glyph.
 char32_t FontGlyph(unsigned char code) {
-  if (code >= kSubscriptZero && code <= kSubscriptZero + 9) return kSubscriptDigits[code - kSubscriptZero];
+  if (code >= kSubscriptZero && code <= kSubscriptZero + 9)
+    return kSubscriptDigits[code - kSubscriptZero];
   if (code >= kSuperscriptZero && code <= kSuperscriptZero + 9) {
     return kSuperscriptDigits[code - kSuperscriptZero];
   }
@@ -89,30 +95,50 @@ char32_t Cp437ToUnicode(unsigned char code) {
 
 char Cp437ToAscii(unsigned char code) {
   if (code >= 32 && code < 127) return static_cast<char>(code);
-  if (code >= kSubscriptZero && code <= kSubscriptZero + 9) return static_cast<char>('0' + code - kSubscriptZero);
+  if (code >= kSubscriptZero && code <= kSubscriptZero + 9)
+    return static_cast<char>('0' + code - kSubscriptZero);
   if (code >= kSuperscriptZero && code <= kSuperscriptZero + 9) {
     return static_cast<char>('0' + code - kSuperscriptZero);
   }
   switch (code) {
-    case kSuperscriptPlus: return '+';
-    case kSuperscriptMinus: return '-';
-    case kSuperscriptComma: return ',';
-    case 16: return '>';
-    case 17: return '<';
-    case 24: case 30: return '^';
-    case 25: case 31: return 'v';
-    case 26: return '>';
-    case 27: return '<';
-    case 0: case 255: return ' ';
-    default: break;
+    case kSuperscriptPlus:
+      return '+';
+    case kSuperscriptMinus:
+      return '-';
+    case kSuperscriptComma:
+      return ',';
+    case 16:
+      return '>';
+    case 17:
+      return '<';
+    case 24:
+    case 30:
+      return '^';
+    case 25:
+    case 31:
+      return 'v';
+    case 26:
+      return '>';
+    case 27:
+      return '<';
+    case 0:
+    case 255:
+      return ' ';
+    default:
+      break;
   }
   if (code >= 179 && code <= 218) {
     // Box drawing: lines and corners.
     switch (code) {
-      case 179: case 186: return '|';
-      case 196: return '-';
-      case 205: return '=';
-      default: return '+';
+      case 179:
+      case 186:
+        return '|';
+      case 196:
+        return '-';
+      case 205:
+        return '=';
+      default:
+        return '+';
     }
   }
   if (code >= 176 && code <= 178) return '#';
@@ -141,9 +167,16 @@ std::string Utf8ToCp437(const std::string& text) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     char32_t ch = lead;
     int extra = 0;
-    if (lead >= 0xF0) { ch = lead & 0x07; extra = 3; }
-    else if (lead >= 0xE0) { ch = lead & 0x0F; extra = 2; }
-    else if (lead >= 0xC0) { ch = lead & 0x1F; extra = 1; }
+    if (lead >= 0xF0) {
+      ch = lead & 0x07;
+      extra = 3;
+    } else if (lead >= 0xE0) {
+      ch = lead & 0x0F;
+      extra = 2;
+    } else if (lead >= 0xC0) {
+      ch = lead & 0x1F;
+      extra = 1;
+    }
     ++i;
     for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
       ch = (ch << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
@@ -161,8 +194,10 @@ std::string Utf8ToCp437(const std::string& text) {
       }
     }
     if (found) continue;
-    if (auto code = UnicodeToCp437(ch)) out += static_cast<char>(*code);
-    else out += '?';
+    if (auto code = UnicodeToCp437(ch))
+      out += static_cast<char>(*code);
+    else
+      out += '?';
   }
   return out;
 }

@@ -10,27 +10,27 @@
 namespace iondril {
 
 // Box drawing, single lines.
-inline constexpr char kBoxHorizontal = '\xC4';     // 196
-inline constexpr char kBoxVertical = '\xB3';       // 179
-inline constexpr char kBoxTopLeft = '\xDA';        // 218
-inline constexpr char kBoxTopRight = '\xBF';       // 191
-inline constexpr char kBoxBottomLeft = '\xC0';     // 192
-inline constexpr char kBoxBottomRight = '\xD9';    // 217
-inline constexpr char kBoxTeeRight = '\xC3';       // 195 (vertical line with a branch right)
-inline constexpr char kBoxTeeLeft = '\xB4';        // 180
-inline constexpr char kBoxTeeDown = '\xC2';        // 194
-inline constexpr char kBoxTeeUp = '\xC1';          // 193
-inline constexpr char kBoxCross = '\xC5';          // 197
+inline constexpr char kBoxHorizontal = '\xC4';        // 196
+inline constexpr char kBoxVertical = '\xB3';          // 179
+inline constexpr char kBoxTopLeft = '\xDA';           // 218
+inline constexpr char kBoxTopRight = '\xBF';          // 191
+inline constexpr char kBoxBottomLeft = '\xC0';        // 192
+inline constexpr char kBoxBottomRight = '\xD9';       // 217
+inline constexpr char kBoxTeeRight = '\xC3';          // 195 (vertical line with a branch right)
+inline constexpr char kBoxTeeLeft = '\xB4';           // 180
+inline constexpr char kBoxTeeDown = '\xC2';           // 194
+inline constexpr char kBoxTeeUp = '\xC1';             // 193
+inline constexpr char kBoxCross = '\xC5';             // 197
 inline constexpr char kBoxDoubleHorizontal = '\xCD';  // 205
 
 // Arrows and triangles.
-inline constexpr char kArrowUp = '\x18';           // 24
-inline constexpr char kArrowDown = '\x19';         // 25
-inline constexpr char kArrowRight = '\x1A';        // 26
-inline constexpr char kArrowLeft = '\x1B';         // 27
-inline constexpr char kPointerRight = '\x10';      // 16, the menu bar's pointer
-inline constexpr char kTriangleUp = '\x1E';        // 30
-inline constexpr char kTriangleDown = '\x1F';      // 31
+inline constexpr char kArrowUp = '\x18';       // 24
+inline constexpr char kArrowDown = '\x19';     // 25
+inline constexpr char kArrowRight = '\x1A';    // 26
+inline constexpr char kArrowLeft = '\x1B';     // 27
+inline constexpr char kPointerRight = '\x10';  // 16, the menu bar's pointer
+inline constexpr char kTriangleUp = '\x1E';    // 30
+inline constexpr char kTriangleDown = '\x1F';  // 31
 
 // The font set's subscript and superscript codes.
 inline constexpr unsigned char kSubscriptZero = 128;    // subscript digit d is 128 + d
@@ -49,20 +49,37 @@ inline constexpr char kKeyEscape = '\x1B';
 
 // Scan codes of the extended keys.
 enum Scan : unsigned char {
-  kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
+  kScanF1 = 59,
+  kScanF2 = 60,
+  kScanF3 = 61,
+  kScanF4 = 62,
+  kScanF5 = 63,
   kScanF10 = 68,
-  kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
-  kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
-  kScanShiftF1 = 84, kScanShiftF10 = 93,
-  kScanCtrlF1 = 94, kScanCtrlF10 = 103,
-  kScanAltF1 = 104, kScanAltF10 = 113,
+  kScanHome = 71,
+  kScanUp = 72,
+  kScanPgUp = 73,
+  kScanLeft = 75,
+  kScanRight = 77,
+  kScanEnd = 79,
+  kScanDown = 80,
+  kScanPgDn = 81,
+  kScanIns = 82,
+  kScanDel = 83,
+  kScanShiftF1 = 84,
+  kScanShiftF10 = 93,
+  kScanCtrlF1 = 94,
+  kScanCtrlF10 = 103,
+  kScanAltF1 = 104,
+  kScanAltF10 = 113,
 };
 
 // The two-character text of an extended key (code 0, then the scan code).
 std::string ExtendedKey(unsigned char scan);
 
 // The character as a one-character text.
-inline std::string Chr(unsigned char code) { return std::string(1, static_cast<char>(code)); }
+inline std::string Chr(unsigned char code) {
+  return std::string(1, static_cast<char>(code));
+}
 
 // The Unicode character that shows code `code` (the font set's glyphs for 128 to 157).
 char32_t Cp437ToUnicode(unsigned char code);

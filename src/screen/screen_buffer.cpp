@@ -4,7 +4,9 @@
 
 namespace iondril {
 
-ScreenBuffer::ScreenBuffer() { ClearScreen(); }
+ScreenBuffer::ScreenBuffer() {
+  ClearScreen();
+}
 
 void ScreenBuffer::Locate(int row, int col) {
   if (row > 0) cursor_.row = std::clamp(row, 1, kScreenRows);

@@ -11,15 +11,21 @@ constexpr long kSpinLimit = 1'000'000;
 
 ScriptedTerminal::ScriptedTerminal(unsigned seed) : random_(seed) {}
 
-void ScriptedTerminal::Press(const std::string& key) { script_.push_back({key}); }
+void ScriptedTerminal::Press(const std::string& key) {
+  script_.push_back({key});
+}
 
 void ScriptedTerminal::Type(const std::string& text) {
   for (char c : text) Press(std::string(1, c));
 }
 
-void ScriptedTerminal::PressExtended(unsigned char scan) { Press(ExtendedKey(scan)); }
+void ScriptedTerminal::PressExtended(unsigned char scan) {
+  Press(ExtendedKey(scan));
+}
 
-void ScriptedTerminal::TypeAhead(const std::vector<std::string>& keys) { script_.push_back(keys); }
+void ScriptedTerminal::TypeAhead(const std::vector<std::string>& keys) {
+  script_.push_back(keys);
+}
 
 size_t ScriptedTerminal::KeysLeft() const {
   size_t n = pressed_.size();
@@ -27,7 +33,9 @@ size_t ScriptedTerminal::KeysLeft() const {
   return n;
 }
 
-void ScriptedTerminal::Present(const ScreenBuffer&) { ++presents_; }
+void ScriptedTerminal::Present(const ScreenBuffer&) {
+  ++presents_;
+}
 
 std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
   if (pressed_.empty() && timeoutMs != 0 && !script_.empty()) {

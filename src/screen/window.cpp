@@ -13,7 +13,9 @@ int TotalLength(const TextParts& parts) {
   return static_cast<int>(parts[0].size() + parts[1].size() + parts[2].size());
 }
 
-std::string Line(int count) { return std::string(std::max(count, 0), kBoxHorizontal); }
+std::string Line(int count) {
+  return std::string(std::max(count, 0), kBoxHorizontal);
+}
 
 void WriteParts(Console& con, const TextParts& parts, int frameFg, int bg) {
   con.SetColor(frameFg, bg);
@@ -43,8 +45,8 @@ void drawWindow(Console& con, const WindowSpec& spec) {
     con.Print(Line(spec.width - TotalLength(spec.title) - 2) + kBoxTopRight);
   }
   if (spec.mode != 2) {
-    const std::string side = kBoxVertical + std::string(std::max(spec.width - 2, 0), ' ') +
-                             kBoxVertical;
+    const std::string side =
+        kBoxVertical + std::string(std::max(spec.width - 2, 0), ' ') + kBoxVertical;
     for (int r = spec.row + 1; r <= spec.row + spec.height - 1; ++r) {
       con.PrintAt(r, spec.col, spec.frameFg, spec.bg, side);
       if (spec.shadow) DarkenRightOf(con, spec, r);

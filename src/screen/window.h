@@ -20,10 +20,10 @@ struct WindowSpec {
   int row = 1;
   int height = 1;  // the box covers rows row to row + height
   int col = 1;
-  int width = 2;   // the box covers columns col to col + width - 1
+  int width = 2;  // the box covers columns col to col + width - 1
   int frameFg = 15;
   int bg = 1;
-  int mode = 0;    // 0 whole box; 1 no top line; 2 bottom line only, on `row`
+  int mode = 0;  // 0 whole box; 1 no top line; 2 bottom line only, on `row`
 };
 
 // The current window: the reference position and text colours that window

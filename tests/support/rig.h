@@ -45,6 +45,8 @@ struct Rig {
 };
 
 // A key text for a scan code (code 0 and the scan code).
-inline std::string Key(unsigned char scan) { return ExtendedKey(scan); }
+inline std::string Key(unsigned char scan) {
+  return ExtendedKey(scan);
+}
 
 }  // namespace iondril::testing
