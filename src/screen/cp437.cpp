@@ -148,7 +148,7 @@ char Cp437ToAscii(unsigned char code) {
 
 std::optional<unsigned char> UnicodeToCp437(char32_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<unsigned char>(ch);
-  for (int code = 128; code < 256; ++code) {
+  for (int code = 1; code < 256; ++code) {
     if (kGlyphs[code] == ch) return static_cast<unsigned char>(code);
   }
   return std::nullopt;
