@@ -1,9 +1,101 @@
 #include "help/instruction_pager.h"
 
+#include "entry/lock_indicator.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-std::string PagerKeysLegend() { return ""; }
-void InstructionPager(Session&, int&, int, int&, int, int, int) {}
-void ShowInstructionsScreen(Session&) {}
+namespace {
+
+// Entry `e` of the text; past either end of the store it shows as a blank line.
+std::string InstructionEntry(const InstructionLines& text, int e) {
+  if (e < 0 || e >= static_cast<int>(text.lines.size())) return std::string(kInstructionWidth, ' ');
+  return text.lines[e];
+}
+
+bool IsExitKey(const std::string& key) {
+  return key == std::string(1, kKeyEnter) || key == std::string(1, kKeyEscape) ||
+         key == ExtendedKey(kScanLeft) || key == ExtendedKey(kScanRight) ||
+         key == ExtendedKey(kScanF5);
+}
+
+}  // namespace
+
+std::string PagerKeysLegend() {
+  return Chr(kArrowDown) + " " + Chr(kArrowUp) + " PgDn PgUp End Home " + Chr(kArrowRight);
+}
+
+void InstructionPager(Session& s, int& top, int count, int& step, int page, int row, int col) {
+  Console& con = s.con;
+  const int lastTop = count - page - 1;  // the last screen shows the lines up to count - 1
+  while (true) {
+    top += step;
+    if (top < 0) {
+      top = 0;
+      beep(con);
+    }
+    if (top > lastTop) {
+      top = lastTop;
+      beep(con);
+    }
+    for (int i = 0; i <= page; ++i) {
+      con.Locate(row + i + 1, col + 2);
+      con.Print(InstructionEntry(s.instructions, top + i));
+    }
+    LockIndicator(con, s.palette.normalFg, s.palette.normalBg);
+
+    const std::string key = con.ReadKey();
+    step = 0;
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+      step = (key[0] - '0') * page - top;
+    } else if (key == ExtendedKey(kScanDown)) {
+      step = 1;
+    } else if (key == ExtendedKey(kScanUp)) {
+      step = -1;
+    } else if (key == ExtendedKey(kScanPgDn)) {
+      step = page;
+    } else if (key == ExtendedKey(kScanPgUp)) {
+      step = -page;
+    } else if (key == ExtendedKey(kScanHome)) {
+      if (top == 0) beep(con);
+      top = 0;
+    } else if (key == ExtendedKey(kScanEnd)) {
+      if (top == lastTop) beep(con);
+      top = lastTop;
+    } else if (IsExitKey(key)) {
+      // A view that still starts within the first page moves on to entry
+      // `page` first; the next exit key leaves.
+      if (top >= page) return;
+      top = page;
+    } else {
+      beep(con);
+    }
+  }
+}
+
+void ShowInstructionsScreen(Session& s) {
+  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  s.window.fg = kLightGrey;
+  s.window.bg = kBlue;
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.title = {" INSTRUCTIONS: ", "", ""};
+  spec.footer = {" Press ", PagerKeysLegend(), " to continue "};
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = 2;
+  spec.height = 21;
+  spec.col = 9;
+  spec.width = 48;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kBlue;
+  drawWindow(s.con, spec);
+  s.con.SetColor(kLightGrey, kBlue);
+  int step = 0;
+  InstructionPager(s, s.pagerTop, s.instructions.instructionCount, step, 19, 2, 9);
+}
 
 }  // namespace iondril

@@ -1,8 +1,196 @@
 #include "help/settings_window.h"
 
+#include <algorithm>
+#include <string>
+
+#include "chem/names.h"
+#include "entry/formula_display.h"
+#include "flow/practice_loop.h"
+#include "help/ion_reference.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-void ShowSettingsWindow(Session&) {}
-void ShowSpecialHelp(Session&, bool) {}
+namespace {
+
+constexpr int kSettingsRow = 20;
+constexpr int kSettingsCol = 38;
+constexpr int kSettingsInner = 41;  // the window's width less its two corners
+
+// A number as running text prints it: a blank (or the minus sign), then the digits.
+std::string NumberText(int n) {
+  return (n >= 0 ? " " : "") + std::to_string(n);
+}
+
+std::string Line(int count) {
+  return std::string(std::max(count, 0), kBoxHorizontal);
+}
+
+// The mark still to be earned; a mark below 0 counts as 0.
+int EarnableMark(const QuestionRecord& q) {
+  return std::max(q.itemMark, 0);
+}
+
+// What the special help tells about the question's two ions.
+struct SpecialHelpLines {
+  std::string positive;     // "POSITIVE ION is iron(III), "
+  std::string positiveIon;  // "Fe+3", drawn as a formula
+  std::string methodName;   // "ferric" for a weak student, else ""
+  std::string positiveState;
+  std::string negative;     // "COMPOUND ION is sulfate, "
+  std::string negativeIon;  // "SO4-2", drawn as a formula
+  std::string negativeState;
+};
+
+// Builds the special help's texts from the question, the tables and the
+// success ratio already worked out.
+SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
+  const QuestionRecord& q = s.question;
+  const PositiveIon& pos = s.ions.positive[q.positiveIndex];
+  const NegativeIon& neg = s.ions.negative[q.negativeIndex];
+  const int state = q.stateSelector;
+  const bool twoStates = state == 1 || state == 2;
+
+  std::string positiveCharge = "+" + pos.charge[state];
+  std::string plural = " ";
+  if (twoStates) {
+    plural = "(S) ";
+    positiveCharge += ",+" + pos.charge[3 - state];
+  }
+  const std::string negativeCharge = "-" + neg.charge;
+
+  std::string roman;
+  SpecialHelpLines lines;
+  const bool weakStudent = s.ledger.successRatio < 0.7f && q.direction == 1 && twoStates;
+  if (weakStudent) {
+    const int type = s.settings.questionType;
+    if (type >= 1 && type <= 4) {
+      roman = positiveCharge.substr(1, 1);
+      MakeRomanNumeral(roman);
+    }
+    if (type >= 2 && type <= 5) lines.methodName = IonTables::Variant(pos, state);
+  }
+
+  lines.positive = "POSITIVE ION is " + pos.name + roman + ", ";
+  lines.positiveIon = pos.symbol + "+" + pos.charge[state];
+  lines.positiveState = "OXIDATION STATE" + plural + "(" + positiveCharge + ")";
+  lines.negative = std::string(q.negativeClass == 0 ? "NEGATIVE ION " : "COMPOUND ION ") + "is " +
+                   neg.name + ", ";
+  lines.negativeIon = neg.formula + negativeCharge;
+  lines.negativeState = "OXIDATION STATE (" + negativeCharge + ")";
+  return lines;
+}
+
+// The green window of the special help, with its top row at `row`.
+void DrawSpecialHelpWindow(Session& s, int row, int col, bool automatic) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.title = {"", " F4 SPECIAL HELP ", ""};
+  if (!automatic) spec.footer = {" Study this, then press ", "<ENTER> ", ""};
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = row;
+  spec.height = automatic ? 9 : 10;
+  spec.col = col;
+  spec.width = 53;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kGreen;
+  drawWindow(s.con, spec);
+}
+
+void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines, int base, int col) {
+  Console& con = s.con;
+  con.PrintAt(base + 2, col, kBrightWhite, kGreen, lines.positive);
+  DrawFormula(con, s.fontSubscripts, lines.positiveIon);
+  if (!lines.methodName.empty())
+    con.PrintAt(base + 3, col + 17, kBrightWhite, kGreen, lines.methodName);
+  con.PrintAt(base + 4, col, kBrightWhite, kGreen, lines.positiveState);
+  con.PrintAt(base + 6, col, kBrightWhite, kGreen, lines.negative);
+  DrawFormula(con, s.fontSubscripts, lines.negativeIon);
+  con.PrintAt(base + 8, col, kBrightWhite, kGreen, lines.negativeState);
+}
+
+// Puts back what the interactive special help covered on the practice screen.
+void RestoreAfterSpecialHelp(Session& s, int lineStart) {
+  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 2);
+  s.window.fg = s.palette.normalFg;
+  s.window.bg = s.palette.normalBg;
+  WindowSpec border;
+  border.footer = QuestionWindowFooter(s.settings.quiz);
+  border.endFg = s.palette.normalFg;
+  border.endBg = s.palette.normalBg;
+  border.row = 14;
+  border.col = lineStart - 2;
+  border.width = 46;
+  border.frameFg = kBrightWhite;
+  border.bg = s.palette.normalBg;
+  border.mode = 2;
+  drawWindow(s.con, border);
+  RedrawOpenReference(s);
+  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
+  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  s.con.Locate(s.window.row, lineStart + s.question.editPosition);
+}
+
+}  // namespace
+
+void ShowSettingsWindow(Session& s) {
+  Console& con = s.con;
+  const QuestionRecord& q = s.question;
+  const SetLedger& ledger = s.ledger;
+  const std::string title = " F1 KIND, TYPE, KIND and MIX ";
+  const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q)) + " ";
+  const std::string total = " TOTAL MARKS =" + NumberText(ledger.totalMarks) + " /" +
+                            NumberText(4 * (ledger.asked - 1)) + " ";
+
+  con.PrintAt(kSettingsRow, kSettingsCol, kBrightWhite, kBrown, Chr(kBoxTopLeft));
+  con.SetColor(kYellow, kBrown);
+  con.Print(title);
+  con.SetColor(kBrightWhite, kBrown);
+  con.Print(Line(kSettingsInner - static_cast<int>(title.size())) + kBoxTopRight);
+
+  for (int i = 0; i < 4; ++i) {
+    con.PrintAt(kSettingsRow + 1 + i, kSettingsCol, kBrightWhite, kBrown,
+                s.settings.summaryLines[i]);
+  }
+
+  con.PrintAt(
+      kSettingsRow + 5, kSettingsCol, kBrightWhite, kBrown,
+      kBoxBottomLeft + item + Line(kSettingsInner - static_cast<int>(item.size() + total.size())));
+  con.SetColor(kYellow, kBrown);
+  con.Print(total);
+  con.SetColor(kBrightWhite, kBrown);
+  con.Print(Chr(kBoxBottomRight));
+
+  con.SetColor(s.window.fg, s.window.bg);
+  s.ledger.f1Pinned = true;
+  con.Locate(s.window.row, s.window.col + static_cast<int>(q.answer.size()));
+}
+
+void ShowSpecialHelp(Session& s, bool automatic) {
+  QuestionRecord& q = s.question;
+  SetLedger& ledger = s.ledger;
+  s.con.HideCursor();
+  q.itemMark -= 2;
+  ledger.successRatio = static_cast<float>(ledger.totalMarks + EarnableMark(q)) /
+                        static_cast<float>(4 * ledger.asked);
+  if (ledger.f1Pinned) ShowSettingsWindow(s);
+
+  if (automatic) s.window.col = -1;
+  const int lineStart = s.window.col;
+  s.window.fg = kBrightWhite;
+  s.window.bg = kGreen;
+  const int base = automatic ? 15 : 14;
+  DrawSpecialHelpWindow(s, base, automatic ? 1 : lineStart + 2, automatic);
+  WriteSpecialHelpLines(s, BuildSpecialHelpLines(s), base, lineStart + 4);
+  if (automatic) return;
+
+  s.con.DrainKeys();
+  s.con.ReadKey();
+  RestoreAfterSpecialHelp(s, lineStart);
+}
 
 }  // namespace iondril
