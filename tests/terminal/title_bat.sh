@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The title screen with /bat in a real terminal, then Ctrl+C leaving the terminal restored.
-source "$(dirname "$0")/lib.sh" "$@"
+source "$(dirname "$0")/lib.bash" "$@"
 
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat
 wait_for "BINARIUM (1.0)"

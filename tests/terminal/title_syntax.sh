@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # With no switch: the syntax window and two-line subscripts; with NO_COLOR: no
 # syntax window; in the C locale: the ASCII fallback and the note window for /vga.
-source "$(dirname "$0")/lib.sh" "$@"
+source "$(dirname "$0")/lib.bash" "$@"
 
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM"
 wait_for "COMMAND LINE SYNTAX ERROR"
