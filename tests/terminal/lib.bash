@@ -63,3 +63,14 @@ expect_restored() {
   screen_text | grep -qF "BINARIUM" && fail "the program's screen is still shown"
   return 0
 }
+
+# Waits until line `n` of the screen matches the extended regular expression `pattern`.
+wait_line() {
+  local n=$1 pattern=$2 timeout=${3:-10} waited=0
+  while ! screen_text | sed -n "${n}p" | grep -qE -- "$pattern"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge $((timeout * 20)) ] && fail "timed out waiting for line $n to match '$pattern'"
+  done
+  return 0
+}

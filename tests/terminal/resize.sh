@@ -11,11 +11,9 @@ keys a  # keys typed while the screen cannot be seen are not acted on
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 90 -y 29
 wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
 # Centred: the title line's text starts 5 columns and 2 rows further in.
-screen_text | sed -n '8p' | grep -q '^                    │     BINARIUM (1.0)' ||
-  fail "the screen is not centred in a 90x29 terminal"
+wait_line 8 '^                    │     BINARIUM \(1\.0\)'
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 80 -y 25
-wait_for "ARE Loaded"
-screen_text | sed -n '6p' | grep -q '^               │     BINARIUM (1.0)' || fail "not redrawn at 80x25"
+wait_line 6 '^               │     BINARIUM \(1\.0\)'
 keys C-c
 expect_restored 130
 echo ok
