@@ -27,7 +27,10 @@ void ScreenBuffer::SetColor(int fg, int bg) {
 void ScreenBuffer::Print(const std::string& text) {
   auto& row = cells_[cursor_.row - 1];
   for (char c : text) {
-    if (cursor_.col > kScreenCols) break;
+    if (cursor_.col > kScreenCols) {
+      ++clipped_;
+      continue;
+    }
     row[cursor_.col - 1] = Cell{static_cast<unsigned char>(c), static_cast<unsigned char>(fg_),
                                 static_cast<unsigned char>(bg_)};
     ++cursor_.col;
@@ -37,7 +40,10 @@ void ScreenBuffer::Print(const std::string& text) {
 void ScreenBuffer::PrintLine(const std::string& text) {
   Print(text);
   cursor_.col = 1;
-  if (cursor_.row < kScreenRows) ++cursor_.row;
+  if (cursor_.row < kScreenRows)
+    ++cursor_.row;
+  else
+    ++scrolls_;
 }
 
 void ScreenBuffer::PrintTab(int col) {

@@ -58,13 +58,22 @@ class ScreenBuffer {
   // The 80 characters of a row.
   std::string RowText(int row) const;
 
-  bool operator==(const ScreenBuffer&) const = default;
+  // Characters that fell beyond column 80, and line ends asked for on row 25
+  // (which would scroll a PC screen): a well-behaved program makes neither.
+  long ClippedWrites() const { return clipped_; }
+  long ScrollAttempts() const { return scrolls_; }
+
+  bool operator==(const ScreenBuffer& other) const {
+    return cells_ == other.cells_ && cursor_ == other.cursor_;
+  }
 
  private:
   std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_;
   CursorState cursor_;
   int fg_ = 7;
   int bg_ = 0;
+  long clipped_ = 0;
+  long scrolls_ = 0;
 };
 
 }  // namespace iondril

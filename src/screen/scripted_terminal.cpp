@@ -46,6 +46,7 @@ std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
     idlePolls_ = 0;
     std::string key = std::move(pressed_.front());
     pressed_.pop_front();
+    if (onKey_) onKey_(key);
     return key;
   }
   if (timeoutMs < 0) throw ScriptExhausted{};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ class ScriptedTerminal : public Terminal {
   double Clock() const { return clockSeconds_; }  // virtual seconds spent in pauses
   int Presents() const { return presents_; }
   bool PrintScreenEnabled() const { return printScreenEnabled_; }
+  // Called each time a key is handed to the program, before it acts on it:
+  // the program has finished with every earlier key.
+  void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
 
   // --- Terminal ---
   void Present(const ScreenBuffer& screen) override;
@@ -67,6 +71,7 @@ class ScriptedTerminal : public Terminal {
   int presents_ = 0;
   long idlePolls_ = 0;
   double clockSeconds_ = 0;
+  std::function<void(const std::string&)> onKey_;
 };
 
 }  // namespace iondril

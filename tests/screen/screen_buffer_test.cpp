@@ -16,6 +16,8 @@ TEST(ScreenBuffer, WritesStopAtColumn80AndNeverScroll) {
   EXPECT_EQ(screen.CursorRow(), 25);
   EXPECT_EQ(screen.RowText(24), std::string(80, ' '));
   EXPECT_EQ(screen.At(25, 80).fg, 14);
+  EXPECT_EQ(screen.ClippedWrites(), 8);  // "GHIJ" and "more"
+  EXPECT_EQ(screen.ScrollAttempts(), 1);
 }
 
 TEST(ScreenBuffer, PrintLineGoesToColumnOneOfTheNextRow) {
