@@ -1,8 +1,77 @@
 #include "screen/menu_bar.h"
 
+#include "entry/lock_indicator.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+
 namespace iondril {
 
-void moveMenuBar(Console&, int, MenuBar&) {}
-std::string runMenuBar(Console&, MenuBar&) { return ""; }
+namespace {
+
+int BarRow(const MenuBar& bar) {
+  return bar.baseRow + 2 * bar.choice;
+}
+
+// Rewrites the bar's cells of its current line in fg on bg, keeping their characters.
+void RecolourBar(Console& con, const MenuBar& bar, int fg, int bg) {
+  const int row = BarRow(bar);
+  con.SetColor(fg, bg);
+  for (int col = bar.pointerCol + 2; col <= bar.pointerCol + 2 + bar.barWidth; ++col) {
+    con.Locate(row, col);
+    con.Print(Chr(con.CharAt(row, col)));
+  }
+}
+
+}  // namespace
+
+std::string UpperKey(std::string key) {
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+void moveMenuBar(Console& con, int step, MenuBar& bar) {
+  con.PrintAt(BarRow(bar), bar.pointerCol, bar.normalFg, bar.normalBg, "  ");
+  RecolourBar(con, bar, bar.normalFg, bar.normalBg);
+
+  bar.choice += step;
+  if (bar.choice < bar.first) bar.choice = bar.last;
+  if (bar.choice > bar.last) bar.choice = bar.first;
+
+  con.PrintAt(BarRow(bar), bar.pointerCol, kYellow, bar.normalBg,
+              std::string(1, kPointerRight) + " ");
+  RecolourBar(con, bar, bar.highlightFg, bar.highlightBg);
+  con.SetColor(bar.normalFg, bar.normalBg);
+}
+
+std::string runMenuBar(Console& con, MenuBar& bar) {
+  const std::string down = ExtendedKey(kScanDown);
+  const std::string up = ExtendedKey(kScanUp);
+  const std::string left = ExtendedKey(kScanLeft);
+  const std::string right = ExtendedKey(kScanRight);
+
+  moveMenuBar(con, 0, bar);
+  while (true) {
+    LockIndicator(con, bar.normalFg, bar.normalBg);
+    const std::string key = UpperKey(con.ReadKey());
+    if (key.size() == 1 && key[0] >= '0' + bar.first && key[0] <= '0' + bar.last) {
+      moveMenuBar(con, key[0] - '0' - bar.choice, bar);
+    } else if (key == down) {
+      moveMenuBar(con, 1, bar);
+    } else if (key == up) {
+      moveMenuBar(con, -1, bar);
+    } else if (key == left) {
+      return kPreviousScreen;
+    } else if (key == std::string(1, kKeyEnter) || key == right || key == "Q") {
+      return key;
+    } else if (key == std::string(1, kKeyEscape)) {
+      moveMenuBar(con, bar.last - bar.choice, bar);
+    } else {
+      beep(con);
+    }
+  }
+}
 
 }  // namespace iondril

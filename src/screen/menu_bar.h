@@ -8,8 +8,8 @@
 namespace iondril {
 
 struct MenuBar {
-  int baseRow = 0;       // line k stands on row baseRow + 2k
-  int pointerCol = 0;    // the highlighted cells start 2 columns to the right
+  int baseRow = 0;     // line k stands on row baseRow + 2k
+  int pointerCol = 0;  // the highlighted cells start 2 columns to the right
   int normalFg = 7;
   int normalBg = 1;
   int highlightFg = 15;
@@ -20,13 +20,20 @@ struct MenuBar {
   int barWidth = 0;  // the bar covers barWidth + 1 cells
 };
 
-// Moves the bar by `step` lines, wrapping around at either end.
+// Takes the bar off its line, moves `choice` by `step` (below first it becomes
+// last, above last first) and shows it there: the pointer in 14, the cells
+// rewritten with the characters the screen shows. Leaves the normal colours set.
 void moveMenuBar(Console& con, int step, MenuBar& bar);
 
-// Runs the bar until Enter, the right arrow, "Q" or the left arrow ("pscrn");
-// returns the key text, upper-cased.
+// Shows the bar on `choice` and runs it until Enter, the right arrow or "Q"
+// (returned, upper-cased) or the left arrow (returns kPreviousScreen). Digits
+// of first to last jump, the up and down arrows wrap around, Esc jumps to the
+// last line, other keys beep. The lock indicator is refreshed before each wait.
 std::string runMenuBar(Console& con, MenuBar& bar);
 
 inline constexpr const char* kPreviousScreen = "pscrn";
+
+// The key text upper-cased, letter by letter (the scan code of an extended key too).
+std::string UpperKey(std::string key);
 
 }  // namespace iondril
