@@ -38,6 +38,9 @@ void ScriptedTerminal::Present(const ScreenBuffer&) {
 }
 
 std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
+  if (pressed_.empty() && timeoutMs != 0 && script_.empty() && keySource_) {
+    if (auto key = keySource_()) script_.push_back({std::move(*key)});
+  }
   if (pressed_.empty() && timeoutMs != 0 && !script_.empty()) {
     for (auto& key : script_.front()) pressed_.push_back(std::move(key));
     script_.pop_front();

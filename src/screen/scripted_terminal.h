@@ -33,6 +33,10 @@ class ScriptedTerminal : public Terminal {
   void Type(const std::string& text);                    // each character a key of its own
   void PressExtended(unsigned char scan);                // code 0 and the scan code
   void TypeAhead(const std::vector<std::string>& keys);  // keys pressed at the same moment
+  // Keys made up on demand once the script is used up (none when it returns nothing).
+  void SetKeySource(std::function<std::optional<std::string>()> source) {
+    keySource_ = std::move(source);
+  }
   bool ScriptEmpty() const { return script_.empty() && pressed_.empty(); }
   size_t KeysLeft() const;
 
@@ -72,6 +76,7 @@ class ScriptedTerminal : public Terminal {
   long idlePolls_ = 0;
   double clockSeconds_ = 0;
   std::function<void(const std::string&)> onKey_;
+  std::function<std::optional<std::string>()> keySource_;
 };
 
 }  // namespace iondril

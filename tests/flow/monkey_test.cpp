@@ -1,0 +1,143 @@
+// The whole program fed long runs of random keys: whatever is typed, the
+// screen, the answer and the marks stay sound, and the program ends only
+// through the exit question.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "flow/drill.h"
+#include "support/rig.h"
+
+namespace iondril {
+namespace {
+
+using testing::Key;
+using testing::Rig;
+
+constexpr long kKeysPerSeed = 100'000;
+
+struct WeightedKey {
+  std::string key;
+  int weight;
+};
+
+// Weighted towards the keys the screens use; every other code is mixed in.
+std::vector<WeightedKey> KeyMix() {
+  std::vector<WeightedKey> mix = {
+      {"\r", 60},
+      {"\n", 4},
+      {"\x1b", 6},
+      {"\b", 10},
+      {" ", 12},
+      {"y", 6},
+      {"Y", 3},
+      {"n", 3},
+      {"p", 3},
+      {"q", 3},
+      {"Q", 2},
+      {"(", 3},
+      {")", 3},
+      {"[", 1},
+      {">", 1},
+      {Key(kScanUp), 12},
+      {Key(kScanDown), 12},
+      {Key(kScanLeft), 10},
+      {Key(kScanRight), 14},
+      {Key(kScanDel), 4},
+      {Key(kScanF1), 3},
+      {Key(kScanF2), 3},
+      {Key(kScanF3), 3},
+      {Key(kScanF4), 2},
+      {Key(kScanF5), 2},
+      {Key(kScanPgDn), 2},
+      {Key(kScanPgUp), 2},
+      {Key(kScanHome), 1},
+      {Key(kScanEnd), 1},
+      {Key(kScanShiftF10), 1},
+      {Key(kScanCtrlF10), 4},
+  };
+  for (char c = 'a'; c <= 'z'; ++c) mix.push_back({std::string(1, c), 2});
+  for (char c = 'A'; c <= 'Z'; ++c) mix.push_back({std::string(1, c), 2});
+  for (char c = '0'; c <= '9'; ++c) mix.push_back({std::string(1, c), 3});
+  for (int code = 1; code < 256; ++code) {
+    if (code == '\r') continue;
+    mix.push_back({std::string(1, static_cast<char>(code)), 1});
+  }
+  for (int scan = 1; scan < 140; ++scan) mix.push_back({Key(static_cast<unsigned char>(scan)), 1});
+  return mix;
+}
+
+bool AllowedInAnswer(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9') || c == '(' ||
+         c == ')' || c == ' ';
+}
+
+class Monkey : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
+  const unsigned seed = GetParam();
+  std::mt19937 random(seed);
+  const auto mix = KeyMix();
+  std::vector<int> weights;
+  for (const auto& k : mix) weights.push_back(k.weight);
+  std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+
+  long keysLeft = kKeysPerSeed;
+  int runs = 0;
+  while (keysLeft > 0) {
+    Rig rig(seed * 7919u + static_cast<unsigned>(runs));
+    rig.term.SetCommandTail(runs % 3 == 0 ? "/vga" : runs % 3 == 1 ? "" : "/bat");
+    long given = 0;
+    rig.term.SetKeySource([&]() -> std::optional<std::string> {
+      if (given >= keysLeft) return std::nullopt;
+      ++given;
+      return mix[pick(random)].key;
+    });
+    std::string failure;
+    rig.term.OnKey([&](const std::string&) {
+      const Session& s = rig.s;
+      const ScreenBuffer& screen = rig.con.Screen();
+      const CursorState& cursor = screen.Cursor();
+      if (cursor.row < 1 || cursor.row > kScreenRows || cursor.col < 1 ||
+          cursor.col > kScreenCols + 1) {
+        failure = "cursor off the screen";
+      } else if (cursor.visible && cursor.col > kScreenCols) {
+        failure = "visible cursor past column 80";
+      } else if (screen.ClippedWrites() != 0) {
+        failure = "a write ran past column 80";
+      } else if (screen.ScrollAttempts() != 0) {
+        failure = "a line was ended on row 25";
+      } else if (s.question.itemMark > 4) {
+        failure = "itemMark above 4";
+      } else if (s.ledger.totalMarks > 4 * s.ledger.asked) {
+        failure = "totalMarks above 4 x asked";
+      } else {
+        std::string answer = s.question.answer;
+        if (!answer.empty() && answer.back() == '*') answer.pop_back();
+        if (answer.size() > 40) failure = "answer longer than 40";
+        for (char c : answer) {
+          if (!AllowedInAnswer(c)) failure = "answer holds a character it may not";
+        }
+      }
+      if (!failure.empty()) throw ScriptExhausted{};
+    });
+    const bool ranOut = rig.Run([&] { RunDrill(rig.s); });
+    ASSERT_EQ(failure, "") << "seed " << seed << " run " << runs << "\n" << rig.Dump();
+    keysLeft -= std::max(given, 1L);
+    if (!ranOut) {
+      // The program ended: only the exit question does that, leaving a blue screen.
+      for (int r = 1; r <= kScreenRows; ++r) {
+        ASSERT_EQ(rig.Row(r), std::string(80, ' ')) << "seed " << seed << "\n" << rig.Dump();
+        ASSERT_EQ(rig.At(r, 1).bg, kBlue);
+      }
+    }
+    ++runs;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+}  // namespace
+}  // namespace iondril
