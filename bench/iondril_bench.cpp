@@ -1,0 +1,111 @@
+// Benchmarks: making up a set of questions, judging and analysing a wrong
+// answer, and redrawing a whole screen.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "chem/ion_tables.h"
+#include "chem/question_generation.h"
+#include "flow/session.h"
+#include "judge/judge.h"
+#include "screen/backdrop.h"
+#include "screen/screen_file.h"
+#include "screen/scripted_terminal.h"
+#include "screen/window.h"
+
+namespace iondril {
+namespace {
+
+const LoadedData& Data() {
+  static const LoadedData data = [] {
+    LoadedData d;
+    loadIonTables(true, d);
+    return d;
+  }();
+  return data;
+}
+
+// A 10-question set for one selection: positive KIND, negative KIND, TYPE.
+void BM_GenerateSet(benchmark::State& state) {
+  IonTables ions = Data().ions;
+  SelectionSettings settings;
+  settings.positiveKind = static_cast<int>(state.range(0));
+  settings.negativeKind = static_cast<int>(state.range(1));
+  settings.questionType = settings.positiveKind == 1 ? 3 : 2;
+  std::mt19937 random(42);
+  const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
+  for (auto _ : state) {
+    QuestionRecord q;
+    SetLedger ledger;
+    for (ledger.asked = 1; ledger.asked <= 10; ++ledger.asked) {
+      GenerateQuestion(q, ledger, settings, ions, draw);
+    }
+    benchmark::DoNotOptimize(q.formula);
+  }
+}
+BENCHMARK(BM_GenerateSet)->ArgsProduct({{1, 2, 3}, {1, 2, 3, 4, 5, 6}});
+
+// A wrong first answer to an iron(III) sulfate question: judged, analysed and
+// the screen restored for the second try.
+void BM_JudgeWrongAnswer(benchmark::State& state) {
+  ScriptedTerminal term(7);
+  Console con(term);
+  Session s(con);
+  s.ions = Data().ions;
+  s.menus = Data().menus;
+  s.palette = ScreenPalette::For(true);
+  s.fontSubscripts = true;
+  s.downMarker = "\x1F";
+  s.upMarker = "\x1E";
+  s.settings.positiveKind = 2;
+  s.settings.negativeKind = 2;
+  s.settings.questionType = 3;
+  s.settings.mix = 2;
+  std::mt19937 random(3);
+  const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
+  s.ledger.asked = 1;
+  GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  s.question.direction = 1;
+  PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
+  const QuestionRecord question = s.question;
+  for (auto _ : state) {
+    s.question = question;
+    s.question.answer = "coper (II) sulfte";
+    s.question.editPosition = static_cast<int>(s.question.answer.size());
+    s.ledger.totalMarks = 0;
+    s.window.row = 2;
+    s.window.col = 11;
+    term.Press("\r");
+    JudgeNameAnswer(s);
+    benchmark::DoNotOptimize(s.question.itemMark);
+  }
+}
+BENCHMARK(BM_JudgeWrongAnswer);
+
+// The backdrop and a shadowed window drawn over the whole screen, then the
+// screen turned into terminal text.
+void BM_FullScreenChange(benchmark::State& state) {
+  ScriptedTerminal term;
+  Console con(term);
+  const ScreenPalette palette = ScreenPalette::For(true);
+  WindowSpec spec;
+  spec.shadow = true;
+  spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
+  spec.footer = {" Study this, then press ", "<ENTER> ", ""};
+  spec.row = 11;
+  spec.height = 12;
+  spec.col = 11;
+  spec.width = 60;
+  spec.bg = 3;
+  for (auto _ : state) {
+    drawBackdrop(con, palette, 2, 1, 0, 7, 0);
+    drawWindow(con, spec);
+    benchmark::DoNotOptimize(ScreenAsText(con.Screen()));
+  }
+}
+BENCHMARK(BM_FullScreenChange);
+
+}  // namespace
+}  // namespace iondril
+
+BENCHMARK_MAIN();

@@ -1,0 +1,76 @@
+// libFuzzer target: any typed answer, to any question, through the judge and
+// the response analysis (both parsers), with the help level the input picks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "chem/ion_tables.h"
+#include "chem/question_generation.h"
+#include "flow/session.h"
+#include "judge/judge.h"
+#include "screen/scripted_terminal.h"
+
+namespace {
+
+const iondril::LoadedData& Data(bool font) {
+  static const iondril::LoadedData fontData = [] {
+    iondril::LoadedData d;
+    iondril::loadIonTables(true, d);
+    return d;
+  }();
+  static const iondril::LoadedData plainData = [] {
+    iondril::LoadedData d;
+    iondril::loadIonTables(false, d);
+    return d;
+  }();
+  return font ? fontData : plainData;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace iondril;
+  if (size < 4) return 0;
+  ScriptedTerminal term(data[0]);
+  Console con(term);
+  Session s(con);
+  const bool font = (data[3] & 1) != 0;
+  const LoadedData& loaded = Data(font);
+  s.instructions = loaded.instructions;
+  s.menus = loaded.menus;
+  s.ions = loaded.ions;
+  s.fontSubscripts = font;
+  s.palette = ScreenPalette::For(true);
+  s.downMarker = std::string(1, '\x1F');
+  s.upMarker = std::string(1, '\x1E');
+  s.settings.positiveKind = 1 + data[0] % 3;
+  s.settings.negativeKind = 1 + data[1] % 6;
+  s.settings.questionType = s.settings.positiveKind == 1 ? 3 : 1 + (data[0] / 3) % 5;
+  s.settings.mix = 2 + (data[2] & 1);
+  s.ledger.asked = 1;
+  s.ledger.totalMarks = data[2] % 5;
+  s.question = QuestionRecord{};
+  const RandomDraw draw = [&] { return term.Random(); };
+  GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  ChooseDirection(s.question, s.settings, draw);
+  if (s.question.direction == 1) {
+    PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
+  } else {
+    PrepareFormulaQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  }
+  s.question.answer.assign(reinterpret_cast<const char*>(data + 4), size - 4);
+  if (s.question.answer.size() > 41) s.question.answer.resize(41);
+  s.question.editPosition = static_cast<int>(s.question.answer.size());
+  s.question.secondTry = (data[3] & 2) != 0;
+  s.window.row = s.question.secondTry ? 6 : 2;
+  s.window.col = 11;
+  for (int i = 0; i < 4; ++i) term.Press("\r");
+  try {
+    if (s.question.direction == 1)
+      JudgeNameAnswer(s);
+    else
+      JudgeFormulaAnswer(s);
+  } catch (const ScriptExhausted&) {
+  }
+  return 0;
+}
