@@ -1,7 +1,354 @@
 #include "entry/response_editor.h"
 
+#include <optional>
+#include <string>
+
+#include "entry/answer_rules.h"
+#include "entry/formula_display.h"
+#include "entry/lock_indicator.h"
+#include "flow/practice_loop.h"
+#include "help/instruction_pager.h"
+#include "help/ion_reference.h"
+#include "help/settings_window.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-EditorEnd ResponseEditor(Session&) { return EditorEnd::kNormal; }
+namespace {
+
+constexpr int kFormulaAsked = 2;
+constexpr int kMessageClearWidth = 36;
+
+// The backdrop rows that the help windows cover, from row 16 or row 14 down.
+constexpr int kBackdropFromRow16 = 3;
+constexpr int kBackdropFromRow14 = 2;
+
+// One call of the editor: the answer line at row Y + 5 from column X + 2.
+class Editor {
+ public:
+  explicit Editor(Session& s)
+      : s_(s),
+        con_(s.con),
+        q_(s.question),
+        refRow_(s.window.row),
+        refCol_(s.window.col),
+        row_(s.window.row + 5),
+        col_(s.window.col + 2) {}
+
+  EditorEnd Run();
+
+ private:
+  void Begin();
+  std::optional<EditorEnd> Handle(const EditorAction& action);
+  std::optional<EditorEnd> Insert(const std::string& text);
+  void Backspace();
+  void Delete();
+  void Move(bool left);
+  void RedrawLine(int clearCount);
+  void CaseMessage(bool capital);
+  std::optional<EditorEnd> FillExpected();
+  EditorEnd Finish(bool marked);
+  void ToggleSettings();
+  void ToggleReference(int which);
+  void ShowInstructions();
+  void CursorAfterAnswer();
+  void SyncAnswer();
+  int Length() const { return static_cast<int>(state_.answer.size()); }
+
+  Session& s_;
+  Console& con_;
+  QuestionRecord& q_;
+  const int refRow_;  // the reference position at the call: row Y, column X
+  const int refCol_;
+  const int row_;  // the line start
+  const int col_;
+  AnswerState state_;
+};
+
+EditorEnd Editor::Run() {
+  con_.Locate(row_, col_);
+  // While the editor runs the shared position is its line start, where the
+  // help windows put the cursor back after the answer.
+  s_.window.row = row_;
+  s_.window.col = col_;
+  Begin();
+  for (;;) {
+    con_.SetCursor(true, 0, 15);
+    // The F1 and the F2/F3 windows cover the corner of the lock letters.
+    if (!s_.ledger.f1Pinned && q_.openReference == 0)
+      LockIndicator(con_, s_.palette.normalFg, s_.palette.normalBg);
+    const std::string key = con_.ReadKey();
+    con_.HideCursor();
+    const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction));
+    if (end) return *end;
+  }
+}
+
+// Shows the answer as it stands, with the cursor after it.
+void Editor::Begin() {
+  state_.answer = q_.answer;
+  state_.rightCount = 0;
+  con_.Locate(row_, col_);
+  DrawFormula(con_, s_.fontSubscripts, state_.answer);
+}
+
+std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
+  switch (action.kind) {
+    case EditorKey::kRefused:
+      beep(con_);
+      return std::nullopt;
+    case EditorKey::kInsert:
+      return Insert(action.text);
+    case EditorKey::kCapitalMessage:
+      CaseMessage(true);
+      return std::nullopt;
+    case EditorKey::kSmallMessage:
+      CaseMessage(false);
+      return std::nullopt;
+    case EditorKey::kEnd:
+      return Finish(false);
+    case EditorKey::kEndMarked:
+      return Finish(true);
+    case EditorKey::kBackspace:
+      Backspace();
+      break;
+    case EditorKey::kDelete:
+      Delete();
+      break;
+    case EditorKey::kLeft:
+      Move(true);
+      break;
+    case EditorKey::kRight:
+      Move(false);
+      break;
+    case EditorKey::kSettings:
+      ToggleSettings();
+      break;
+    case EditorKey::kPositiveReference:
+      ToggleReference(1);
+      break;
+    case EditorKey::kNegativeReference:
+      ToggleReference(2);
+      break;
+    case EditorKey::kSpecialHelp:
+      ShowSpecialHelp(s_, false);
+      break;
+    case EditorKey::kInstructions:
+      ShowInstructions();
+      break;
+    case EditorKey::kFlipSubscripts:
+      s_.fontSubscripts = !s_.fontSubscripts;
+      break;
+    case EditorKey::kExpectedAnswer:
+      return FillExpected();
+  }
+  SyncAnswer();
+  return std::nullopt;
+}
+
+std::optional<EditorEnd> Editor::Insert(const std::string& text) {
+  if (!FitsAnswer(state_, text)) return Finish(false);
+  con_.Locate(row_, col_ + static_cast<int>(state_.LeftPart().size()));
+  DrawFormula(con_, s_.fontSubscripts, text);
+  InsertAtCursor(state_, text);
+  if (!state_.AtEnd()) RedrawLine(state_.rightCount + 2);
+  SyncAnswer();
+  return std::nullopt;
+}
+
+void Editor::Backspace() {
+  if (!state_.AtEnd()) {
+    DeleteLeftOfCursor(state_);
+    RedrawLine(state_.rightCount + 2);
+    return;
+  }
+  const int last = col_ + Length() - 1;
+  const char deleted = state_.answer.back();
+  con_.Locate(row_, last);
+  con_.Print(" ");
+  con_.Locate(row_, last);
+  if (deleted >= '1' && deleted <= '9') {
+    // The digit's subscript on the row below goes too.
+    con_.Locate(row_ + 1, last);
+    con_.Print(" ");
+    con_.Locate(row_, last);
+  }
+  state_.answer.pop_back();
+}
+
+void Editor::Delete() {
+  DeleteRightOfCursor(state_);
+  RedrawLine(state_.rightCount + 2);
+}
+
+void Editor::Move(bool left) {
+  if (left)
+    MoveCursorLeft(state_);
+  else
+    MoveCursorRight(state_);
+  RedrawLine(3);
+}
+
+// The line with the gap at the cursor: the left part, a blank, the right part
+// and a blank that wipes out the last cell of the previous picture. The
+// subscript cells from the character left of the cursor are cleared first.
+void Editor::RedrawLine(int clearCount) {
+  con_.Locate(row_ + 1, col_ + q_.editPosition - state_.rightCount - 1);
+  con_.Print(std::string(clearCount, ' '));
+  const std::string left = state_.LeftPart();
+  con_.Locate(row_, col_);
+  DrawFormula(con_, s_.fontSubscripts, left + " " + state_.RightPart() + " ");
+  con_.Locate(row_, col_ + static_cast<int>(left.size()));
+}
+
+// A wrong case on the first letter: the message for one second, then the
+// answer, still empty, is taken again.
+void Editor::CaseMessage(bool capital) {
+  beep(con_);
+  con_.HideCursor();
+  con_.Locate(row_, refCol_ + 3);
+  if (capital) {
+    con_.Print("Don't CAPITALIZE positive ion name");
+  } else {
+    con_.Print("Use ");
+    con_.SetColor(kBrightWhite, s_.palette.normalBg);
+    con_.Print("<SHIFT>");
+    con_.SetColor(s_.palette.normalFg, s_.palette.normalBg);
+    con_.Print(" to CAPITALIZE symbols");
+  }
+  con_.SleepSeconds(1);
+  con_.Locate(row_, refCol_ + 2);
+  con_.Print(std::string(kMessageClearWidth, ' '));
+  con_.Locate(row_, col_);
+  Begin();
+}
+
+// Ctrl+F10 on an empty answer: the expected answer is filled in.
+std::optional<EditorEnd> Editor::FillExpected() {
+  state_.answer = q_.direction == kFormulaAsked ? q_.formula : q_.accepted[0];
+  state_.rightCount = 0;
+  con_.Locate(row_, col_);
+  DrawFormula(con_, s_.fontSubscripts, state_.answer);
+  SyncAnswer();
+  // An expected answer is not cut; one too long ends the entry at once.
+  if (Length() > kMaxAnswerLength) return Finish(false);
+  return std::nullopt;
+}
+
+EditorEnd Editor::Finish(bool marked) {
+  const int shownLength = q_.editPosition;
+  state_.answer = WithoutTrailingBlank(state_.answer);
+  state_.rightCount = 0;
+  con_.Locate(row_ + 1, col_);
+  con_.Print(std::string(shownLength + 1, ' '));
+  con_.Locate(row_, col_);
+  DrawFormula(con_, s_.fontSubscripts, state_.answer + " ");
+  s_.window.row = refRow_;
+  s_.window.col = refCol_ + 1;
+  // The trailing "*" asks the analysis to show how it read the answer.
+  if (marked) state_.answer += "*";
+  SyncAnswer();
+  if (EndsInExit(state_.answer)) {
+    con_.HideCursor();
+    return EditorEnd::kExit;
+  }
+  return EditorEnd::kNormal;
+}
+
+void Editor::ToggleSettings() {
+  s_.ledger.f1Pinned = !s_.ledger.f1Pinned;
+  if (s_.ledger.f1Pinned) {
+    ShowSettingsWindow(s_);
+  } else if (q_.openReference == 0) {
+    drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow16);
+  } else {
+    // The reference window goes back where the F1 window was, at no cost.
+    RedrawOpenReference(s_);
+  }
+  con_.SetColor(s_.window.fg, s_.window.bg);
+  CursorAfterAnswer();
+}
+
+// F2 (which 1) or F3 (which 2): opens that reference window, replacing the
+// other, or closes it when it is the one open.
+void Editor::ToggleReference(int which) {
+  q_.openReference = q_.openReference == which ? 0 : which;
+  if (q_.openReference == 1) {
+    ShowPositiveReference(s_);
+    return;
+  }
+  if (q_.openReference == 2) {
+    ShowNegativeReference(s_);
+    return;
+  }
+  drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow16);
+  con_.SetColor(s_.window.fg, s_.window.bg);
+  if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
+  CursorAfterAnswer();
+}
+
+// F5: the instruction text in a small window, then the practice screen below
+// row 14 put back.
+void Editor::ShowInstructions() {
+  WindowSpec spec;
+  spec.shadow = s_.palette.colourDisplay;
+  spec.title = {" INSTRUCTIONS: ", "", ""};
+  spec.footer = {" Press ", PagerKeysLegend(), " to continue "};
+  spec.endFg = s_.palette.normalFg;
+  spec.endBg = s_.palette.normalBg;
+  spec.row = 14;
+  spec.height = 10;
+  spec.col = 6;
+  spec.width = 48;
+  spec.frameFg = kBrightWhite;
+  spec.bg = s_.window.bg;
+  drawWindow(con_, spec);
+
+  int step = 0;
+  InstructionPager(s_, s_.pagerTop, s_.instructions.instructionCount, step, 8, 14, 6);
+
+  drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow14);
+  s_.window.fg = s_.palette.normalFg;
+  s_.window.bg = s_.palette.normalBg;
+  con_.SetColor(s_.window.fg, s_.window.bg);
+
+  WindowSpec border;
+  border.footer = QuestionWindowFooter(s_.settings.quiz);
+  border.endFg = s_.palette.normalFg;
+  border.endBg = s_.palette.normalBg;
+  border.row = kQuestionWindowRow + kQuestionWindowHeight;
+  border.col = refCol_;
+  border.width = kQuestionWindowWidth;
+  border.frameFg = kBrightWhite;
+  border.bg = s_.palette.normalBg;
+  border.mode = 2;
+  drawWindow(con_, border);
+
+  if (q_.openReference > 0) RedrawOpenReference(s_);
+  if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
+  con_.SetColor(s_.palette.normalFg, s_.palette.normalBg);
+  CursorAfterAnswer();
+}
+
+// The help windows leave the cursor after the answer's last character, also
+// when the editing cursor stands inside it.
+void Editor::CursorAfterAnswer() {
+  con_.Locate(row_, col_ + Length());
+}
+
+void Editor::SyncAnswer() {
+  q_.answer = state_.answer;
+  q_.editPosition = Length();
+}
+
+}  // namespace
+
+EditorEnd ResponseEditor(Session& s) {
+  Editor editor(s);
+  return editor.Run();
+}
 
 }  // namespace iondril

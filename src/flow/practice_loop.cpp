@@ -1,8 +1,156 @@
 #include "flow/practice_loop.h"
 
+#include <string>
+
+#include "chem/question_generation.h"
+#include "entry/formula_display.h"
+#include "entry/response_editor.h"
+#include "flow/set_results.h"
+#include "help/settings_window.h"
+#include "judge/judge.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-Next StartSet(Session&) { return Next::kMenus; }
-TextParts QuestionWindowFooter(bool) { return {}; }
+namespace {
+
+constexpr int kNameAsked = 1;
+constexpr int kFullMark = 4;
+
+void DrawKeyLegend(Session& s) {
+  static const char* const kLegend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS",
+                                        "F3  NEGATIVE IONS", "F4  SPECIAL HELP",
+                                        "F5  INSTRUCTIONS"};
+  const int fg = s.palette.colourDisplay ? kYellow : kBlack;
+  int row = 3;
+  for (const char* line : kLegend) s.con.PrintAt(row++, 61, fg, kLightGrey, line);
+}
+
+// The question line, then the formula (NAME asked) or the shown name (FORMULA asked).
+void ShowQuestion(Session& s) {
+  Console& con = s.con;
+  const QuestionRecord& q = s.question;
+  const bool name = q.direction == kNameAsked;
+  con.PrintAt(3, 12, s.palette.normalFg, s.palette.normalBg, q.numberText + ". Type the ");
+  con.SetColor(kBrightWhite, s.palette.normalBg);
+  con.Print(name ? "NAME" : "FORMULA");
+  con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  con.Print(" of this compound");
+
+  con.Locate(5, 14);
+  con.SetColor(kYellow, s.palette.normalBg);
+  if (name)
+    DrawFormula(con, s.fontSubscripts, q.formula);
+  else
+    con.Print(q.names[q.shownName]);
+  con.SetColor(s.palette.normalFg, s.palette.normalBg);
+}
+
+// One try: the editor, then the judge of the question's direction. False
+// when the answer ended in "EXIT".
+bool AnswerOnce(Session& s) {
+  if (ResponseEditor(s) == EditorEnd::kExit) return false;
+  if (s.question.direction == kNameAsked)
+    JudgeNameAnswer(s);
+  else
+    JudgeFormulaAnswer(s);
+  return true;
+}
+
+}  // namespace
+
+TextParts QuestionWindowFooter(bool quiz) {
+  if (quiz) return {" Press ", "<SPACE>", " for next question "};
+  return {" Use ", std::string{kArrowLeft, ' ', kArrowRight} + " BkSp Del", " to EDIT "};
+}
+
+void DrawQuestionScreen(Session& s) {
+  const bool quiz = s.settings.quiz;
+  s.window.row = kQuestionWindowRow;
+  s.window.col = kQuestionWindowCol;
+  s.window.height = kQuestionWindowHeight;
+  s.window.width = kQuestionWindowWidth;
+  s.window.fg = s.palette.normalFg;
+  s.window.bg = s.palette.normalBg;
+  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  if (!quiz) DrawKeyLegend(s);
+
+  WindowSpec spec;
+  spec.footer = QuestionWindowFooter(quiz);
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = kQuestionWindowRow;
+  spec.height = kQuestionWindowHeight;
+  spec.col = kQuestionWindowCol;
+  spec.width = kQuestionWindowWidth;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kBlue;
+  drawWindow(s.con, spec);
+}
+
+std::optional<Next> RunQuestion(Session& s) {
+  QuestionRecord& q = s.question;
+  SetLedger& ledger = s.ledger;
+  const SelectionSettings& settings = s.settings;
+  const RandomDraw random = [&s] { return s.con.Random(); };
+
+  q.secondTry = false;
+  q.itemMark = kFullMark;
+  q.openReference = 0;
+  if (settings.quiz && ledger.asked == settings.questionCount) {
+    ShowReviewList(s);
+    return EndOfSet(s);
+  }
+  ledger.asked += 1;
+  q.number = ledger.asked;
+  q.numberText = std::to_string(q.number);
+  if (ledger.asked > settings.questionCount) return EndOfSet(s);
+
+  GenerateQuestion(q, ledger, settings, s.ions, random);
+  DrawQuestionScreen(s);
+  if (ledger.f1Pinned) ShowSettingsWindow(s);
+  q.answer = "";
+  q.editPosition = 0;
+  ChooseDirection(q, settings, random);
+  // The shown name is chosen with the accepted answers, so they come before
+  // the question is printed.
+  if (q.direction == kNameAsked)
+    PrepareNameQuestion(q, ledger, settings, s.ions);
+  else
+    PrepareFormulaQuestion(q, ledger, settings, s.ions, random);
+  ShowQuestion(s);
+
+  if (settings.quiz) {
+    if (!QuizPause(s)) return Next::kMenus;
+    return std::nullopt;
+  }
+
+  if (!AnswerOnce(s)) return Next::kMenus;
+  if (q.secondTry && !AnswerOnce(s)) return Next::kMenus;
+
+  // The star marks a question with errors or paid help in the review list.
+  std::string& first = ledger.firstAnswer[ledger.asked];
+  if (q.itemMark < kFullMark && first.rfind('*', 0) != 0) first = "*" + first;
+  return std::nullopt;
+}
+
+Next StartSet(Session& s) {
+  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  SetLedger& ledger = s.ledger;
+  ledger.asked = 0;
+  ledger.totalMarks = 0;
+  ledger.f1Pinned = false;
+  ledger.formulasUsed.clear();
+  ledger.anionsUsed.clear();
+  ledger.cationsUsed.clear();
+  s.question.formula.clear();
+  if (s.settings.quiz) s.con.HideCursor();
+  for (;;) {
+    if (std::optional<Next> next = RunQuestion(s)) return *next;
+  }
+}
 
 }  // namespace iondril

@@ -2,16 +2,34 @@
 // or quiz (pause for a written answer).
 #pragma once
 
+#include <optional>
+
 #include "flow/session.h"
 
 namespace iondril {
 
+// The question window; its top row and left column are the reference position
+// of the editor, the judge and the help windows.
+inline constexpr int kQuestionWindowRow = 2;
+inline constexpr int kQuestionWindowCol = 10;
+inline constexpr int kQuestionWindowHeight = 12;
+inline constexpr int kQuestionWindowWidth = 46;
+
 // Starts a set with the current selections and runs it to its end; returns
-// kMenus (after the results or when left early) or kExitQuestion (quiz sets).
+// kMenus when the set is left early or after the results, or what EndOfSet returns.
 Next StartSet(Session& s);
 
-// Draws the question screen's backdrop, legend and question window (the
-// window's footer by the set's kind).
+// One question of the running set: made up, shown, and answered and judged
+// (practice) or paused on (quiz). Returns nothing when the set goes on with the
+// next question, else where the program goes next.
+std::optional<Next> RunQuestion(Session& s);
+
+// The question window's footer: the editing keys in a practice set, the Space
+// prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);
+
+// Draws the question screen's backdrop, the function-key legend (practice
+// only) and the empty question window, and makes its corner the reference.
+void DrawQuestionScreen(Session& s);
 
 }  // namespace iondril

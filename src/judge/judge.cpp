@@ -1,10 +1,239 @@
 #include "judge/judge.h"
 
+#include "chem/formula.h"
+#include "chem/names.h"
+#include "entry/formula_display.h"
+#include "flow/practice_loop.h"
+#include "help/ion_reference.h"
+#include "help/settings_window.h"
+#include "judge/analysis.h"
+#include "judge/help_level.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-void JudgeNameAnswer(Session&) {}
-void JudgeFormulaAnswer(Session&) {}
-void ShowRightAnswer(Session&) {}
-void HandleWrongAnswer(Session&) {}
+namespace {
+
+constexpr int kNameAsked = 1;
+constexpr int kRightBoxCol = 30;
+constexpr int kRightBoxInner = 17;
+constexpr int kSecondTryRow = 6;
+constexpr int kBackdropFromRow11 = 1;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The element name of the sulfur entry: "sulfur" or "sulphur", the spelling in force.
+std::string SulfurElementName(const IonTables& ions) {
+  const int entry = ions.positiveSulphur[1].entry;
+  if (entry <= 0 || entry >= static_cast<int>(ions.positive.size())) return "";
+  return ions.positive[entry].name;
+}
+
+// The colours of the "not correct" lines: red on grey, black on grey in monochrome.
+int WrongLineFg(const Session& s) {
+  return s.palette.colourDisplay ? kRed : kBlack;
+}
+
+void SetNormalColours(Session& s) {
+  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
+}
+
+void UpdateWrongRatio(Session& s) {
+  s.ledger.successRatio =
+      RatioWithItemMark(s.ledger.totalMarks, s.question.itemMark, s.ledger.asked);
+}
+
+WindowSpec StudyWindow(const Session& s) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.footer = {" Study this, then press ", "<ENTER> ", ""};
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.frameFg = kBrightWhite;
+  return spec;
+}
+
+void DrawAnalysisWindow(Session& s) {
+  WindowSpec spec = StudyWindow(s);
+  spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
+  spec.row = 11;
+  spec.height = 12;
+  spec.col = 11;
+  spec.width = 60;
+  spec.bg = kCyan;
+  drawWindow(s.con, spec);
+}
+
+// Waits for Enter; every other character sounds the beep.
+void WaitForEnter(Session& s) {
+  while (s.con.WaitKey() != kKeyEnter) beep(s.con);
+}
+
+// Puts the lower part of the practice screen back for the second try; the
+// question, the first answer and the "not correct" line stay.
+void RestoreForSecondTry(Session& s) {
+  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow11);
+  WindowSpec lower;
+  lower.footer = QuestionWindowFooter(false);
+  lower.endFg = s.palette.normalFg;
+  lower.endBg = s.palette.normalBg;
+  lower.row = 10;
+  lower.height = 4;
+  lower.col = kQuestionWindowCol;
+  lower.width = kQuestionWindowWidth;
+  lower.frameFg = kBrightWhite;
+  lower.bg = kBlue;
+  lower.mode = 1;
+  drawWindow(s.con, lower);
+  if (s.question.openReference > 0) RedrawOpenReference(s);
+  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
+}
+
+void HandleFirstWrongAnswer(Session& s) {
+  const int row = s.window.row + 7;
+  s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, " That's not correct! Try it again. ");
+  DrawAnalysisWindow(s);
+  s.question.itemMark -= 2;
+  UpdateWrongRatio(s);
+  s.con.Locate(12, 13);
+  s.con.SetColor(kBrightWhite, kCyan);
+  AnalyseAnswer(s);
+  WaitForEnter(s);
+  RestoreForSecondTry(s);
+  SetNormalColours(s);
+  s.question.secondTry = true;
+  s.window.row = kSecondTryRow;
+  s.window.col = kQuestionWindowCol;
+}
+
+void DrawCorrectAnswerWindow(Session& s) {
+  const bool name = s.question.direction == kNameAsked;
+  WindowSpec spec = StudyWindow(s);
+  spec.title = {" The ", name ? "NAME" : "FORMULA", " should have been: "};
+  spec.row = 13;
+  spec.height = 5;
+  spec.col = 37;
+  spec.width = 42;
+  spec.bg = kRed;
+  drawWindow(s.con, spec);
+
+  const int asked = s.ledger.asked;
+  s.con.Locate(15, name ? 39 : 49);
+  s.con.SetColor(kBrightWhite, kRed);
+  DrawFormula(s.con, s.fontSubscripts, s.ledger.firstAnswer[asked]);
+  s.con.PrintLine();
+  s.con.Locate(16, 40);
+  s.con.Print(s.ledger.secondAnswer[asked]);
+  SetNormalColours(s);
+}
+
+// The special help, shown by itself and at most once over the correct answer.
+void ShowSpecialHelpOnce(Session& s) {
+  s.specialHelpShown = true;
+  ShowSpecialHelp(s, true);
+}
+
+void HandleSecondWrongAnswer(Session& s) {
+  const int row = s.window.row + 7;
+  s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, " That's STILL incorrect! ");
+  s.con.PrintLine();
+  s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, std::string(8, kBoxHorizontal));
+  s.question.itemMark -= 2;
+  UpdateWrongRatio(s);
+  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
+
+  s.specialHelpShown = false;
+  if (s.ledger.successRatio < kHelpHintsBelow) ShowSpecialHelpOnce(s);
+  DrawCorrectAnswerWindow(s);
+
+  const std::string f1 = ExtendedKey(kScanF1);
+  const std::string f4 = ExtendedKey(kScanF4);
+  for (;;) {
+    const std::string key = s.con.ReadKey();
+    if (key == f4 && !s.specialHelpShown) {
+      ShowSpecialHelpOnce(s);
+      DrawCorrectAnswerWindow(s);
+      continue;
+    }
+    // F1 shows the marks, and still beeps.
+    if (key == f1) ShowSettingsWindow(s);
+    if (key.size() == 1 && key[0] == kKeyEnter) {
+      s.question.secondTry = false;
+      return;
+    }
+    beep(s.con);
+  }
+}
+
+}  // namespace
+
+bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer) {
+  const auto matches = [&](const std::string& accepted) {
+    return !accepted.empty() && answer == accepted;
+  };
+  const int state = q.stateSelector >= 0 && q.stateSelector <= 3 ? q.stateSelector : 0;
+  return matches(q.accepted[0]) || matches(q.accepted[state]) || matches(q.accepted[3]);
+}
+
+void AdoptSulfurSpelling(Session& s, const std::string& answer) {
+  if (!Contains(answer, "sul")) return;
+  const int type = s.settings.questionType;
+  if (Contains(answer, "sulf") && SulfurElementName(s.ions) == "sulphur")
+    RespellSulfur(s.ions, s.question, s.ledger, type);
+  if (Contains(answer, "sulph") && SulfurElementName(s.ions) == "sulfur")
+    RespellSulfur(s.ions, s.question, s.ledger, type);
+}
+
+void JudgeNameAnswer(Session& s) {
+  const std::string answer = s.question.answer;
+  AdoptSulfurSpelling(s, answer);
+  if (NameAnswerMatches(s.question, answer))
+    ShowRightAnswer(s);
+  else
+    HandleWrongAnswer(s);
+}
+
+void JudgeFormulaAnswer(Session& s) {
+  QuestionRecord& q = s.question;
+  AdoptAcetateForm(s.ions, q.answer);
+  RebuildFormula(q, s.ledger, s.ions);
+  if (!q.answer.empty() && q.answer == q.formula)
+    ShowRightAnswer(s);
+  else
+    HandleWrongAnswer(s);
+}
+
+void ShowRightAnswer(Session& s) {
+  Console& con = s.con;
+  const int row = s.window.row + 7;
+  const std::string line(kRightBoxInner, kBoxHorizontal);
+  con.PrintAt(row, kRightBoxCol, kBrightWhite, kRed, kBoxTopLeft + line + kBoxTopRight);
+  con.PrintAt(row + 1, kRightBoxCol, kBrightWhite, kRed, Chr(kBoxVertical) + " ");
+  con.SetColor(kYellow + kBlink, kRed);
+  con.Print("YOU'RE RIGHT!!!");
+  con.SetColor(kBrightWhite, kRed);
+  con.Print(std::string(" ") + kBoxVertical);
+  con.PrintAt(row + 2, kRightBoxCol, kBrightWhite, kRed, kBoxBottomLeft + line + kBoxBottomRight);
+  SetNormalColours(s);
+
+  SetLedger& ledger = s.ledger;
+  if (s.question.itemMark > 0) ledger.totalMarks += s.question.itemMark;
+  ledger.successRatio =
+      static_cast<float>(ledger.totalMarks) / static_cast<float>(4 * ledger.asked);
+  // A key that ends the pause early stays waiting for the next reader.
+  con.SleepSeconds(2);
+}
+
+void HandleWrongAnswer(Session& s) {
+  if (!s.question.secondTry)
+    HandleFirstWrongAnswer(s);
+  else
+    HandleSecondWrongAnswer(s);
+}
 
 }  // namespace iondril

@@ -1,0 +1,75 @@
+// The response editor's key rules, apart from the screen: what each key does
+// to the answer being edited and where the cursor stands in it.
+#pragma once
+
+#include <string>
+
+namespace iondril {
+
+// The longest answer the editor lets the student type.
+inline constexpr int kMaxAnswerLength = 40;
+
+// The answer being edited and the cursor's place in it.
+struct AnswerState {
+  std::string answer;
+  int rightCount = 0;  // characters right of the cursor; 0 when it stands at the end
+
+  // The answer left of the cursor.
+  std::string LeftPart() const;
+  // The answer from the cursor to its end.
+  std::string RightPart() const;
+  bool AtEnd() const { return rightCount == 0; }
+  bool AtStart() const { return rightCount >= static_cast<int>(answer.size()); }
+};
+
+enum class EditorKey {
+  kRefused,            // beep, nothing changes
+  kInsert,             // text is inserted at the cursor
+  kCapitalMessage,     // a NAME may not begin with a capital
+  kSmallMessage,       // a FORMULA may not begin with a small letter
+  kEnd,                // Enter
+  kEndMarked,          // Ctrl+Enter: the answer gets a trailing "*"
+  kBackspace,          // deletes the character left of the cursor
+  kDelete,             // deletes the character right of the cursor
+  kLeft,               // the cursor moves one character left
+  kRight,              // the cursor moves one character right
+  kSettings,           // F1
+  kPositiveReference,  // F2
+  kNegativeReference,  // F3
+  kSpecialHelp,        // F4
+  kInstructions,       // F5
+  kFlipSubscripts,     // Shift+F10
+  kExpectedAnswer,     // Ctrl+F10 on an empty answer
+};
+
+struct EditorAction {
+  EditorKey kind = EditorKey::kRefused;
+  std::string text;  // kInsert: what goes in at the cursor
+};
+
+// What `key` (one character, or code 0 and a scan code) does to `state` when a
+// NAME (direction 1) or a FORMULA (direction 2) is typed. A digit in a NAME
+// becomes its bracketed Roman numeral, every bracket a parenthesis, Esc "EXIT".
+EditorAction ClassifyEditorKey(const std::string& key, const AnswerState& state, int direction);
+
+// Whether `text` can be inserted without the answer passing 40 characters.
+bool FitsAnswer(const AnswerState& state, const std::string& text);
+
+// Inserts `text` at the cursor; the cursor stays after it.
+void InsertAtCursor(AnswerState& state, const std::string& text);
+// Removes the character left of the cursor (there must be one).
+void DeleteLeftOfCursor(AnswerState& state);
+// Removes the character right of the cursor (there must be one).
+void DeleteRightOfCursor(AnswerState& state);
+// Moves the cursor one character left, not past the start.
+void MoveCursorLeft(AnswerState& state);
+// Moves the cursor one character right, not past the end.
+void MoveCursorRight(AnswerState& state);
+
+// The answer as the editor hands it over: one trailing blank removed.
+std::string WithoutTrailingBlank(std::string answer);
+
+// Whether the answer's last four characters read "EXIT" in any case.
+bool EndsInExit(const std::string& answer);
+
+}  // namespace iondril
