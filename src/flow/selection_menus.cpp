@@ -1,8 +1,252 @@
 #include "flow/selection_menus.h"
 
+#include <array>
+#include <string>
+
+#include "entry/lock_indicator.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/menu_bar.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-Next SelectionStart(Session&) { return Next::kEnd; }
-std::string SummaryLine(const std::string& menuText) { return menuText; }
+namespace {
+
+// The screens of the chain.
+enum class Screen { kPositive, kType, kNegative, kMix, kHowMany };
+
+// One menu window: its box, its title, and the column its texts start at.
+struct MenuWindow {
+  int row;
+  int height;
+  int col;
+  int width;
+  int bg;
+  int endBg;  // the Positive window leaves 7 on its own background set
+  const char* title;
+};
+
+constexpr MenuWindow kPositiveWindow{2, 9, 2, 32, kBrown, kBrown, " KIND of POSITIVE IONS "};
+constexpr MenuWindow kTypeWindow{11, 11, 6, 47, kMagenta, kBlue, " TYPE of QUESTION/EVALUATION "};
+constexpr MenuWindow kNegativeWindow{1, 13, 24, 34, kBlue, kBlue, " KIND of NEGATIVE IONS "};
+constexpr MenuWindow kMixWindow{14, 9, 26, 33, kBlack, kBlue, " MIX of PRACTICE QUESTIONS "};
+
+constexpr int kQuizLine = 4;
+const char* const kQuizSelected = "  Q) QUIZ SELECTED             ";
+const char* const kQuizOff = "Q) QUIZ         ";
+
+const std::string& EnterKey() {
+  static const std::string key(1, kKeyEnter);
+  return key;
+}
+
+// Draws the window and writes the menu texts on every other row in 7 on its background.
+template <size_t N>
+void DrawMenu(Session& s, const MenuWindow& w, const std::array<std::string, N>& texts) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.title = {w.title, "", ""};
+  spec.endFg = kLightGrey;
+  spec.endBg = w.endBg;
+  spec.row = w.row;
+  spec.height = w.height;
+  spec.col = w.col;
+  spec.width = w.width;
+  spec.frameFg = kBrightWhite;
+  spec.bg = w.bg;
+  drawWindow(s.con, spec);
+  s.con.SetColor(kLightGrey, w.bg);
+  for (size_t k = 1; k <= N; ++k) {
+    s.con.Locate(w.row + 2 * static_cast<int>(k), w.col + 3);
+    s.con.Print(texts[k - 1]);
+  }
+}
+
+// Runs the window's bar from `choice` over lines 1 to `last`; returns the key.
+std::string RunMenu(Session& s, const MenuWindow& w, int& choice, int last) {
+  MenuBar bar;
+  bar.baseRow = w.row;
+  bar.pointerCol = w.col + 1;
+  bar.normalFg = kLightGrey;
+  bar.normalBg = w.bg;
+  bar.highlightFg = s.palette.highlightFg;
+  bar.highlightBg = s.palette.highlightBg;
+  bar.choice = choice;
+  bar.first = 1;
+  bar.last = last;
+  bar.barWidth = w.width - 6;
+  const std::string key = runMenuBar(s.con, bar);
+  choice = bar.choice;
+  return key;
+}
+
+void DrawBackdropAndLegend(Session& s) {
+  Console& con = s.con;
+  drawBackdrop(con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  const int fg = s.palette.colourDisplay ? kYellow : kBlack;
+  con.PrintAt(4, 61, fg, kLightGrey, std::string{kArrowUp, kArrowDown} + " MOVES MENU BAR ");
+  con.PrintAt(5, 61, fg, kLightGrey, kArrowRight + std::string(" NEXT MENU SCREEN"));
+  con.PrintAt(6, 61, fg, kLightGrey, kArrowLeft + std::string(" PREVIOUS SCREEN "));
+  con.SetColor(kLightGrey, kBlue);
+}
+
+// The KIND of POSITIVE IONS menu; sets `next` when the chain is left.
+Screen PositiveScreen(Session& s, std::optional<Next>& next) {
+  SelectionSettings& set = s.settings;
+  DrawMenu(s, kPositiveWindow, s.menus.positiveKinds);
+  set.quiz = false;
+  int choice = set.positiveKind;
+  const std::string key = RunMenu(s, kPositiveWindow, choice, 4);
+  if (choice == 4) {
+    s.con.HideCursor();
+    next = Next::kExitQuestion;
+    return Screen::kPositive;
+  }
+  set.positiveKind = choice;
+  if (key == kPreviousScreen) {
+    next = Next::kInstructions;
+    return Screen::kPositive;
+  }
+  set.summaryLines[0] = SummaryLine(s.menus.positiveKinds[choice - 1]);
+  if (set.positiveKind == 1) {
+    set.questionType = 3;
+    return Screen::kNegative;
+  }
+  return Screen::kType;
+}
+
+Screen TypeScreen(Session& s) {
+  DrawMenu(s, kTypeWindow, s.menus.questionTypes);
+  const std::string key = RunMenu(s, kTypeWindow, s.settings.questionType, 5);
+  return key == kPreviousScreen ? Screen::kPositive : Screen::kNegative;
+}
+
+Screen NegativeScreen(Session& s) {
+  SelectionSettings& set = s.settings;
+  set.summaryLines[1] = SummaryLine(s.menus.questionTypes[set.questionType - 1]);
+  DrawMenu(s, kNegativeWindow, s.menus.negativeKinds);
+  const std::string key = RunMenu(s, kNegativeWindow, set.negativeKind, 6);
+  if (key == kPreviousScreen) return set.positiveKind == 1 ? Screen::kPositive : Screen::kType;
+  set.summaryLines[2] = SummaryLine(s.menus.negativeKinds[set.negativeKind - 1]);
+  return Screen::kMix;
+}
+
+// The MIX menu with the quiz switch: the "Q) QUIZ" line or the key "Q" switches it.
+Screen MixScreen(Session& s) {
+  SelectionSettings& set = s.settings;
+  DrawMenu(s, kMixWindow, s.menus.mixes);
+  set.quiz = false;
+  int top = kQuizLine;
+  while (true) {
+    const std::string key = RunMenu(s, kMixWindow, set.mix, top);
+    if (set.mix == kQuizLine || key == "Q") {
+      set.quiz = !set.quiz;
+      top = set.quiz ? kQuizLine - 1 : kQuizLine;
+      if (set.mix == kQuizLine) set.mix = kQuizLine - 1;
+      if (set.quiz) {
+        s.con.PrintAt(22, 27, kYellow + kBlink, kBlack, kQuizSelected);
+        s.con.SetColor(kLightGrey, kBlack);
+      } else {
+        s.con.PrintAt(22, 29, kLightGrey, kBlack, kQuizOff);
+      }
+      continue;
+    }
+    if (key == kPreviousScreen) return Screen::kNegative;
+    set.summaryLines[3] = SummaryLine(s.menus.mixes[set.mix - 1]);
+    return Screen::kHowMany;
+  }
+}
+
+// The HOW MANY count field beside the chosen MIX line; true when confirmed,
+// false for the left arrow.
+bool HowManyScreen(Session& s) {
+  Console& con = s.con;
+  SelectionSettings& set = s.settings;
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.row = 15 + 2 * (set.mix - 1);
+  spec.height = 2;
+  spec.col = 50;
+  spec.width = 28;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kCyan;
+  drawWindow(con, spec);
+  const int row = spec.row + 1;
+  const int fg = s.palette.highlightFg;
+  const int bg = s.palette.highlightBg;
+  con.PrintAt(row, 51, kBrightWhite, kCyan, " HOW MANY QUESTIONS? ");
+  con.PrintAt(row, 72, fg, bg, " " + CountText(set.questionCount));
+  while (true) {
+    LockIndicator(con, fg, bg);
+    const std::string key = con.ReadKey();
+    if (key == ExtendedKey(kScanLeft)) return false;
+    if (key == EnterKey() || key == ExtendedKey(kScanRight)) return true;
+    if (const auto count = NextCount(set.questionCount, key)) {
+      set.questionCount = *count;
+    } else {
+      beep(con);
+    }
+    con.PrintAt(row, 73, fg, bg, CountText(set.questionCount));
+  }
+}
+
+}  // namespace
+
+std::string SummaryLine(const std::string& menuText) {
+  std::string text = menuText;
+  text.resize(40, ' ');
+  return kBoxVertical + (" " + text) + kBoxVertical;
+}
+
+std::string CountText(int count) {
+  return count == 10 ? "10 " : " " + std::to_string(count) + " ";
+}
+
+std::optional<int> NextCount(int count, const std::string& key) {
+  if (key == ExtendedKey(kScanUp)) {
+    ++count;
+  } else if (key == ExtendedKey(kScanDown)) {
+    --count;
+  } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+    count = key[0] - '0';
+  } else {
+    return std::nullopt;
+  }
+  if (count < 1) return 10;
+  if (count > 10) return 1;
+  return count;
+}
+
+Next SelectionStart(Session& s) {
+  DrawBackdropAndLegend(s);
+  Screen screen = Screen::kPositive;
+  std::optional<Next> next;
+  while (true) {
+    switch (screen) {
+      case Screen::kPositive:
+        screen = PositiveScreen(s, next);
+        if (next) return *next;
+        break;
+      case Screen::kType:
+        screen = TypeScreen(s);
+        break;
+      case Screen::kNegative:
+        screen = NegativeScreen(s);
+        break;
+      case Screen::kMix:
+        screen = MixScreen(s);
+        break;
+      case Screen::kHowMany:
+        if (!HowManyScreen(s)) {
+          screen = Screen::kMix;
+          break;
+        }
+        s.con.SetColor(kLightGrey, kBlue);
+        return Next::kSet;
+    }
+  }
+}
 
 }  // namespace iondril

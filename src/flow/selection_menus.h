@@ -1,14 +1,29 @@
 // The chain of selection menus and the HOW MANY count field.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "flow/session.h"
 
 namespace iondril {
 
-// Leads through the menus; returns kInstructions, kExitQuestion or kSet.
+// Clears the screen to the backdrop and the legend, then leads through the
+// menus, each bar starting on the previous choice. Returns kInstructions (left
+// arrow in the first menu), kExitQuestion ("   EXIT PROGRAM", cursor hidden) or
+// kSet (count field confirmed, colours 7 on 1).
 Next SelectionStart(Session& s);
 
-// A summary line for the F1 window: kBoxVertical, a blank, the text padded to 40, kBoxVertical.
+// A summary line for the F1 window: kBoxVertical, a blank, the text padded
+// (or cut) to 40, kBoxVertical; 43 characters.
 std::string SummaryLine(const std::string& menuText);
+
+// The count field's text from column 73: " 5 " for 1 to 9, "10 " for 10.
+std::string CountText(int count);
+
+// The count after one key of the count field, wrapped to 1-10; nullopt for a
+// key the field refuses (Enter, the arrows left and right included: the
+// caller handles those first).
+std::optional<int> NextCount(int count, const std::string& key);
 
 }  // namespace iondril
