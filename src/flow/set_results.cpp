@@ -1,10 +1,205 @@
 #include "flow/set_results.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "entry/formula_display.h"
+#include "screen/backdrop.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "screen/window.h"
+
 namespace iondril {
 
-bool QuizPause(Session&) { return true; }
-Next EndOfSet(Session&) { return Next::kMenus; }
-void ShowReviewList(Session&) {}
-std::string NumberText(double) { return ""; }
+namespace {
+
+constexpr int kQuestionCut = 38;
+constexpr int kFirstAnswerCut = 38;
+constexpr int kSecondAnswerCut = 37;
+
+// A window of this Part: frame 15 on cyan, no texts, shadow on a colour display.
+void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
+  WindowSpec spec;
+  spec.shadow = s.palette.colourDisplay;
+  spec.endFg = s.palette.normalFg;
+  spec.endBg = s.palette.normalBg;
+  spec.row = row;
+  spec.height = height;
+  spec.col = col;
+  spec.width = width;
+  spec.frameFg = kBrightWhite;
+  spec.bg = kCyan;
+  drawWindow(s.con, spec);
+}
+
+void DrawMenuBackdrop(Session& s) {
+  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+}
+
+// The text padded with blanks and cut to `width`.
+std::string Fit(const std::string& text, size_t width) {
+  std::string fitted = text;
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+void Cut(std::string& text, size_t width) {
+  if (text.size() > width) text.resize(width);
+}
+
+// One question of the review list: number, question and leader on row 2i + 3,
+// the first answer beside it and the second answer on the row below.
+void DrawReviewRow(Session& s, int i) {
+  Console& con = s.con;
+  SetLedger& ledger = s.ledger;
+  const int row = 2 * i + 3;
+  con.SetColor(kLightGrey, kBlue);
+  con.Locate(row, i == 10 ? 1 : 2);
+  con.Print(std::to_string(i) + " ");
+  std::string& question = ledger.questionText[i];
+  Cut(question, kQuestionCut);
+  DrawFormula(con, s.fontSubscripts, question);
+  con.Print(" " + ReviewLeader(static_cast<int>(question.size())));
+
+  std::string& first = ledger.firstAnswer[i];
+  std::string& second = ledger.secondAnswer[i];
+  if (!first.empty() && first[0] == '*') con.SetColor(kYellow, kBlue);
+  Cut(first, kFirstAnswerCut);
+  Cut(second, kSecondAnswerCut);
+  con.Locate(row, 43);
+  DrawFormula(con, s.fontSubscripts, first);
+  con.Locate(row + 1, 44);
+  DrawFormula(con, s.fontSubscripts, second);
+  con.SetColor(kLightGrey, kBlue);
+}
+
+void DrawReviewList(Session& s) {
+  Console& con = s.con;
+  const SelectionSettings& set = s.settings;
+  const int count = set.questionCount;
+  con.SetColor(kBrightWhite, kBlue);
+  con.ClearScreen();
+  con.PrintAt(1, 1, kBrightWhite, kRed, ReviewHeadingKinds(s));
+  con.PrintAt(2, 1, kBrightWhite, kRed, ReviewHeadingMix(s));
+  con.PrintAt(3, 1, kBrightWhite, kBlue, "The QUESTIONS asked and their correct ANSWERS are: ");
+  if (!set.quiz) {
+    con.Print("(Those ");
+    con.SetColor(kYellow, kBlue);
+    con.Print("*HI-LITED");
+    con.SetColor(kBrightWhite, kBlue);
+    con.Print(" had errors!)");
+  }
+  for (int i = 1; i <= count; ++i) DrawReviewRow(s, i);
+  if (!set.quiz) {
+    con.PrintAt(25, 1, kBrightWhite, kCyan,
+                " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" + NumberText(4 * count) +
+                    "for" + NumberText(count) + "questions");
+  }
+  con.PrintAt(25, 41, kBrightWhite, kRed, " Check your answers, then press ");
+  con.SetColor(kYellow, kRed);
+  con.Print("<ENTER> ");
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.7g", std::fabs(value));
+  return (value < 0 ? "-" : " ") + std::string(digits) + " ";
+}
+
+float SuccessRatio(int marks, int count) {
+  return static_cast<float>(marks) / static_cast<float>(4 * count);
+}
+
+float ScorePercentage(float ratio) {
+  const float scaled = 1000.0f * ratio + 0.5f;
+  return std::floor(scaled) / 10.0f;
+}
+
+ScoreLines MakeScoreLines(int marks, int count) {
+  ScoreLines lines;
+  lines.marks = "You got " + NumberText(marks) + "/" + NumberText(4 * count) + "for the" +
+                NumberText(count) + "questions";
+  lines.percentage =
+      "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(marks, count))) + "%.";
+  lines.prompt = "Want to REVIEW these QUESTIONS (Y/N)? ";
+  return lines;
+}
+
+std::string ReviewHeadingKinds(const Session& s) {
+  const SelectionSettings& set = s.settings;
+  return " KIND " + Fit(s.menus.positiveKinds[set.positiveKind - 1], 29) + "TYPE " +
+         Fit(s.menus.questionTypes[set.questionType - 1], 40);
+}
+
+std::string ReviewHeadingMix(const Session& s) {
+  const SelectionSettings& set = s.settings;
+  return " KIND " + Fit(s.menus.negativeKinds[set.negativeKind - 1], 29) + "MIX  " +
+         Fit(s.menus.mixes[set.mix - 1], 40);
+}
+
+std::string ReviewLeader(int length) {
+  return length > 36 ? "" : std::string(37 - length, '.');
+}
+
+bool QuizPause(Session& s) {
+  Console& con = s.con;
+  DrawCyanWindow(s, 8, 4, 12, 40);
+  con.PrintAt(9, 13, kBrightWhite, kCyan, "Take a few moments to WRITE the answer");
+  con.PrintAt(11, 13, kBrightWhite, kCyan, "down on a piece of paper.");
+  con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  con.DrainKeys();
+  while (true) {
+    const std::string key = con.ReadKey();
+    if (key == std::string(1, kKeyEscape)) return false;
+    if (key == " ") return true;
+  }
+}
+
+Next EndOfSet(Session& s) {
+  Console& con = s.con;
+  DrawMenuBackdrop(s);
+  if (s.settings.quiz) return Next::kExitQuestion;
+  const int count = s.settings.questionCount;
+  DrawCyanWindow(s, 3, 6, 4, 41);
+  const ScoreLines lines = MakeScoreLines(s.ledger.totalMarks, count);
+  con.PrintAt(4, 6, kBrightWhite, kCyan, lines.marks);
+  s.ledger.successRatio = SuccessRatio(s.ledger.totalMarks, count);
+  con.PrintAt(6, 6, kBrightWhite, kCyan, lines.percentage);
+  con.PrintAt(8, 6, kBrightWhite, kCyan, lines.prompt);
+  con.DrainKeys();
+  const char key = con.WaitKey();
+  if (key == 'y' || s.ledger.successRatio < 0.5f) {
+    ShowReviewList(s);
+    DrawMenuBackdrop(s);
+  }
+  return Next::kMenus;
+}
+
+void ShowReviewList(Session& s) {
+  Console& con = s.con;
+  DrawReviewList(s);
+  while (true) {
+    const std::string key = con.ReadKey();
+    if (key == "p") {
+      con.SetPrintScreenEnabled(true);
+      if (s.fontSubscripts) {
+        s.savedSubscriptMode = s.fontSubscripts;
+        s.fontSubscripts = false;
+        DrawReviewList(s);
+      }
+    } else if (key == std::string(1, kKeyEnter)) {
+      con.SetPrintScreenEnabled(false);
+      if (s.savedSubscriptMode) {
+        s.fontSubscripts = *s.savedSubscriptMode;
+        s.savedSubscriptMode.reset();
+      }
+      return;
+    } else {
+      beep(con);
+    }
+  }
+}
 
 }  // namespace iondril

@@ -1,20 +1,49 @@
 // Quiz pauses, the score at the end of a set, and the review list.
 #pragma once
 
+#include <string>
+
 #include "flow/session.h"
 
 namespace iondril {
 
-// The pause after a quiz question; false when Esc leaves the set.
+// The pause after a quiz question: drains waiting keys, then waits for Space
+// (true) or Esc (false: the set is left); other keys are ignored silently.
 bool QuizPause(Session& s);
 
-// The end of a set: score, review prompt and list; returns kMenus or kExitQuestion.
+// The end of a set over a fresh backdrop. Quiz set: kExitQuestion. Practice
+// set: the score window, successRatio set, the review list for a small "y" or
+// a score below one half (then the backdrop again); kMenus.
 Next EndOfSet(Session& s);
 
-// The questions and their correct answers until Enter; "p" allows printing.
+// The questions and their correct answers (texts cut in the ledger) until
+// Enter; "p" allows Print Screen and, in font mode, redraws in two-line mode
+// until Enter restores it. Print Screen is blocked again on leaving.
 void ShowReviewList(Session& s);
 
-// A number in the classic print form: a blank (or minus), the digits, a blank.
+// A number in the classic print form: a blank (or minus), up to 7 significant
+// digits without a decimal point when whole, a blank.
 std::string NumberText(double value);
+
+// The three score texts (rows 4, 6 and 8 of the score window) for `marks` of
+// `count` questions.
+struct ScoreLines {
+  std::string marks;
+  std::string percentage;
+  std::string prompt;
+};
+ScoreLines MakeScoreLines(int marks, int count);
+
+// The success ratio marks / (4 x count) and the percentage
+// INT(1000 x ratio + 0.5) / 10, both in single precision.
+float SuccessRatio(int marks, int count);
+float ScorePercentage(float ratio);
+
+// The review list's heading rows 1 and 2, 80 characters each.
+std::string ReviewHeadingKinds(const Session& s);
+std::string ReviewHeadingMix(const Session& s);
+
+// The dot leader after a review question of `length` characters (none above 36).
+std::string ReviewLeader(int length);
 
 }  // namespace iondril
