@@ -1,0 +1,303 @@
+#include "judge/judge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/practice_loop.h"
+#include "judge/help_level.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "support/rig.h"
+
+namespace iondril {
+namespace {
+
+using testing::Key;
+using testing::Rig;
+
+// A cell as the screen holds it.
+Cell Shown(char ch, int fg, int bg) {
+  return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
+              static_cast<unsigned char>(bg)};
+}
+
+// `count` horizontal lines, as the rig's rows show them.
+std::string Line(int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) line += "─";
+  return line;
+}
+
+// Which accepted slots count for a NAME answer.
+struct MatchCase {
+  const char* label;
+  std::array<std::string, 4> accepted;
+  int stateSelector;
+  std::string answer;
+  bool right;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class NameMatching : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(NameMatching, ExactAnswerInAnAcceptedSlot) {
+  const MatchCase& c = GetParam();
+  QuestionRecord q;
+  q.accepted = c.accepted;
+  q.stateSelector = c.stateSelector;
+  EXPECT_EQ(NameAnswerMatches(q, c.answer), c.right);
+}
+
+const std::array<std::string, 4> kIronThree = {"iron(III) sulfate", "", "ferric sulfate", ""};
+const std::array<std::string, 4> kHydrogenNitrate = {"hydrogen nitrate", "", "", "nitric acid"};
+
+const MatchCase kMatchCases[] = {
+    {"StockName", kIronThree, 2, "iron(III) sulfate", true},
+    {"NameOfTheState", kIronThree, 2, "ferric sulfate", true},
+    {"CapitalInsideIsWrong", kIronThree, 2, "iron(III) Sulfate", false},
+    {"NoTrimming", kIronThree, 2, "iron(III) sulfate ", false},
+    {"OtherStateSlotNotRead",
+     {"iron(II) sulfate", "ferrous sulfate", "", ""},
+     2,
+     "ferrous sulfate",
+     false},
+    {"AlternateName", kHydrogenNitrate, 0, "nitric acid", true},
+    {"MarkedAnswerNeverMatches", kHydrogenNitrate, 0, "nitric acid*", false},
+    {"EmptyAnswerIsWrong", kHydrogenNitrate, 0, "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NameMatching, ::testing::ValuesIn(kMatchCases),
+                         [](const auto& tested) { return std::string(tested.param.label); });
+
+// The help level in single precision: 0.7 is the float nearest to 0.7, so
+// 28 of 40 marks is not below it.
+struct LevelCase {
+  int totalMarks;
+  int itemMark;
+  int asked;
+  bool namesIons;    // below 0.5
+  bool givesHints;   // below 0.7
+  bool hidesNumber;  // above 0.69
+};
+
+TEST(HelpLevel, SinglePrecisionBoundaries) {
+  const LevelCase cases[] = {
+      {0, 2, 1, false, true, false},     // 2/4 = 0.5: not below 0.5
+      {0, 1, 1, true, true, false},      // 1/4
+      {28, 0, 10, false, false, true},   // 28/40 = 0.7: not below 0.7
+      {26, 2, 10, false, false, true},   // the item mark counts: 28/40 again
+      {27, -2, 10, false, true, false},  // a negative item mark counts as 0: 27/40
+      {25, 0, 9, false, true, true},     // 25/36 = 0.694: below 0.7 and above 0.69
+      {7, 0, 10, true, true, false},     // 7/40
+  };
+  for (const LevelCase& c : cases) {
+    const float ratio = RatioWithItemMark(c.totalMarks, c.itemMark, c.asked);
+    SCOPED_TRACE(std::to_string(c.totalMarks) + " + " + std::to_string(c.itemMark) + " of " +
+                 std::to_string(4 * c.asked));
+    EXPECT_EQ(ratio < kHelpNamesBelow, c.namesIons);
+    EXPECT_EQ(ratio < kHelpHintsBelow, c.givesHints);
+    EXPECT_EQ(ratio > kHelpNumeralAbove, c.hidesNumber);
+  }
+}
+
+// A NAME question on iron(III) sulfate on the practice screen, after the
+// editor has returned the first answer (reference row 2, column 11).
+class JudgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session& s = rig.s;
+    s.palette = ScreenPalette::For(true);
+    s.settings.questionType = 3;
+    s.ledger.asked = 1;
+    s.ledger.firstAnswer[1] = "iron(III) sulfate";
+    s.ledger.secondAnswer[1] = "ferric sulfate";
+    QuestionRecord& q = s.question;
+    q.direction = 1;
+    q.stateSelector = 2;
+    q.accepted = kIronThree;
+    q.formula = "Fe2(SO4)3";
+    q.itemMark = 4;
+    DrawQuestionScreen(s);
+    s.window.row = 2;
+    s.window.col = 11;
+  }
+
+  // Runs `step` with the keys; true when they ran out before it returned.
+  template <class Step>
+  bool With(const std::string& keys, Step&& step) {
+    for (char c : keys) rig.term.Press(std::string(1, c));
+    return rig.Run(step);
+  }
+
+  // Puts the judge where a second answer leaves it.
+  void AtSecondTry() {
+    rig.s.question.secondTry = true;
+    rig.s.question.itemMark = 2;
+    rig.s.window.row = 6;
+  }
+
+  Rig rig;
+};
+
+TEST_F(JudgeTest, RightAnswerBoxAddsTheMarkAndPausesTwoSeconds) {
+  rig.s.question.answer = "ferric sulfate";
+  rig.s.question.itemMark = 3;
+  rig.s.ledger.totalMarks = 8;
+  rig.s.ledger.asked = 4;
+  ASSERT_FALSE(With("", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.Text(9, 30, 19), "┌─────────────────┐");
+  EXPECT_EQ(rig.Text(10, 30, 19), "│ YOU'RE RIGHT!!! │");
+  EXPECT_EQ(rig.Text(11, 30, 19), "└─────────────────┘");
+  EXPECT_EQ(rig.At(10, 30), Shown(kBoxVertical, 15, 4));
+  EXPECT_EQ(rig.At(10, 32), Shown('Y', kYellow + kBlink, 4));
+  EXPECT_EQ(rig.At(10, 48), Shown(kBoxVertical, 15, 4));
+  EXPECT_EQ(rig.s.ledger.totalMarks, 11);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 11.0f / 16.0f);
+  EXPECT_EQ(rig.term.Clock(), 2.0);
+  EXPECT_EQ(rig.con.Fg(), 7);
+  EXPECT_EQ(rig.con.Bg(), 1);
+}
+
+TEST_F(JudgeTest, RightAnswerWithNoMarkLeftAddsNothing) {
+  rig.s.question.answer = "iron(III) sulfate";
+  rig.s.question.itemMark = -1;
+  rig.s.ledger.totalMarks = 4;
+  rig.s.ledger.asked = 2;
+  AtSecondTry();
+  rig.s.question.itemMark = -1;
+  ASSERT_FALSE(With("", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.Text(14, 30, 5), "│ YOU");  // below the second answer
+  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.5f);
+  EXPECT_TRUE(rig.s.question.secondTry);  // a right second answer leaves it set
+}
+
+TEST_F(JudgeTest, KeyThatEndsThePauseStaysForTheNextReader) {
+  rig.s.question.answer = "ferric sulfate";
+  ASSERT_FALSE(With("x", [&] { ShowRightAnswer(rig.s); }));
+  EXPECT_EQ(rig.term.Clock(), 0.0);
+  EXPECT_EQ(rig.con.PollKey(), "x");
+}
+
+TEST_F(JudgeTest, FirstWrongAnswerShowsTheAnalysisUntilEnter) {
+  rig.s.question.answer = "iron sulfate";
+  ASSERT_TRUE(With("ab", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.Text(9, 15, 35), " That's not correct! Try it again. ");
+  EXPECT_EQ(rig.At(9, 15), Shown(' ', 4, 7));
+  EXPECT_EQ(rig.Text(11, 11, 60), "┌ RESPONSE ANALYSIS -Check the following: " + Line(17) + "┐");
+  EXPECT_EQ(rig.At(11, 12).fg, kYellow);
+  EXPECT_EQ(rig.At(11, 12).bg, kCyan);
+  EXPECT_EQ(rig.Text(23, 11, 60), "└" + Line(26) + " Study this, then press <ENTER> ┘");
+  EXPECT_EQ(rig.Text(17, 12, 58), std::string(58, ' '));
+  EXPECT_EQ(rig.At(17, 12).bg, kCyan);
+  EXPECT_EQ(rig.term.Beeps(), 2);  // every key but Enter
+  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.5f);
+}
+
+TEST_F(JudgeTest, FirstWrongAnswerOnAMonochromeDisplay) {
+  rig.s.palette = ScreenPalette::For(false);
+  rig.s.question.answer = "iron sulfate";
+  ASSERT_TRUE(With("", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.At(9, 16), Shown('T', 0, 7));
+  EXPECT_EQ(rig.At(12, 71).bg, 7);  // no shadow right of the analysis window
+}
+
+TEST_F(JudgeTest, EnterAfterTheAnalysisPreparesTheSecondTry) {
+  rig.s.question.answer = "iron sulfate";
+  ASSERT_FALSE(With("\r", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_TRUE(rig.s.question.secondTry);
+  EXPECT_EQ(rig.s.window.row, 6);
+  EXPECT_EQ(rig.s.window.col, 10);
+  // Rows 11 to 13 of the question window are blank again, its bottom line is back
+  // and the backdrop is redrawn below it; the "not correct" line stays.
+  for (int row = 11; row <= 13; ++row) {
+    EXPECT_EQ(rig.Text(row, 10, 46), "│" + std::string(44, ' ') + "│") << row;
+  }
+  EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(18) + " Use ← → BkSp Del to EDIT ┘");
+  EXPECT_EQ(rig.Text(9, 15, 35), " That's not correct! Try it again. ");
+  EXPECT_EQ(rig.At(16, 1), Shown(kBoxTeeRight, 0, 7));
+  EXPECT_EQ(rig.At(24, 13), Shown(kBoxBottomLeft, 0, 7));  // where the shadow was
+  EXPECT_EQ(rig.con.Fg(), 7);
+  EXPECT_EQ(rig.con.Bg(), 1);
+}
+
+TEST_F(JudgeTest, SecondWrongAnswerShowsTheCorrectAnswerUntilEnter) {
+  AtSecondTry();
+  rig.s.ledger.asked = 10;
+  rig.s.ledger.totalMarks = 28;  // 28/40 after this question: no special help by itself
+  rig.s.ledger.firstAnswer[10] = "iron(III) sulfate";
+  rig.s.ledger.secondAnswer[10] = "ferric sulfate";
+  rig.s.question.answer = "iron(II) sulfate";
+  ASSERT_FALSE(With("x\r", [&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_FALSE(rig.s.question.secondTry);
+  EXPECT_EQ(rig.Text(13, 12, 25), " That's STILL incorrect! ");
+  EXPECT_EQ(rig.At(13, 12), Shown(' ', 4, 7));
+  EXPECT_EQ(rig.Text(14, 29, 8), "────────");
+  EXPECT_EQ(rig.Text(13, 37, 42), "┌ The NAME should have been: " + Line(12) + "┐");
+  EXPECT_EQ(rig.Text(15, 39, 17), "iron(III) sulfate");
+  EXPECT_EQ(rig.At(15, 39), Shown('i', 15, 4));
+  EXPECT_EQ(rig.Text(16, 40, 14), "ferric sulfate");
+  EXPECT_EQ(rig.Text(18, 37, 42), "└" + Line(8) + " Study this, then press <ENTER> ┘");
+  EXPECT_NE(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
+  EXPECT_EQ(rig.s.question.itemMark, 0);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.7f);
+  EXPECT_EQ(rig.term.Beeps(), 1);
+}
+
+// Whether the special help opens by itself after the second wrong answer.
+struct AutomaticCase {
+  int totalMarks;
+  int asked;
+  bool automatic;
+};
+
+TEST_F(JudgeTest, SpecialHelpOpensByItselfBelowSevenTenths) {
+  const AutomaticCase cases[] = {{28, 10, false}, {27, 10, true}, {25, 9, true}};
+  for (const AutomaticCase& c : cases) {
+    SetUp();
+    AtSecondTry();
+    rig.s.ledger.totalMarks = c.totalMarks;
+    rig.s.ledger.asked = c.asked;
+    rig.s.question.answer = "iron(II) sulfate";
+    rig.term.ResetBeeps();
+    rig.term.PressExtended(kScanF4);
+    ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));
+    SCOPED_TRACE(std::to_string(c.totalMarks) + " of " + std::to_string(4 * c.asked));
+    // F4 shows the special help once: by itself below 0.7, else on the key.
+    EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
+    EXPECT_EQ(rig.Text(13, 37, 5), "┌ The");  // the correct answer is drawn again over it
+    EXPECT_EQ(rig.s.question.itemMark, -2);
+    EXPECT_TRUE(rig.s.specialHelpShown);
+    EXPECT_EQ(rig.term.Beeps(), c.automatic ? 1 : 0);
+  }
+}
+
+TEST_F(JudgeTest, F1OverTheCorrectAnswerShowsTheMarksAndBeeps) {
+  AtSecondTry();
+  rig.s.ledger.totalMarks = 4;
+  rig.s.ledger.asked = 1;
+  rig.s.question.answer = "iron(II) sulfate";
+  rig.term.PressExtended(kScanF1);
+  ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.Text(20, 39, 29), " F1 KIND, TYPE, KIND and MIX ");
+  EXPECT_EQ(rig.term.Beeps(), 1);
+}
+
+TEST_F(JudgeTest, SecondWrongAnswerRedrawsAPinnedSettingsWindow) {
+  AtSecondTry();
+  rig.s.ledger.f1Pinned = true;
+  rig.s.ledger.totalMarks = 36;
+  rig.s.ledger.asked = 10;
+  rig.s.question.answer = "iron(II) sulfate";
+  ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));
+  EXPECT_EQ(rig.Text(25, 39, 13), " ITEM MARK = ");
+  EXPECT_EQ(rig.Text(25, 52, 1), "0");
+}
+
+}  // namespace
+}  // namespace iondril
