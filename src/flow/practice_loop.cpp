@@ -95,7 +95,6 @@ std::optional<Next> RunQuestion(Session& s) {
   QuestionRecord& q = s.question;
   SetLedger& ledger = s.ledger;
   const SelectionSettings& settings = s.settings;
-  const RandomDraw random = [&s] { return s.con.Random(); };
 
   q.secondTry = false;
   q.itemMark = kFullMark;
@@ -109,7 +108,16 @@ std::optional<Next> RunQuestion(Session& s) {
   q.numberText = std::to_string(q.number);
   if (ledger.asked > settings.questionCount) return EndOfSet(s);
 
-  GenerateQuestion(q, ledger, settings, s.ions, random);
+  GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); });
+  return AskQuestion(s);
+}
+
+std::optional<Next> AskQuestion(Session& s) {
+  QuestionRecord& q = s.question;
+  SetLedger& ledger = s.ledger;
+  const SelectionSettings& settings = s.settings;
+  const RandomDraw random = [&s] { return s.con.Random(); };
+
   DrawQuestionScreen(s);
   if (ledger.f1Pinned) ShowSettingsWindow(s);
   q.answer = "";

@@ -24,6 +24,11 @@ Next StartSet(Session& s);
 // next question, else where the program goes next.
 std::optional<Next> RunQuestion(Session& s);
 
+// The part of RunQuestion after the ions are chosen and the names built: the
+// question screen, the direction, then the answers and their judgement with
+// the star for the review (practice) or the quiz pause. Returns as RunQuestion.
+std::optional<Next> AskQuestion(Session& s);
+
 // The question window's footer: the editing keys in a practice set, the Space
 // prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);

@@ -1,0 +1,478 @@
+#include "flow/practice_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "chem/formula.h"
+#include "chem/names.h"
+#include "screen/cp437.h"
+#include "screen/palette.h"
+#include "support/rig.h"
+
+namespace iondril {
+namespace {
+
+using testing::Key;
+using testing::Rig;
+
+constexpr int kName = 1;
+constexpr int kFormula = 2;
+
+Cell Shown(char ch, int fg, int bg) {
+  return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
+              static_cast<unsigned char>(bg)};
+}
+
+std::string Line(int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) line += "─";
+  return line;
+}
+
+// A practice set whose questions the test chooses: each is built from named
+// ions as the question generator would build it, then asked.
+class PracticeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.LoadData(false);
+    SelectionSettings& settings = rig.s.settings;
+    settings.positiveKind = 3;
+    settings.questionType = 3;
+    settings.negativeKind = 6;
+    settings.mix = 2;  // NAME questions
+    settings.quiz = false;
+    settings.questionCount = 10;
+    rig.con.SetColor(7, 1);
+  }
+
+  int PositiveEntry(const std::string& name) const {
+    for (size_t i = 1; i < rig.s.ions.positive.size(); ++i) {
+      if (rig.s.ions.positive[i].name == name) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no positive ion " << name;
+    return 0;
+  }
+
+  int NegativeEntry(const std::string& name) const {
+    for (size_t i = 1; i < rig.s.ions.negative.size(); ++i) {
+      if (rig.s.ions.negative[i].name == name) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no negative ion " << name;
+    return 0;
+  }
+
+  // The negative ion's class from its place in the table.
+  int ClassOf(int negativeIndex) const {
+    int last = 0;
+    for (int c = 1; c <= 5; ++c) {
+      last += rig.s.ions.classCount[c];
+      if (negativeIndex <= last) return c - 1;
+    }
+    return 0;
+  }
+
+  // The next question of the set on the given ions (state 0 single, 1 lower,
+  // 2 upper), up to its names, as RunQuestion has it before asking.
+  void Choose(const std::string& positive, int state, const std::string& negative) {
+    QuestionRecord& q = rig.s.question;
+    SetLedger& ledger = rig.s.ledger;
+    q.secondTry = false;
+    q.itemMark = 4;
+    q.openReference = 0;
+    ledger.asked += 1;
+    q.number = ledger.asked;
+    q.numberText = std::to_string(q.number);
+    q.positiveIndex = PositiveEntry(positive);
+    q.stateSelector = state;
+    q.negativeIndex = NegativeEntry(negative);
+    q.negativeClass = ClassOf(q.negativeIndex);
+    BuildFormula(q, rig.s.ions);
+    BuildNames(q, rig.s.ions);
+  }
+
+  // Asks the chosen question with the keys ("<F2>" and the like are keys);
+  // true when the keys ran out before the question was done.
+  bool Ask(const std::string& keys) {
+    Press(keys);
+    return rig.Run([&] { next = AskQuestion(rig.s); });
+  }
+
+  void Press(const std::string& keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == '<') {
+        const size_t close = keys.find('>', i);
+        const std::string name = keys.substr(i + 1, close - i - 1);
+        rig.term.Press(NamedKey(name));
+        i = close;
+      } else {
+        rig.term.Press(std::string(1, keys[i]));
+      }
+    }
+  }
+
+  static std::string NamedKey(const std::string& name) {
+    if (name == "Esc") return "\x1b";
+    if (name == "BkSp") return "\b";
+    if (name == "Left") return Key(kScanLeft);
+    if (name == "F1") return Key(kScanF1);
+    if (name == "F2") return Key(kScanF2);
+    if (name == "F3") return Key(kScanF3);
+    if (name == "F4") return Key(kScanF4);
+    if (name == "F5") return Key(kScanF5);
+    if (name == "CtrlF10") return Key(kScanCtrlF10);
+    ADD_FAILURE() << "no key " << name;
+    return "";
+  }
+
+  const std::string& FirstAnswer() const { return rig.s.ledger.firstAnswer[rig.s.ledger.asked]; }
+
+  Rig rig;
+  std::optional<Next> next;
+};
+
+TEST(QuestionWindowFooter, EditingKeysOrTheSpacePrompt) {
+  const TextParts practice = QuestionWindowFooter(false);
+  EXPECT_EQ(practice[0], " Use ");
+  const std::string arrows = {kArrowLeft, ' ', kArrowRight};
+  EXPECT_EQ(practice[1], arrows + " BkSp Del");
+  EXPECT_EQ(practice[2], " to EDIT ");
+  const TextParts quiz = {" Press ", "<SPACE>", " for next question "};
+  EXPECT_EQ(QuestionWindowFooter(true), quiz);
+}
+
+TEST_F(PracticeTest, QuestionScreenOfANameQuestion) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask(""));
+  // The backdrop, the function-key legend and the question window.
+  EXPECT_EQ(rig.Text(9, 1, 3), "  I");
+  EXPECT_EQ(rig.At(16, 1), Shown(kBoxTeeRight, 0, 7));
+  const char* legend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS", "F3  NEGATIVE IONS",
+                          "F4  SPECIAL HELP", "F5  INSTRUCTIONS"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rig.Text(3 + i, 61, 18), legend[i] + std::string(18 - strlen(legend[i]), ' '));
+    EXPECT_EQ(rig.At(3 + i, 61), Shown(legend[i][0], kYellow, kLightGrey));
+  }
+  EXPECT_EQ(rig.Text(2, 10, 46), "┌" + Line(44) + "┐");
+  EXPECT_EQ(rig.At(2, 10), Shown(kBoxTopLeft, 15, 1));
+  EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(18) + " Use ← → BkSp Del to EDIT ┘");
+  EXPECT_EQ(rig.At(14, 34).fg, kYellow);  // the middle part of the footer
+  EXPECT_EQ(rig.At(14, 56).bg, 7);        // no shadow
+  // The question line and the formula in two-line mode.
+  EXPECT_EQ(rig.Text(3, 12, 34), "1. Type the NAME of this compound ");
+  EXPECT_EQ(rig.At(3, 12), Shown('1', 7, 1));
+  EXPECT_EQ(rig.At(3, 24), Shown('N', 15, 1));
+  EXPECT_EQ(rig.At(3, 29), Shown('o', 7, 1));
+  EXPECT_EQ(rig.Text(5, 14, 10), "Fe (SO )  ");
+  EXPECT_EQ(rig.Text(6, 14, 10), "  2   4 3 ");
+  EXPECT_EQ(rig.At(5, 14), Shown('F', kYellow, 1));
+  // The editor waits on row 7, the reference position is its line start.
+  EXPECT_EQ(rig.con.CursorRow(), 7);
+  EXPECT_EQ(rig.con.CursorCol(), 12);
+  EXPECT_EQ(rig.s.ledger.questionText[1], "Fe2(SO4)3");
+}
+
+TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
+  rig.s.settings.mix = 3;
+  rig.s.settings.questionType = 1;  // the Stock name is shown
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.Text(3, 12, 37), "1. Type the FORMULA of this compound ");
+  EXPECT_EQ(rig.At(3, 24), Shown('F', 15, 1));
+  EXPECT_EQ(rig.At(3, 31), Shown(' ', 7, 1));
+  EXPECT_EQ(rig.Text(5, 14, 18), "iron(III) sulfate ");
+  EXPECT_EQ(rig.At(5, 14), Shown('i', kYellow, 1));
+  EXPECT_EQ(rig.s.ledger.questionText[1], "iron(III) sulfate");
+  EXPECT_EQ(rig.s.ledger.firstAnswer[1], "Fe2(SO4)3");
+}
+
+TEST_F(PracticeTest, QuizQuestionHasNoLegendAndWaitsForSpace) {
+  rig.s.settings.quiz = true;
+  Choose("sodium", 0, "chloride");
+  ASSERT_FALSE(Ask(" "));
+  EXPECT_FALSE(next.has_value());  // on with the next question
+  EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(11) + " Press <SPACE> for next question ┘");
+  EXPECT_EQ(rig.Text(3, 61, 17), std::string(17, ' '));
+  EXPECT_EQ(rig.s.ledger.totalMarks, 0);
+  EXPECT_EQ(rig.s.ledger.firstAnswer[1], "sodium chloride");  // no star in a quiz
+}
+
+TEST_F(PracticeTest, EscAtAQuizPauseLeavesForTheMenus) {
+  rig.s.settings.quiz = true;
+  Choose("sodium", 0, "chloride");
+  ASSERT_FALSE(Ask("\x1b"));
+  EXPECT_EQ(next, Next::kMenus);
+}
+
+// A whole question: the keys, the marks it earns, and whether it is starred.
+struct QuestionCase {
+  const char* label;
+  const char* keys;
+  int marks;
+  bool starred;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WholeQuestion : public PracticeTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(WholeQuestion, MarksAndStar) {
+  const QuestionCase& c = GetParam();
+  Choose("iron", 2, "sulfate");
+  ASSERT_FALSE(Ask(c.keys)) << rig.Dump();
+  EXPECT_FALSE(next.has_value());
+  EXPECT_EQ(rig.s.ledger.totalMarks, c.marks);
+  EXPECT_EQ(FirstAnswer(), std::string(c.starred ? "*" : "") + "iron(III) sulfate");
+  EXPECT_TRUE(rig.term.ScriptEmpty());
+}
+
+const QuestionCase kQuestionCases[] = {
+    {"RightFirstTime", "iron3 sulfate\r", 4, false},
+    {"OusIcNameRight", "ferric sulfate\r", 4, false},
+    {"RightAtTheSecondTry", "iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r",
+     2, true},
+    {"TwoWrongAnswers", "iron sulfate\r\r\r\r", 0, true},
+    {"F2OpenedAndClosedCostsOne", "<F2><F2>iron3 sulfate\r", 3, true},
+    {"F2F3F2CostsThree", "<F2><F3><F2>iron3 sulfate\r", 1, true},
+    {"F4CostsTwo", "<F4>\riron3 sulfate\r", 2, true},
+    {"F4AndASecondTryEarnNothing",
+     "<F4>\riron sulfate\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>"
+     "<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>iron3 sulfate\r",
+     0, true},
+    {"F1IsFree", "<F1><F1>iron3 sulfate\r", 4, false},
+    {"F1OverAnOpenF3IsFree", "<F3><F1><F1>iron3 sulfate\r", 3, true},
+    {"F5IsFree", "<F5>\r\riron3 sulfate\r", 4, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeQuestion, ::testing::ValuesIn(kQuestionCases),
+                         [](const auto& tested) { return std::string(tested.param.label); });
+
+TEST_F(PracticeTest, SecondTryEditsTheFirstAnswerOnRow11) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask("iron sulfate\r\r"));
+  EXPECT_EQ(rig.Text(11, 12, 13), "iron sulfate ");
+  EXPECT_EQ(rig.con.CursorRow(), 11);
+  EXPECT_EQ(rig.con.CursorCol(), 24);
+  EXPECT_EQ(rig.Text(9, 15, 35), " That's not correct! Try it again. ");
+  EXPECT_EQ(rig.Text(7, 12, 13), "iron sulfate ");  // the first answer stays
+  EXPECT_EQ(rig.s.question.itemMark, 2);
+}
+
+TEST_F(PracticeTest, TwoWrongAnswersOpenTheSpecialHelpForAWeakStudent) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask("iron sulfate\r\r\r"));
+  EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");  // 0 of 4 is below 0.7
+  EXPECT_EQ(rig.Text(13, 37, 28), "┌ The NAME should have been:");
+  EXPECT_EQ(rig.Text(15, 39, 17), "iron(III) sulfate");
+  EXPECT_EQ(rig.Text(16, 40, 14), "ferric sulfate");
+  EXPECT_EQ(rig.s.question.itemMark, -2);
+}
+
+TEST_F(PracticeTest, RightAnswerBoxBelowTheAnswer) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_FALSE(Ask("iron3 sulfate\r"));
+  EXPECT_EQ(rig.Text(10, 30, 19), "│ YOU'RE RIGHT!!! │");
+  EXPECT_EQ(rig.term.Clock(), 2.0);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 1.0f);
+}
+
+TEST_F(PracticeTest, AnswerEndingInExitLeavesTheSet) {
+  Choose("copper", 1, "oxide");
+  ASSERT_FALSE(Ask("copper<Esc>\r"));
+  EXPECT_EQ(next, Next::kMenus);
+  EXPECT_FALSE(rig.con.Screen().Cursor().visible);
+  EXPECT_EQ(FirstAnswer(), "copper(I) oxide");  // no star, no judgement
+  EXPECT_EQ(rig.s.ledger.totalMarks, 0);
+}
+
+TEST_F(PracticeTest, ExitAtTheSecondTryLeavesTheSet) {
+  rig.s.settings.mix = 3;
+  Choose("sodium", 0, "chloride");
+  ASSERT_FALSE(Ask("NaF\r\rEXIT\r"));  // the second answer reads NaFEXIT
+  EXPECT_EQ(next, Next::kMenus);
+}
+
+TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_FALSE(Ask("iron3 sulphate\r"));
+  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(FirstAnswer(), "iron(III) sulphate");
+
+  rig.s.settings.mix = 3;
+  rig.s.settings.questionType = 1;
+  Choose("copper", 2, "sulphate");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.Text(5, 14, 19), "copper(II) sulphate");
+
+  // "sulf" while "sulphur" is in force switches back.
+  rig.s.settings.mix = 2;
+  Choose("tin", 2, "sulphate");
+  ASSERT_FALSE(Ask("tin4 sulfate\r"));
+  EXPECT_EQ(FirstAnswer(), "tin(IV) sulfate");
+  EXPECT_EQ(rig.s.ledger.totalMarks, 8);
+}
+
+TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
+  rig.s.settings.mix = 3;
+  rig.s.settings.questionType = 1;
+  Choose("sodium", 0, "acetate");
+  ASSERT_FALSE(Ask("NaC2H3O2\r"));
+  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(FirstAnswer(), "NaC2H3O2");
+
+  rig.s.settings.mix = 2;
+  Choose("calcium", 0, "acetate");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.Text(5, 14, 11), "Ca(C H O ) ");
+  EXPECT_EQ(rig.Text(6, 14, 11), "    2 3 2 2");
+}
+
+TEST_F(PracticeTest, AcetateFormInAnAnswerOnAnotherIonStillCounts) {
+  rig.s.settings.mix = 3;
+  rig.s.settings.questionType = 1;
+  Choose("sodium", 0, "chloride");
+  ASSERT_FALSE(Ask("NaCH3COO\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>NaCl\r"));
+  EXPECT_EQ(rig.s.ledger.totalMarks, 2);
+
+  rig.s.settings.mix = 2;
+  Choose("potassium", 0, "acetate");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.s.question.formula, "KCH3COO");
+}
+
+TEST_F(PracticeTest, PinnedSettingsWindowIsDrawnForEveryQuestion) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_FALSE(Ask("<F1>iron3 sulfate\r"));
+  Choose("sodium", 0, "chloride");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.Text(20, 39, 29), " F1 KIND, TYPE, KIND and MIX ");
+  EXPECT_EQ(rig.Text(25, 39, 15), " ITEM MARK = 4 ");
+  // No lock letters over its corner.
+  EXPECT_EQ(rig.Text(25, 59, 22), " TOTAL MARKS = 4 / 4 ┘");
+}
+
+TEST_F(PracticeTest, ReferenceWindowCoversTheLockLetters) {
+  Choose("iron", 2, "sulfate");
+  rig.term.SetLockState({true, true});
+  ASSERT_TRUE(Ask("ir<F2>"));
+  EXPECT_EQ(rig.Text(16, 2, 39), " F2 MULTI-OXIDATION STATES OF ELEMENTS ");
+  EXPECT_EQ(rig.Text(25, 78, 2), "──");
+  EXPECT_EQ(rig.con.CursorRow(), 7);
+  EXPECT_EQ(rig.con.CursorCol(), 14);
+  EXPECT_EQ(rig.s.question.openReference, 1);
+}
+
+TEST_F(PracticeTest, ClosedReferenceWindowGivesTheBackdropBack) {
+  Choose("iron", 2, "sulfate");
+  rig.term.SetLockState({true, true});
+  ASSERT_TRUE(Ask("ir<F2><F3><F3>on"));  // F3 replaces F2, then closes
+  EXPECT_EQ(rig.s.question.openReference, 0);
+  EXPECT_EQ(rig.Text(16, 1, 9), "├───┼───┤");
+  EXPECT_EQ(rig.At(16, 1).bg, kLightGrey);
+  EXPECT_EQ(rig.Text(25, 78, 2), "CN");
+  EXPECT_EQ(rig.s.question.answer, "iron");
+  EXPECT_EQ(rig.s.question.itemMark, 2);
+}
+
+TEST_F(PracticeTest, InstructionWindowPagesNineLines) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask("iron<F5>"));
+  EXPECT_EQ(rig.Text(14, 6, 16), "┌ INSTRUCTIONS: ");
+  EXPECT_EQ(rig.Text(15, 8, 44), Cp437ToUtf8(rig.s.instructions.lines[0]));
+  EXPECT_EQ(rig.Text(23, 8, 44), Cp437ToUtf8(rig.s.instructions.lines[8]));
+  EXPECT_EQ(rig.Text(24, 6, 1), "└");
+  EXPECT_EQ(rig.Text(24, 53, 1), "┘");
+}
+
+TEST_F(PracticeTest, LeavingTheInstructionWindowRestoresBelowRow14) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask("iron<F5>\r\r"));  // the first Enter moves on a page, the second leaves
+  EXPECT_EQ(rig.s.pagerTop, 8);
+  EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(18) + " Use ← → BkSp Del to EDIT ┘");
+  EXPECT_EQ(rig.Text(14, 1, 9), "├───┼───┤");
+  EXPECT_EQ(rig.Text(15, 1, 9), "│ Na│ Mg│");
+  EXPECT_EQ(rig.Text(24, 1, 25), "└───┴───┘   └───┴───┴───┘");
+  EXPECT_EQ(rig.con.CursorRow(), 7);
+  EXPECT_EQ(rig.con.CursorCol(), 16);
+  EXPECT_EQ(rig.s.question.itemMark, 4);
+}
+
+TEST_F(PracticeTest, ClosedSettingsWindowGivesTheBackdropBack) {
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask("<F1><F1>"));
+  EXPECT_FALSE(rig.s.ledger.f1Pinned);
+  EXPECT_EQ(rig.Text(20, 38, 9), "───┼───┼─");
+  EXPECT_EQ(rig.At(20, 38).bg, kLightGrey);
+  EXPECT_EQ(rig.Text(25, 38, 40), std::string(40, ' '));
+}
+
+// Whole sets with the seeded draws: Ctrl+F10 fills in whatever answer is
+// expected, and "(" is never right.
+class PracticeSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.LoadData(true);
+    rig.s.settings.positiveKind = 3;
+    rig.s.settings.questionType = 3;
+    rig.s.settings.negativeKind = 6;
+    rig.s.settings.mix = 1;
+    rig.s.settings.questionCount = 2;
+  }
+  Rig rig{7};
+};
+
+TEST_F(PracticeSet, OneRightOneWrongThenTheScore) {
+  rig.term.PressExtended(kScanCtrlF10);
+  rig.term.Press("\r");
+  rig.term.Type("(\r\r\r");  // wrong twice, correct answer until Enter
+  rig.term.Press("\r");
+  ASSERT_TRUE(rig.Run([&] { StartSet(rig.s); })) << rig.Dump();  // waits at the review prompt
+  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(rig.s.ledger.asked, 3);
+  EXPECT_NE(rig.s.ledger.firstAnswer[1].rfind('*', 0), 0u);
+  EXPECT_EQ(rig.s.ledger.firstAnswer[2].rfind('*', 0), 0u);
+  EXPECT_EQ(rig.Text(4, 6, 34), "You got  4 / 8 for the 2 questions");
+}
+
+TEST_F(PracticeSet, StartingASetClearsTheLastOne) {
+  SetLedger& ledger = rig.s.ledger;
+  ledger.asked = 7;
+  ledger.totalMarks = 20;
+  ledger.f1Pinned = true;
+  ledger.formulasUsed = "NaCl";
+  ledger.anionsUsed = "Cl";
+  ledger.cationsUsed = "Na1";
+  rig.s.question.formula = "NaCl";
+  ASSERT_TRUE(rig.Run([&] { StartSet(rig.s); }));
+  EXPECT_EQ(ledger.asked, 1);
+  EXPECT_EQ(ledger.totalMarks, 0);
+  EXPECT_FALSE(ledger.f1Pinned);
+  EXPECT_EQ(ledger.formulasUsed, rig.s.question.formula);
+  EXPECT_EQ(ledger.cationsUsed, rig.s.question.cationKey);
+}
+
+TEST_F(PracticeSet, EscThenEnterLeavesWithoutTheScore) {
+  rig.term.Press("\x1b");
+  rig.term.Press("\r");
+  Next next = Next::kEnd;
+  ASSERT_FALSE(rig.Run([&] { next = StartSet(rig.s); }));
+  EXPECT_EQ(next, Next::kMenus);
+  EXPECT_EQ(rig.s.ledger.asked, 1);
+  EXPECT_EQ(rig.Row(4).find("You got"), std::string::npos);
+}
+
+TEST_F(PracticeSet, QuizSetShowsTheReviewAfterTheLastPause) {
+  rig.s.settings.quiz = true;
+  rig.term.Type("  \r");  // two pauses, then Enter closes the review list
+  Next next = Next::kEnd;
+  ASSERT_FALSE(rig.Run([&] { next = StartSet(rig.s); }));
+  EXPECT_EQ(next, Next::kExitQuestion);
+  EXPECT_EQ(rig.s.ledger.asked, 2);
+  EXPECT_FALSE(rig.con.Screen().Cursor().visible);
+}
+
+}  // namespace
+}  // namespace iondril
