@@ -12,7 +12,10 @@ enum class EditorEnd {
 };
 
 // Edits question.answer at the reference position (row Y, column X of the
-// current window): the answer line is row Y + 5 from column X + 2.
+// current window): the answer line is row Y + 5 from column X + 2, which is
+// the shared window position while the editor runs (the help windows put the
+// cursor back after the answer from it). Ends with the reference at row Y,
+// column X + 1, and editPosition the answer's length.
 EditorEnd ResponseEditor(Session& s);
 
 }  // namespace iondril

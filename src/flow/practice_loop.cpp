@@ -154,6 +154,7 @@ Next StartSet(Session& s) {
   ledger.formulasUsed.clear();
   ledger.anionsUsed.clear();
   ledger.cationsUsed.clear();
+  ledger.draws = 0;
   s.question.formula.clear();
   if (s.settings.quiz) s.con.HideCursor();
   for (;;) {

@@ -17,9 +17,6 @@ namespace {
 using testing::Key;
 using testing::Rig;
 
-constexpr int kName = 1;
-constexpr int kFormula = 2;
-
 Cell Shown(char ch, int fg, int bg) {
   return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
               static_cast<unsigned char>(bg)};
@@ -171,6 +168,14 @@ TEST_F(PracticeTest, QuestionScreenOfANameQuestion) {
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 12);
   EXPECT_EQ(rig.s.ledger.questionText[1], "Fe2(SO4)3");
+}
+
+TEST_F(PracticeTest, LegendOnAMonochromeDisplay) {
+  rig.s.palette = ScreenPalette::For(false);
+  Choose("sodium", 0, "chloride");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.At(3, 61), Shown('F', kBlack, kLightGrey));
+  EXPECT_EQ(rig.At(7, 61), Shown('F', kBlack, kLightGrey));
 }
 
 TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
