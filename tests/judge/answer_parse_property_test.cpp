@@ -1,0 +1,182 @@
+// Both parsers under many random and hostile answers: no fault (the CI runs
+// this under AddressSanitizer and UBSan), every piece read from the answer
+// itself, the "*" handled, at most five messages, nothing written outside the
+// analysis rows.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "judge/analysis.h"
+#include "judge/analysis_fixture.h"
+#include "support/rig.h"
+
+namespace iondril {
+namespace {
+
+using testing::Compound;
+
+// Every compound of the fixture, and questions whose entries are empty or
+// outside the tables.
+std::vector<Compound> Compounds() {
+  return {
+      testing::kIronIIISulfate,     testing::kIronIIIPerphosphate,   testing::kSodiumChloride,
+      testing::kSodiumOxide,        testing::kSodiumSulfide,         testing::kSodiumSulfate,
+      testing::kCopperIIChloride,   testing::kArsenicIIIOxide,       testing::kLeadIVOxide,
+      testing::kAmmoniumSulfate,    testing::kCalciumHydroxide,      testing::kAluminumOxide,
+      {0, 0, 0, 0, "", "", ""},     {0, 2, 0, 3, "(III)", "2", "3"}, {99, 7, -4, 9, "()", "x", ""},
+      {-1, -1, 70, 0, "(", "", "9"}};
+}
+
+std::vector<std::string> HostileAnswers() {
+  std::vector<std::string> out = {
+      "",
+      " ",
+      "   ",
+      "(",
+      ")",
+      "()",
+      ")(",
+      "(((",
+      ")))",
+      "((()))",
+      "*",
+      "**",
+      " *",
+      "(*",
+      ")*",
+      "* ",
+      "I",
+      "V",
+      "IV",
+      "(I",
+      "I)",
+      " (",
+      ") ",
+      "ous",
+      "ic",
+      "ousic",
+      "NH",
+      "NH4",
+      "(NH4",
+      "(NH4)",
+      "1",
+      "0",
+      "9*",
+      "Fe",
+      "Fe(",
+      "Fe)",
+      "Fe2(",
+      "(Fe2(SO4)",
+      "SO4)3",
+      "iron(",
+      "iron ",
+      " iron",
+      "iron  (III)  sulfate",
+      "iron(III) sulfate ",
+      "ferric",
+      "ferrous ous",
+  };
+  out.push_back(std::string(40, ' '));
+  out.push_back(std::string(40, '('));
+  out.push_back(std::string(40, ')'));
+  out.push_back(std::string(40, 'I'));
+  out.push_back(std::string(40, '9'));
+  out.push_back(std::string(39, 'x') + "*");
+  out.push_back("1234567890123456789012345678901234567890");
+  out.push_back(std::string("\0\0\0", 3));
+  out.push_back(std::string(1, '\xFF') + "(" + std::string(1, '\x80') + ")");
+  return out;
+}
+
+std::string RandomAnswer(std::mt19937& gen) {
+  static constexpr char kAlphabet[] = "()IVX ousicFeSONHClPbCu24316789*abcdefghijklmnrtx";
+  std::uniform_int_distribution<int> kind(0, 2);
+  std::uniform_int_distribution<int> length(0, 45);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kAlphabet)) - 2);
+  std::string text;
+  const int n = length(gen);
+  const int k = kind(gen);
+  for (int i = 0; i < n; ++i) text += k == 0 ? static_cast<char>(byte(gen)) : kAlphabet[pick(gen)];
+  if (k == 2 && !text.empty()) text.back() = '*';
+  return text;
+}
+
+void CheckParse(const std::string& answer, const Compound& compound, int direction,
+                int questionType, float ratio, bool font) {
+  const IonTables ions = testing::SampleIons();
+  QuestionRecord q = testing::Question(compound, direction, answer);
+  const AnalysisReport r = ComposeAnalysis(q, ions, {questionType, ratio, font, testing::Up()});
+  const bool starred = !answer.empty() && answer.back() == '*';
+  const std::string typed = starred ? answer.substr(0, answer.size() - 1) : answer;
+  SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(direction));
+  ASSERT_EQ(q.answer, typed);
+  EXPECT_EQ(q.editPosition, static_cast<int>(typed.size()));
+  EXPECT_EQ(r.parts.diagnosticMode, starred);
+  EXPECT_EQ(r.table.size(), starred ? (direction == 1 ? 4u : 5u) : 0u);
+  EXPECT_LE(r.messages.size(), 5u);
+  const AnswerParts& p = r.parts;
+  for (const std::string* piece :
+       {&p.positivePart, &p.numeralPart, &p.ousIcPart, &p.negativePart, &p.unreadPart,
+        &p.cationCountPart, &p.anionCountPart, &p.ammoniumPart})
+    EXPECT_NE(typed.find(*piece), std::string::npos) << "'" << *piece << "'";
+  EXPECT_LE(p.cationCountPart.size(), 1u);
+  EXPECT_LE(p.anionCountPart.size(), 1u);
+}
+
+// On the screen: nothing above row 12 or left of column 13, and no more rows
+// than lines written (plus a subscript row in two-line mode).
+void CheckScreen(const std::string& answer, const Compound& compound, int direction, float ratio,
+                 bool font) {
+  testing::Rig rig;
+  rig.s.fontSubscripts = font;
+  rig.s.downMarker = Chr(kTriangleDown);
+  rig.s.upMarker = Chr(kTriangleUp);
+  rig.s.ions = testing::SampleIons();
+  rig.s.settings.questionType = 3;
+  rig.s.ledger.successRatio = ratio;
+  rig.s.question = testing::Question(compound, direction, answer);
+  rig.con.Locate(12, 13);
+  rig.con.SetColor(15, 3);
+  AnalyseAnswer(rig.s);
+  QuestionRecord q = testing::Question(compound, direction, answer);
+  const AnalysisReport r = ComposeAnalysis(q, testing::SampleIons(), {3, ratio, font, ""});
+  const int lastRow = 12 + static_cast<int>(r.table.size() + r.messages.size()) - (font ? 1 : 0);
+  SCOPED_TRACE("answer '" + answer + "'\n" + rig.Dump());
+  for (int row = 1; row <= 25; ++row) {
+    if (row < 12 || row > lastRow) {
+      ASSERT_EQ(rig.RowBytes(row), std::string(80, ' ')) << row;
+    } else {
+      ASSERT_EQ(rig.RowBytes(row).substr(0, 12), std::string(12, ' ')) << row;
+    }
+  }
+}
+
+TEST(AnswerParseProperty, HostileAnswersToEveryQuestion) {
+  for (const std::string& answer : HostileAnswers())
+    for (const Compound& compound : Compounds())
+      for (int direction : {1, 2})
+        for (int type : {1, 3, 5}) CheckParse(answer, compound, direction, type, 0.3f, true);
+}
+
+TEST(AnswerParseProperty, RandomAnswersToEveryQuestion) {
+  std::mt19937 gen(20261222);
+  const std::vector<Compound> compounds = Compounds();
+  std::uniform_int_distribution<size_t> which(0, compounds.size() - 1);
+  std::uniform_int_distribution<int> type(1, 5);
+  std::uniform_real_distribution<float> ratio(0.0f, 1.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string answer = RandomAnswer(gen);
+    const Compound& compound = compounds[which(gen)];
+    const int direction = 1 + i % 2;
+    const bool font = (i / 2) % 2 == 0;
+    CheckParse(answer, compound, direction, type(gen), ratio(gen), font);
+    if (i % 20 == 0) CheckScreen(answer, compound, direction, ratio(gen), font);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace iondril
