@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "chem/formula.h"
+#include "chem/names.h"
 #include "flow/practice_loop.h"
 #include "judge/help_level.h"
 #include "screen/cp437.h"
@@ -72,6 +74,51 @@ const MatchCase kMatchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, NameMatching, ::testing::ValuesIn(kMatchCases),
                          [](const auto& tested) { return std::string(tested.param.label); });
+
+// The spelling in force after the name judge has read an answer.
+struct SpellingCase {
+  const char* answer;
+  bool sulphurBefore;
+  bool sulphurAfter;
+};
+
+TEST(SulfurSpelling, FollowsTheAnswer) {
+  const SpellingCase cases[] = {
+      {"iron(III) sulfate", false, false},
+      {"iron(III) sulphate", false, true},
+      {"iron(III) sulfate", true, false},
+      {"iron(III) sulphate", true, true},
+      {"sulfate sulphate", true, true},  // switched twice
+      {"sulfate sulphate", false, true},
+      {"iron(III) Sulphate", false, false},  // "sul" is not found
+  };
+  for (const SpellingCase& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + (c.sulphurBefore ? " with sulphur" : " with sulfur"));
+    Rig rig;
+    rig.LoadData(true);
+    IonTables& ions = rig.s.ions;
+    const int sulfur = ions.positiveSulphur[1].entry;
+    QuestionRecord& q = rig.s.question;
+    for (int i = 1; i < static_cast<int>(ions.positive.size()); ++i) {
+      if (ions.positive[i].name == "iron") q.positiveIndex = i;
+    }
+    for (int i = 1; i < static_cast<int>(ions.negative.size()); ++i) {
+      if (ions.negative[i].name == "sulfate") q.negativeIndex = i;
+    }
+    q.stateSelector = 2;
+    q.negativeClass = 1;
+    rig.s.ledger.asked = 1;
+    BuildFormula(q, ions);
+    BuildNames(q, ions);
+    FillAcceptedNames(q, ions, 3);
+    if (c.sulphurBefore) RespellSulfur(ions, q, rig.s.ledger, 3);
+    ASSERT_EQ(ions.positive[sulfur].name, c.sulphurBefore ? "sulphur" : "sulfur");
+
+    AdoptSulfurSpelling(rig.s, c.answer);
+    EXPECT_EQ(ions.positive[sulfur].name, c.sulphurAfter ? "sulphur" : "sulfur");
+    EXPECT_EQ(q.accepted[0], c.sulphurAfter ? "iron(III) sulphate" : "iron(III) sulfate");
+  }
+}
 
 // The help level in single precision: 0.7 is the float nearest to 0.7, so
 // 28 of 40 marks is not below it.
