@@ -215,10 +215,11 @@ TEST(InstructionText, ExampleLinesOnTheScreen) {
       SCOPED_TRACE(std::string(font ? "font mode, " : "two-line mode, ") + example.twoLine);
       Rig rig;
       rig.LoadData(font);
-      rig.s.pagerTop = example.entry - 5;  // the line shows on row 8
+      rig.s.pagerTop = example.entry - 5;  // cut to the last screen near the end
       rig.Run([&] { ShowInstructionsScreen(rig.s); });
-      const std::string line = rig.Text(8, 11, 44);
-      const std::string below = rig.Text(9, 11, 44);
+      const int row = 3 + example.entry - rig.s.pagerTop;
+      const std::string line = rig.Text(row, 11, 44);
+      const std::string below = rig.Text(row + 1, 11, 44);
       if (font) {
         EXPECT_EQ(line.substr(0, example.font.size()), example.font);
         EXPECT_EQ(below, std::string(44, ' '));
