@@ -17,7 +17,8 @@ namespace {
 // The screens of the chain.
 enum class Screen { kPositive, kType, kNegative, kMix, kHowMany };
 
-// One menu window: its box, its title, and the column its texts start at.
+// One menu window: its box, its colours and its title. Its texts start 3
+// columns right of its left edge, the bar's pointer 1 column right of it.
 struct MenuWindow {
   int row;
   int height;
