@@ -35,7 +35,7 @@ struct IonTables {
   int monoCount = 0;
   int multiCount = 0;
   int nonmetalTail = 0;
-  std::array<int, 6> classCount{};  // [1..5]
+  std::array<int, 6> classCount{};              // [1..5]
   std::array<SulphurSlot, 11> positiveSulphur;  // [1..10]; slot g is name variant g - 1
   std::array<SulphurSlot, 21> negativeSulphur;  // [1..20]
   int acetateEntry = 0;

@@ -1,14 +1,146 @@
 #include "chem/names.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 namespace iondril {
 
-void MakeRomanNumeral(std::string&) {}
-std::string MakePrefixName(const std::string&, const std::string&, int) { return ""; }
-void MakeAcidName(const std::string&, const std::string&, std::string&) {}
-void MakeAlternateName(const std::string&, const std::string&, const std::string&,
-                       const std::string&, int, std::string&) {}
-void BuildNames(QuestionRecord&, const IonTables&) {}
-void FillAcceptedNames(QuestionRecord&, const IonTables&, int) {}
-void RespellSulfur(IonTables&, QuestionRecord&, SetLedger&, int) {}
+namespace {
+
+constexpr std::string_view kRomanNumerals = "I   II  III IV  V   VI  VII VIIIIX";
+constexpr std::string_view kFullPrefixes = "mono di   tri  tetrapentahexa hepta";
+constexpr std::string_view kElidedPrefixes = "mon  di   tri  tetr pent hex  hept";
+constexpr std::string_view kAcidStems =
+    "FClBrISClO4ClO3ClO2ClOBrO4BrO3BrO2BrOIO4IO3IO2IONO4NO3NO2NOCO4CO3CO2COSO5SO4SO3SO2PO5PO4PO3"
+    "PO2";
+
+// Cell k (from 1) of a table of fixed-width cells, trimmed of trailing blanks;
+// "" for a cell outside the table.
+std::string Cell(std::string_view table, int width, int k) {
+  if (k < 1) return "";
+  const std::size_t start = static_cast<std::size_t>(width) * (k - 1);
+  if (start >= table.size()) return "";
+  std::string_view cell = table.substr(start, width);
+  const std::size_t last = cell.find_last_not_of(' ');
+  return std::string(last == std::string_view::npos ? std::string_view{}
+                                                    : cell.substr(0, last + 1));
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> choices) {
+  for (std::string_view choice : choices)
+    if (text == choice) return true;
+  return false;
+}
+
+// BuildNames steps 2 to 4: the OUS/IC name of the state, the Stock name and the
+// alternate name, from the tables as they are now.
+void BuildNameTexts(QuestionRecord& q, const IonTables& ions) {
+  const PositiveIon& pos = ions.positive[q.positiveIndex];
+  const NegativeIon& neg = ions.negative[q.negativeIndex];
+  q.names[q.stateSelector] = IonTables::Variant(pos, q.stateSelector) + " " + neg.name;
+  q.names[0] = pos.name + q.romanNumeral + " " + neg.name;
+  q.names[3] = "";
+  MakeAlternateName(pos.name, pos.symbol, neg.name, neg.formula, q.anionCount, q.names[3]);
+}
+
+}  // namespace
+
+void MakeRomanNumeral(std::string& digit) {
+  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return;
+  digit = "(" + Cell(kRomanNumerals, 4, digit[0] - '0') + ")";
+}
+
+std::string MakePrefixName(const std::string& elementName, const std::string& negativeName,
+                           int count) {
+  const std::string_view table = negativeName == "oxide" ? kElidedPrefixes : kFullPrefixes;
+  return elementName + " " + Cell(table, 5, count) + negativeName;
+}
+
+void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
+                  std::string& result) {
+  std::string hydro, infix, suffix;
+  const std::size_t found = kAcidStems.find(negativeFormula);
+  if (found != std::string_view::npos) {
+    const std::size_t k = found + 1;
+    if (k < 8) hydro = "hydro", suffix = "ic";
+    if (!negativeFormula.empty() && negativeFormula[0] == 'P') infix = "or";
+    if (!negativeFormula.empty() && negativeFormula[0] == 'S') infix = "ur";
+    if (EndsWith(negativeName, "ate")) suffix = "ic";
+    if (EndsWith(negativeName, "ite")) suffix = "ous";
+    const std::string stem =
+        negativeName.size() >= 3 ? negativeName.substr(0, negativeName.size() - 3) : "";
+    result = hydro + stem + infix + suffix + " acid";
+  }
+  if (Contains("CNP", negativeFormula)) result = "";
+  if (negativeFormula == "O") result = "water";
+}
+
+void MakeAlternateName(const std::string& elementName, const std::string& symbol,
+                       const std::string& negativeName, const std::string& negativeFormula,
+                       int count, std::string& result) {
+  if (symbol == "H") {
+    MakeAcidName(negativeName, negativeFormula, result);
+  } else if (IsOneOf(symbol, {"C", "N", "P", "As", "S"}) &&
+             IsOneOf(negativeFormula, {"F", "Cl", "Br", "I", "O", "S"})) {
+    result = MakePrefixName(elementName, negativeName, count);
+  }
+}
+
+void BuildNames(QuestionRecord& q, const IonTables& ions) {
+  q.romanNumeral = "";
+  if (q.stateSelector > 0) {
+    q.romanNumeral = ions.positive[q.positiveIndex].charge[q.stateSelector];
+    MakeRomanNumeral(q.romanNumeral);
+  }
+  BuildNameTexts(q, ions);
+}
+
+void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType) {
+  const bool multiState = q.stateSelector > 0;
+  q.accepted = {"", "", "", ""};
+  if (questionType >= 2 && questionType <= 5 && multiState)
+    q.accepted[q.stateSelector] = q.names[q.stateSelector];
+  if ((questionType >= 1 && questionType <= 4) || !multiState) q.accepted[0] = q.names[0];
+  q.accepted[3] = q.names[3];
+  if ((questionType == 1 || questionType == 5) && ions.positive[q.positiveIndex].symbol != "H")
+    q.accepted[3] = "";
+}
+
+void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTables& ions) {
+  std::string& first = ledger.firstAnswer[ledger.asked];
+  std::string& second = ledger.secondAnswer[ledger.asked];
+  first = q.accepted[0];
+  second = q.accepted[q.stateSelector];
+  if (q.stateSelector == 0) {
+    second = "";
+    if (ions.positive[q.positiveIndex].symbol == "H") second = q.accepted[3];
+  }
+  if (q.accepted[0].empty()) std::swap(first, second);
+}
+
+void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int questionType) {
+  for (int i = 1; i <= 3; ++i) {
+    SulphurSlot& slot = ions.positiveSulphur[i];
+    if (slot.text == "end") break;
+    std::swap(slot.text, IonTables::Variant(ions.positive[slot.entry], i - 1));
+  }
+  for (int j = 1; j <= 20; ++j) {
+    SulphurSlot& slot = ions.negativeSulphur[j];
+    if (slot.text == "end") break;
+    std::swap(slot.text, ions.negative[slot.entry].name);
+  }
+  BuildNameTexts(q, ions);
+  FillAcceptedNames(q, ions, questionType);
+  RecordNameAnswers(q, ledger, ions);
+}
 
 }  // namespace iondril

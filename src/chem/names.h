@@ -32,6 +32,10 @@ void BuildNames(QuestionRecord& q, const IonTables& ions);
 // Fills q.accepted from q.names for the given TYPE.
 void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType);
 
+// The review entry of a NAME question at ledger.asked: the first correct answer
+// (the OUS/IC name when no Stock name is accepted) and the second, or "".
+void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTables& ions);
+
 // Exchanges every sulfur spelling of the tables with its alternate, then
 // rebuilds the current question's names, accepted answers and review entry.
 void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int questionType);

@@ -1,13 +1,169 @@
 #include "chem/question_generation.h"
 
+#include <cmath>
+#include <string>
+
+#include "chem/formula.h"
+#include "chem/names.h"
+
 namespace iondril {
 
-void GenerateQuestion(QuestionRecord&, SetLedger&, const SelectionSettings&, const IonTables&,
-                      const RandomDraw&) {}
-void ChooseDirection(QuestionRecord&, const SelectionSettings&, const RandomDraw&) {}
-void PrepareNameQuestion(QuestionRecord&, SetLedger&, const SelectionSettings&,
-                         const IonTables&) {}
-void PrepareFormulaQuestion(QuestionRecord&, SetLedger&, const SelectionSettings&,
-                            const IonTables&, const RandomDraw&) {}
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// INT: the largest integer not above x.
+int Int(double x) {
+  return static_cast<int>(std::floor(x));
+}
+
+// Draw A: the negative class, the oxidation state and the positive ion.
+void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                     const IonTables& ions, const RandomDraw& random) {
+  ++ledger.draws;
+  const int m = ions.monoCount;
+  const int n = ions.multiCount;
+  const int kind = settings.negativeKind;
+  q.negativeClass = kind == 6 ? Int(5 * random()) : kind - 1;
+  switch (settings.positiveKind) {
+    case 2:
+      q.stateSelector = Int(2 * random() + 1);
+      break;
+    case 3:
+      q.stateSelector = Int(3 * random());
+      break;
+    default:
+      q.stateSelector = 0;
+  }
+  const int a = kind >= 1 && kind <= 4 ? 1 : 0;
+  const int e = q.negativeClass > 0 ? ions.nonmetalTail : 0;
+  const int h = q.negativeClass > 2 ? 1 : 0;
+  if (q.stateSelector == 0)
+    q.positiveIndex = Int((m - a - h) * random() + 1 + h);
+  else
+    q.positiveIndex = Int((n - e - h) * random() + m + 1 + h);
+  if ((kind == 5 || kind == 6) && random() < 0.05) {
+    q.stateSelector = 0;
+    q.positiveIndex = m;
+  }
+  if (q.positiveIndex == m) {
+    q.stateSelector = 0;
+    q.negativeClass = Int(4 * random());
+  }
+}
+
+// Draw B: the negative ion of the class; the derivative class draws from the
+// oxy-acid ions too.
+void DrawNegativeIon(QuestionRecord& q, SetLedger& ledger, const IonTables& ions,
+                     const RandomDraw& random) {
+  ++ledger.draws;
+  const auto& c = ions.classCount;
+  switch (q.negativeClass) {
+    case 0:
+      q.negativeIndex = Int(c[1] * random() + 1);
+      break;
+    case 1:
+      q.negativeIndex = Int(c[2] * random() + c[1] + 1);
+      break;
+    case 2:
+      q.negativeIndex = Int((c[2] + c[3]) * random() + c[1] + 1);
+      break;
+    case 3:
+      q.negativeIndex = Int(c[4] * random() + c[1] + c[2] + c[3] + 1);
+      break;
+    default:
+      q.negativeIndex = Int(c[5] * random() + c[1] + c[2] + c[3] + c[4] + 1);
+  }
+}
+
+enum class Redraw { kNone, kPositive, kNegative };
+
+// The checks on a drawn pair, in their order: which draw must be made again.
+Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const IonTables& ions) {
+  const std::string& symbol = ions.positive[q.positiveIndex].symbol;
+  const std::string& negativeFormula = ions.negative[q.negativeIndex].formula;
+  if (Contains(negativeFormula, symbol)) return Redraw::kNegative;
+  if (Contains(q.formula, negativeFormula)) return Redraw::kNegative;
+  if (Contains(ledger.anionsUsed, negativeFormula) && q.anionRetryArmed) {
+    q.anionRetryArmed = false;
+    return Redraw::kNegative;
+  }
+  if (Contains(q.formula, symbol)) return Redraw::kPositive;
+  if (Contains(ledger.cationsUsed, q.cationKey)) return Redraw::kPositive;
+  return Redraw::kNone;
+}
+
+// Draws pairs until one passes the checks and gives a formula not used in the set.
+void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+              const IonTables& ions, const RandomDraw& random) {
+  for (;;) {
+    DrawPositiveIon(q, ledger, settings, ions, random);
+    const PositiveIon& pos = ions.positive[q.positiveIndex];
+    Redraw redraw;
+    do {
+      DrawNegativeIon(q, ledger, ions, random);
+      q.cationKey = pos.symbol + pos.charge[q.stateSelector];
+      redraw = CheckPair(q, ledger, ions);
+    } while (redraw == Redraw::kNegative);
+    if (redraw == Redraw::kPositive) continue;
+    BuildFormula(q, ions);
+    if (!Contains(ledger.formulasUsed, q.formula)) return;
+  }
+}
+
+}  // namespace
+
+void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                      const IonTables& ions, const RandomDraw& random) {
+  q.anionRetryArmed = true;
+  DrawPair(q, ledger, settings, ions, random);
+  ledger.formulasUsed += q.formula;
+  ledger.cationsUsed += q.cationKey;
+  ledger.anionsUsed += ions.negative[q.negativeIndex].formula;
+  BuildNames(q, ions);
+}
+
+void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
+                     const RandomDraw& random) {
+  switch (settings.mix) {
+    case 2:
+      q.direction = 1;
+      break;
+    case 3:
+      q.direction = 2;
+      break;
+    default:
+      q.direction = Int(2 * random() + 1);
+  }
+}
+
+void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                         const IonTables& ions) {
+  const int type = settings.questionType;
+  FillAcceptedNames(q, ions, type);
+  q.shownName = 0;
+  if ((type == 4 || type == 5) && q.stateSelector > 0) q.shownName = q.stateSelector;
+  ledger.questionText[ledger.asked] = q.formula;
+  RecordNameAnswers(q, ledger, ions);
+}
+
+void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                            const IonTables& ions, const RandomDraw& random) {
+  const int type = settings.questionType;
+  const bool multiState = q.stateSelector > 0;
+  q.shownName = 0;
+  if (type == 3 && multiState && random() > 0.5) q.shownName = q.stateSelector;
+  if ((type == 4 || type == 5) && multiState) q.shownName = q.stateSelector;
+  if (!q.names[3].empty()) {
+    const double r = random();
+    if (r < 0.5 && (type == 3 || ions.positive[q.positiveIndex].symbol == "H")) q.shownName = 3;
+  }
+  q.accepted[q.shownName] = q.formula;
+  ledger.questionText[ledger.asked] = q.names[q.shownName];
+  ledger.firstAnswer[ledger.asked] = q.formula;
+  ledger.secondAnswer[ledger.asked] = "";
+}
 
 }  // namespace iondril

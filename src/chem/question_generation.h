@@ -25,8 +25,7 @@ void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
 // Fills accepted, shownName and the review entry at ledger.asked.
 void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                          const IonTables& ions);
-void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger,
-                            const SelectionSettings& settings, const IonTables& ions,
-                            const RandomDraw& random);
+void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                            const IonTables& ions, const RandomDraw& random);
 
 }  // namespace iondril

@@ -1,0 +1,301 @@
+#include "chem/names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chem_fixture.h"
+
+namespace iondril {
+namespace {
+
+using testing::BuiltInIons;
+using testing::Compound;
+using Names = std::array<std::string, 4>;
+
+TEST(MakeRomanNumeral, EveryDigit) {
+  const char* numerals[] = {"(I)",  "(II)",  "(III)",  "(IV)", "(V)",
+                            "(VI)", "(VII)", "(VIII)", "(IX)"};
+  for (int d = 1; d <= 9; ++d) {
+    std::string text = std::to_string(d);
+    MakeRomanNumeral(text);
+    EXPECT_EQ(text, numerals[d - 1]) << d;
+  }
+}
+
+TEST(MakePrefixName, FullAndElidedPrefixes) {
+  struct Case {
+    const char* element;
+    const char* negative;
+    int count;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"carbon", "oxide", 1, "carbon monoxide"},
+      {"carbon", "oxide", 2, "carbon dioxide"},
+      {"nitrogen", "oxide", 3, "nitrogen trioxide"},
+      {"carbon", "oxide", 4, "carbon tetroxide"},
+      {"phosphorus", "oxide", 5, "phosphorus pentoxide"},
+      {"sulfur", "oxide", 6, "sulfur hexoxide"},
+      {"sulfur", "oxide", 7, "sulfur heptoxide"},
+      {"carbon", "sulfide", 1, "carbon monosulfide"},
+      {"carbon", "sulfide", 2, "carbon disulfide"},
+      {"nitrogen", "chloride", 3, "nitrogen trichloride"},
+      {"carbon", "chloride", 4, "carbon tetrachloride"},
+      {"phosphorus", "chloride", 5, "phosphorus pentachloride"},
+      {"sulfur", "fluoride", 6, "sulfur hexafluoride"},
+      {"sulfur", "fluoride", 7, "sulfur heptafluoride"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MakePrefixName(c.element, c.negative, c.count), c.name) << c.name;
+}
+
+TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
+  struct Case {
+    const char* negative;
+    const char* acid;  // "" when there is none
+  };
+  const Case cases[] = {
+      {"hydride", ""},
+      {"fluoride", "hydrofluoric acid"},
+      {"chloride", "hydrochloric acid"},
+      {"bromide", "hydrobromic acid"},
+      {"iodide", "hydroiodic acid"},
+      {"oxide", "water"},
+      {"sulfide", "hydrosulfuric acid"},
+      {"nitride", ""},
+      {"phosphide", ""},
+      {"antimonide", ""},
+      {"arsenide", ""},
+      {"carbide", ""},
+      {"chlorate", "chloric acid"},
+      {"bromate", "bromic acid"},
+      {"iodate", "iodic acid"},
+      {"nitrate", "nitric acid"},
+      {"carbonate", "carbonic acid"},
+      {"sulfate", "sulfuric acid"},
+      {"phosphate", "phosphoric acid"},
+      {"perchlorate", "perchloric acid"},
+      {"chlorite", "chlorous acid"},
+      {"hypochlorite", "hypochlorous acid"},
+      {"perbromate", "perbromic acid"},
+      {"bromite", "bromous acid"},
+      {"hypobromite", "hypobromous acid"},
+      {"periodate", "periodic acid"},
+      {"iodite", "iodous acid"},
+      {"hypoiodite", "hypoiodous acid"},
+      {"pernitrate", "pernitric acid"},
+      {"nitrite", "nitrous acid"},
+      {"hyponitrite", "hyponitrous acid"},
+      {"percarbonate", "percarbonic acid"},
+      {"carbonite", "carbonous acid"},
+      {"hypocarbonite", "hypocarbonous acid"},
+      {"persulfate", "persulfuric acid"},
+      {"sulfite", "sulfurous acid"},
+      {"hyposulfite", "hyposulfurous acid"},
+      {"perphosphate", "perphosphoric acid"},
+      {"phosphite", "phosphorous acid"},
+      {"hypophosphite", "hypophosphorous acid"},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    const NegativeIon& neg = t.negative[testing::NegativeEntry(t, c.negative)];
+    std::string result;
+    MakeAcidName(neg.name, neg.formula, result);
+    EXPECT_EQ(result, c.acid) << c.negative;
+  }
+  std::string kept = "kept";
+  MakeAcidName("hydride", "H", kept);  // no acid name: the result is left alone
+  EXPECT_EQ(kept, "kept");
+}
+
+TEST(BuildNames, StockOusIcAndAlternateNames) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    const char* roman;
+    const char* stock;
+    const char* ousIc;  // names[selector] for a multi-state ion
+    const char* alternate;
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", "(III)", "iron(III) sulfate", "ferric sulfate", ""},
+      {"copper", 1, "oxide", "(I)", "copper(I) oxide", "cuprous oxide", ""},
+      {"mercury", 1, "chloride", "(I)", "mercury(I) chloride", "mercurous chloride", ""},
+      {"manganese", 2, "chloride", "(IV)", "manganese(IV) chloride", "manganic chloride", ""},
+      {"sulfur", 2, "oxide", "(VI)", "sulfur(VI) oxide", "sulfuric oxide", "sulfur trioxide"},
+      {"sulfur", 2, "fluoride", "(VI)", "sulfur(VI) fluoride", "sulfuric fluoride",
+       "sulfur hexafluoride"},
+      {"carbon", 1, "oxide", "(II)", "carbon(II) oxide", "carbonous oxide", "carbon monoxide"},
+      {"carbon", 2, "sulfide", "(IV)", "carbon(IV) sulfide", "carbonic sulfide",
+       "carbon disulfide"},
+      {"nitrogen", 1, "oxide", "(III)", "nitrogen(III) oxide", "nitrous oxide",
+       "nitrogen trioxide"},
+      {"phosphorus", 2, "oxide", "(V)", "phosphorus(V) oxide", "phosphoric oxide",
+       "phosphorus pentoxide"},
+      {"phosphorus", 2, "chloride", "(V)", "phosphorus(V) chloride", "phosphoric chloride",
+       "phosphorus pentachloride"},
+      {"arsenic", 1, "sulfide", "(III)", "arsenic(III) sulfide", "arsenious sulfide",
+       "arsenic trisulfide"},
+      {"arsenic", 2, "sulfate", "(V)", "arsenic(V) sulfate", "arsenic sulfate", ""},
+      {"nitrogen", 2, "hydride", "(V)", "nitrogen(V) hydride", "nitric hydride", ""},
+      {"sodium", 0, "chloride", "", "sodium chloride", nullptr, ""},
+      {"ammonium", 0, "nitrate", "", "ammonium nitrate", nullptr, ""},
+      {"hydrogen", 0, "chloride", "", "hydrogen chloride", nullptr, "hydrochloric acid"},
+      {"hydrogen", 0, "oxide", "", "hydrogen oxide", nullptr, "water"},
+      {"hydrogen", 0, "nitride", "", "hydrogen nitride", nullptr, ""},
+      {"hydrogen", 0, "sulfite", "", "hydrogen sulfite", nullptr, "sulfurous acid"},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    const QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    SCOPED_TRACE(c.stock);
+    EXPECT_EQ(q.romanNumeral, c.roman);
+    EXPECT_EQ(q.names[0], c.stock);
+    if (c.ousIc) {
+      EXPECT_EQ(q.names[c.selector], c.ousIc);
+    }
+    EXPECT_EQ(q.names[3], c.alternate);
+  }
+}
+
+TEST(BuildNames, OnlyTheEntryOfTheStateIsBuilt) {
+  const IonTables& t = BuiltInIons();
+  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  q.positiveIndex = testing::PositiveEntry(t, "copper");
+  q.stateSelector = 1;
+  BuildNames(q, t);
+  EXPECT_EQ(q.names, (Names{"copper(I) sulfate", "cuprous sulfate", "ferric sulfate", ""}));
+}
+
+TEST(FillAcceptedNames, TheAnswersEachTypeAccepts) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    int type;
+    Names accepted;
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", 1, {"iron(III) sulfate", "", "", ""}},
+      {"iron", 2, "sulfate", 2, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", 2, "sulfate", 3, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", 2, "sulfate", 4, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", 2, "sulfate", 5, {"", "", "ferric sulfate", ""}},
+      {"carbon", 1, "oxide", 1, {"carbon(II) oxide", "", "", ""}},
+      {"carbon", 1, "oxide", 3, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon", 1, "oxide", 5, {"", "carbonous oxide", "", ""}},
+      {"sodium", 0, "chloride", 1, {"sodium chloride", "", "", ""}},
+      {"sodium", 0, "chloride", 5, {"sodium chloride", "", "", ""}},
+      {"hydrogen", 0, "chloride", 1, {"hydrogen chloride", "", "", "hydrochloric acid"}},
+      {"hydrogen", 0, "chloride", 3, {"hydrogen chloride", "", "", "hydrochloric acid"}},
+      {"hydrogen", 0, "oxide", 5, {"hydrogen oxide", "", "", "water"}},
+      {"hydrogen", 0, "nitride", 2, {"hydrogen nitride", "", "", ""}},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    q.accepted = {"old", "old", "old", "old"};
+    FillAcceptedNames(q, t, c.type);
+    EXPECT_EQ(q.accepted, c.accepted) << c.positive << " " << c.negative << " TYPE " << c.type;
+  }
+}
+
+TEST(RecordNameAnswers, ReviewEntriesOfANameQuestion) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    int type;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", 1, "iron(III) sulfate", ""},
+      {"iron", 2, "sulfate", 3, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", 2, "sulfate", 5, "ferric sulfate", ""},
+      {"sodium", 0, "chloride", 3, "sodium chloride", ""},
+      {"hydrogen", 0, "chloride", 1, "hydrogen chloride", "hydrochloric acid"},
+      {"hydrogen", 0, "oxide", 4, "hydrogen oxide", "water"},
+      {"hydrogen", 0, "nitride", 4, "hydrogen nitride", ""},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    FillAcceptedNames(q, t, c.type);
+    SetLedger ledger;
+    ledger.asked = 4;
+    RecordNameAnswers(q, ledger, t);
+    EXPECT_EQ(ledger.firstAnswer[4], c.first) << c.negative << " TYPE " << c.type;
+    EXPECT_EQ(ledger.secondAnswer[4], c.second) << c.negative << " TYPE " << c.type;
+  }
+}
+
+TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
+  IonTables t = BuiltInIons();
+  const int sulfur = testing::PositiveEntry(t, "sulfur");
+  QuestionRecord q = Compound(t, sulfur, 2, testing::NegativeEntry(t, "oxide"));
+  FillAcceptedNames(q, t, 3);
+  SetLedger ledger;
+  ledger.asked = 2;
+  RecordNameAnswers(q, ledger, t);
+
+  RespellSulfur(t, q, ledger, 3);
+  EXPECT_EQ(t.positive[sulfur].name, "sulphur");
+  EXPECT_EQ(t.positive[sulfur].ousName, "sulphurous");
+  EXPECT_EQ(t.positive[sulfur].icName, "sulphuric");
+  EXPECT_EQ(t.positiveSulphur[1].text, "sulfur");
+  const char* respelled[] = {
+      "sulphide",          "sulphate",          "persulphate",  "sulphite",          "hyposulphite",
+      "hydrogen sulphate", "hydrogen sulphite", "thiosulphate", "hydrogen sulphide", "thiocyanate"};
+  for (int j = 1; j <= 10; ++j)
+    EXPECT_EQ(t.negative[t.negativeSulphur[j].entry].name, respelled[j - 1]) << j;
+  EXPECT_EQ(t.negative[0].name, "");  // the empty slots change nothing visible
+  // The numeral stays; the names, the answers and the review entry follow.
+  EXPECT_EQ(q.names, (Names{"sulphur(VI) oxide", "", "sulphuric oxide", "sulphur trioxide"}));
+  EXPECT_EQ(q.accepted, q.names);
+  EXPECT_EQ(ledger.firstAnswer[2], "sulphur(VI) oxide");
+  EXPECT_EQ(ledger.secondAnswer[2], "sulphuric oxide");
+
+  // Later questions use the spelling in force.
+  EXPECT_EQ(Compound(t, "hydrogen", 0, "sulphide").names[3], "hydrosulphuric acid");
+  EXPECT_EQ(Compound(t, "hydrogen", 0, "sulphate").names[3], "sulphuric acid");
+  EXPECT_EQ(Compound(t, "carbon", 2, "sulphide").names[3], "carbon disulphide");
+  EXPECT_EQ(Compound(t, "sodium", 0, "thiosulphate").formula, "Na2S2O3");
+
+  RespellSulfur(t, q, ledger, 3);
+  const IonTables& original = BuiltInIons();
+  for (int i = 1; i <= 27; ++i) {
+    EXPECT_EQ(t.positive[i].name, original.positive[i].name) << i;
+    EXPECT_EQ(t.positive[i].ousName, original.positive[i].ousName) << i;
+    EXPECT_EQ(t.positive[i].icName, original.positive[i].icName) << i;
+  }
+  for (int i = 1; i <= 61; ++i) EXPECT_EQ(t.negative[i].name, original.negative[i].name) << i;
+  for (int j = 1; j <= 20; ++j)
+    EXPECT_EQ(t.negativeSulphur[j].text, original.negativeSulphur[j].text) << j;
+  EXPECT_EQ(q.names, (Names{"sulfur(VI) oxide", "", "sulfuric oxide", "sulfur trioxide"}));
+  EXPECT_EQ(ledger.firstAnswer[2], "sulfur(VI) oxide");
+  EXPECT_EQ(ledger.secondAnswer[2], "sulfuric oxide");
+}
+
+TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
+  IonTables t = BuiltInIons();
+  // TYPE 5 on a multi-state ion: the OUS/IC name stands first.
+  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  FillAcceptedNames(q, t, 5);
+  SetLedger ledger;
+  ledger.asked = 7;
+  RespellSulfur(t, q, ledger, 5);
+  EXPECT_EQ(ledger.firstAnswer[7], "ferric sulphate");
+  EXPECT_EQ(ledger.secondAnswer[7], "");
+  // Hydrogen: the acid name is the second answer.
+  q = Compound(t, "hydrogen", 0, "sulphate");
+  ledger.asked = 8;
+  RespellSulfur(t, q, ledger, 1);
+  EXPECT_EQ(ledger.firstAnswer[8], "hydrogen sulfate");
+  EXPECT_EQ(ledger.secondAnswer[8], "sulfuric acid");
+}
+
+}  // namespace
+}  // namespace iondril

@@ -1,0 +1,444 @@
+#include "chem/question_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chem_fixture.h"
+
+namespace iondril {
+namespace {
+
+using testing::BuiltInIons;
+using testing::Compound;
+using testing::SeededDraw;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Thrown by a draw source that has been asked too often: a set that does not end.
+struct TooManyDraws {};
+
+// A seeded source that gives up after `limit` calls.
+struct CappedDraw {
+  CappedDraw(unsigned seed, long limit) : draw(seed), left(limit) {}
+  double operator()() {
+    if (--left < 0) throw TooManyDraws{};
+    return draw();
+  }
+  SeededDraw draw;
+  long left;
+};
+
+// A source that hands out the given values in order.
+struct ScriptedDraw {
+  explicit ScriptedDraw(std::vector<double> v) : values(std::move(v)) {}
+  double operator()() {
+    if (next >= values.size()) throw TooManyDraws{};
+    return values[next++];
+  }
+  std::vector<double> values;
+  std::size_t next = 0;
+};
+
+SelectionSettings Settings(int positiveKind, int negativeKind, int type = 1, int mix = 1) {
+  SelectionSettings s;
+  s.positiveKind = positiveKind;
+  s.negativeKind = negativeKind;
+  s.questionType = type;
+  s.mix = mix;
+  return s;
+}
+
+// The first and last entry of each negative class (0 simple to 4 special) that
+// draw B takes from; the derivative class takes the oxy-acid ions too.
+std::pair<int, int> NegativeRange(const IonTables& t, int negativeClass) {
+  const auto& c = t.classCount;
+  switch (negativeClass) {
+    case 0:
+      return {1, c[1]};
+    case 1:
+      return {c[1] + 1, c[1] + c[2]};
+    case 2:
+      return {c[1] + 1, c[1] + c[2] + c[3]};
+    case 3:
+      return {c[1] + c[2] + c[3] + 1, c[1] + c[2] + c[3] + c[4]};
+    default:
+      return {c[1] + c[2] + c[3] + c[4] + 1, c[1] + c[2] + c[3] + c[4] + c[5]};
+  }
+}
+
+// Every formula the tables can make, for the formulas a question may have
+// rejected on its way (those found in the set's earlier formulas).
+const std::vector<std::string>& EveryFormula() {
+  static const std::vector<std::string> all = [] {
+    const IonTables& t = BuiltInIons();
+    std::vector<std::string> formulas;
+    for (int p = 1; p <= t.monoCount + t.multiCount; ++p)
+      for (int s = 0; s <= 2; ++s)
+        if (!t.positive[p].charge[s].empty())
+          for (int n = 1; n <= 60; ++n) formulas.push_back(Compound(t, p, s, n).formula);
+    return formulas;
+  }();
+  return all;
+}
+
+// One question of a set, checked against the rules of the selection.
+void CheckQuestion(const QuestionRecord& q, const SetLedger& before, const std::string& previous,
+                   const SelectionSettings& settings, const IonTables& t) {
+  const int m = t.monoCount;
+  const int n = t.multiCount;
+  const PositiveIon& pos = t.positive[q.positiveIndex];
+  const std::string& anion = t.negative[q.negativeIndex].formula;
+  const bool ammonium = q.positiveIndex == m;
+
+  ASSERT_GE(q.positiveIndex, 1);
+  ASSERT_LE(q.positiveIndex, m + n);
+  EXPECT_EQ(q.stateSelector == 0, q.positiveIndex <= m);
+  if (settings.positiveKind == 1) {
+    EXPECT_EQ(q.stateSelector, 0);
+  }
+  if (settings.positiveKind == 2) {
+    EXPECT_TRUE(q.stateSelector > 0 || ammonium);
+  }
+  if (ammonium) {
+    EXPECT_TRUE(settings.negativeKind == 5 || settings.negativeKind == 6);
+    EXPECT_LE(q.negativeClass, 3);  // never with a special ion
+  } else if (settings.negativeKind <= 5) {
+    EXPECT_EQ(q.negativeClass, settings.negativeKind - 1);
+  }
+  if (q.negativeClass >= 3) {
+    EXPECT_NE(pos.symbol, "H");
+    EXPECT_NE(pos.symbol, "Cu");
+  }
+  if (q.negativeClass > 0) {
+    EXPECT_LE(q.positiveIndex, m + n - t.nonmetalTail);
+  }
+  const auto [first, last] = NegativeRange(t, q.negativeClass);
+  EXPECT_GE(q.negativeIndex, first);
+  EXPECT_LE(q.negativeIndex, last);
+
+  EXPECT_FALSE(Contains(anion, pos.symbol));
+  EXPECT_EQ(q.cationKey, pos.symbol + pos.charge[q.stateSelector]);
+  EXPECT_FALSE(Contains(before.cationsUsed, q.cationKey));
+  EXPECT_FALSE(Contains(before.formulasUsed, q.formula));
+  EXPECT_EQ(q.formula, Compound(t, q.positiveIndex, q.stateSelector, q.negativeIndex).formula);
+
+  // The ions do not occur in the previous formula, or in a formula rejected
+  // on the way as one found in the set's earlier formulas.
+  const auto passes = [&](const std::string& f) {
+    return !Contains(f, anion) && !Contains(f, pos.symbol);
+  };
+  bool ok = passes(previous);
+  if (!ok) {
+    for (const std::string& f : EveryFormula())
+      if (Contains(before.formulasUsed, f) && passes(f)) ok = true;
+  }
+  EXPECT_TRUE(ok) << "after " << previous;
+}
+
+// Runs a set of `count` questions, checking every one; the ledger at the end.
+SetLedger RunCheckedSet(const SelectionSettings& settings, unsigned seed, int count) {
+  const IonTables& t = BuiltInIons();
+  SeededDraw draw(seed);
+  const RandomDraw random = std::ref(draw);
+  QuestionRecord q;
+  SetLedger ledger;
+  for (int k = 1; k <= count; ++k) {
+    const SetLedger before = ledger;
+    const std::string previous = q.formula;
+    ledger.asked = k;
+    GenerateQuestion(q, ledger, settings, t, random);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " question " + std::to_string(k) + " " +
+                 q.formula);
+    CheckQuestion(q, before, previous, settings, t);
+    EXPECT_EQ(ledger.formulasUsed, before.formulasUsed + q.formula);
+    EXPECT_EQ(ledger.cationsUsed, before.cationsUsed + q.cationKey);
+    EXPECT_EQ(ledger.anionsUsed, before.anionsUsed + t.negative[q.negativeIndex].formula);
+    EXPECT_FALSE(q.names[0].empty());
+    ChooseDirection(q, settings, random);
+    if (q.direction == 1)
+      PrepareNameQuestion(q, ledger, settings, t);
+    else
+      PrepareFormulaQuestion(q, ledger, settings, t, random);
+    EXPECT_FALSE(ledger.questionText[k].empty());
+    EXPECT_FALSE(ledger.firstAnswer[k].empty());
+    if (::testing::Test::HasFailure()) return ledger;
+  }
+  return ledger;
+}
+
+TEST(GenerateQuestion, EverySelectionKeepsTheRulesOverManySets) {
+  const IonTables& t = BuiltInIons();
+  for (int pk = 1; pk <= 3; ++pk) {
+    for (int nk = 1; nk <= 6; ++nk) {
+      std::set<int> positives;
+      for (int type = 1; type <= 5; ++type) {
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+          SCOPED_TRACE("KIND " + std::to_string(pk) + "/" + std::to_string(nk) + " TYPE " +
+                       std::to_string(type));
+          RunCheckedSet(Settings(pk, nk, type), seed * 7919 + type, 10);
+          if (HasFailure()) return;
+        }
+      }
+      // Every positive ion the rules allow turns up.
+      for (unsigned seed = 1; seed <= 60; ++seed) {
+        SeededDraw draw(seed);
+        const RandomDraw random = std::ref(draw);
+        QuestionRecord q;
+        SetLedger ledger;
+        for (int k = 1; k <= 10; ++k) {
+          GenerateQuestion(q, ledger, Settings(pk, nk), t, random);
+          positives.insert(q.positiveIndex);
+        }
+      }
+      std::set<int> allowed;
+      const int m = t.monoCount;
+      const int n = t.multiCount;
+      const int first = nk >= 4 && nk <= 5 ? 2 : 1;  // no hydrogen with acid or special ions
+      if (pk != 2)
+        for (int i = first; i <= m; ++i) allowed.insert(i);
+      if (pk != 1)
+        for (int i = m + first; i <= m + n - (nk == 1 || nk == 6 ? 0 : t.nonmetalTail); ++i)
+          allowed.insert(i);
+      if (nk <= 4)
+        allowed.erase(m);  // ammonium only with special or all ions
+      else
+        allowed.insert(m);
+      EXPECT_EQ(positives, allowed) << "KIND " << pk << "/" << nk;
+    }
+  }
+}
+
+TEST(GenerateQuestion, NonmetalsWithSimpleIonsAndAmmoniumWithSpecialIons) {
+  const IonTables& t = BuiltInIons();
+  std::set<std::string> multiSimple;
+  std::set<int> ammoniumClasses;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    for (const int nk : {1, 5}) {
+      SeededDraw draw(seed);
+      const RandomDraw random = std::ref(draw);
+      QuestionRecord q;
+      SetLedger ledger;
+      for (int k = 1; k <= 10; ++k) {
+        GenerateQuestion(q, ledger, Settings(2, nk), t, random);
+        if (nk == 1) multiSimple.insert(q.formula);
+        if (q.positiveIndex == t.monoCount) ammoniumClasses.insert(q.negativeClass);
+      }
+    }
+  }
+  for (const char* formula : {"N2O3", "SO3", "CS2", "P2O5"})
+    EXPECT_TRUE(multiSimple.count(formula)) << formula;
+  EXPECT_EQ(ammoniumClasses, (std::set<int>{0, 1, 2, 3}));
+}
+
+// Every selection ends its sets: a 10-question set never needs more than a
+// bounded number of draws.
+TEST(GenerateQuestion, EverySelectionCompletesItsSets) {
+  const IonTables& t = BuiltInIons();
+  long most = 0;
+  for (int pk = 1; pk <= 3; ++pk) {
+    for (int nk = 1; nk <= 6; ++nk) {
+      for (unsigned seed = 1; seed <= 300; ++seed) {
+        CappedDraw draw(seed, 100000);
+        const RandomDraw random = std::ref(draw);
+        QuestionRecord q;
+        SetLedger ledger;
+        try {
+          for (int k = 1; k <= 10; ++k) {
+            ledger.asked = k;
+            GenerateQuestion(q, ledger, Settings(pk, nk), t, random);
+          }
+        } catch (const TooManyDraws&) {
+          ADD_FAILURE() << "KIND " << pk << "/" << nk << " seed " << seed << " stuck at question "
+                        << ledger.asked << " after " << ledger.draws << " draws";
+          continue;
+        }
+        EXPECT_GE(ledger.draws, 20);  // at least one draw A and one draw B a question
+        most = std::max(most, ledger.draws);
+      }
+    }
+  }
+  RecordProperty("most_draws_in_a_set", std::to_string(most));
+  EXPECT_LT(most, 1000);
+}
+
+// The checks in their order, with a formula rejected as found in an earlier
+// one becoming the formula that the next candidates are compared with.
+TEST(GenerateQuestion, ARejectedFormulaIsWhatTheNextDrawsAreComparedWith) {
+  const IonTables& t = BuiltInIons();
+  // MULTI with simple ions: state INT(2r + 1), ion INT(12r + 15), anion INT(12r + 1).
+  const double lower = 0.1, upper = 0.9, copper = 0.01, iron = 0.2;
+  const double chloride = 0.2, oxide = 0.45;
+  ScriptedDraw draw({upper, copper, chloride,  // CuCl2
+                     upper, iron, oxide,       // Fe2O3
+                     lower, copper, chloride,  // chloride already used: drawn again once
+                     chloride,                 // CuCl, found in CuCl2: back to draw A
+                     lower, iron, oxide});     // FeO: "Fe" is not in CuCl
+  const RandomDraw random = std::ref(draw);
+  const SelectionSettings settings = Settings(2, 1);
+  QuestionRecord q;
+  SetLedger ledger;
+  std::vector<std::string> formulas;
+  for (int k = 1; k <= 3; ++k) {
+    ledger.asked = k;
+    GenerateQuestion(q, ledger, settings, t, random);
+    formulas.push_back(q.formula);
+  }
+  EXPECT_EQ(formulas, (std::vector<std::string>{"CuCl2", "Fe2O3", "FeO"}));
+  EXPECT_EQ(ledger.formulasUsed, "CuCl2Fe2O3FeO");
+  EXPECT_EQ(ledger.cationsUsed, "Cu2Fe3Fe2");
+  EXPECT_EQ(ledger.anionsUsed, "ClOO");
+  EXPECT_EQ(ledger.draws, 2 + 2 + 5);
+  EXPECT_EQ(q.names[0], "iron(II) oxide");
+  EXPECT_EQ(q.names[1], "ferrous oxide");
+  EXPECT_EQ(draw.next, draw.values.size());
+}
+
+TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
+  const IonTables& t = BuiltInIons();
+  // MONO with simple ions: ion INT(13r + 1), anion INT(12r + 1).
+  const double hydrogen = 0.0, sodium = 0.16, boron = 10.5 / 13;
+  const double hydride = 0.0, fluoride = 0.1, chloride = 0.2, bromide = 0.3, oxide = 0.45;
+  ScriptedDraw draw({
+      hydrogen, hydride,   // H is in hydride: draw B again
+      chloride,            // HCl
+      hydrogen, oxide,     // H is in HCl: draw A again
+      boron, bromide,      // B is in Br: draw B again
+      chloride,            // Cl is in HCl: draw B again
+      oxide,               // B2O3
+      hydrogen, fluoride,  // H1 was used: draw A again
+      sodium, chloride,    // chloride was used: drawn again once
+      chloride,            // NaCl
+  });
+  const RandomDraw random = std::ref(draw);
+  QuestionRecord q;
+  SetLedger ledger;
+  std::vector<std::string> formulas;
+  for (int k = 1; k <= 3; ++k) {
+    ledger.asked = k;
+    GenerateQuestion(q, ledger, Settings(1, 1), t, random);
+    formulas.push_back(q.formula);
+  }
+  EXPECT_EQ(formulas, (std::vector<std::string>{"HCl", "B2O3", "NaCl"}));
+  EXPECT_EQ(ledger.draws, 3 + 6 + 5);
+  EXPECT_EQ(draw.next, draw.values.size());
+}
+
+TEST(ChooseDirection, ByMix) {
+  SeededDraw draw(5);
+  const RandomDraw random = std::ref(draw);
+  QuestionRecord q;
+  std::map<int, int> seen;
+  for (int k = 0; k < 4000; ++k) {
+    ChooseDirection(q, Settings(1, 1, 1, 1), random);
+    ++seen[q.direction];
+  }
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(seen[1] / 4000.0, 0.5, 0.03);
+  ChooseDirection(q, Settings(1, 1, 1, 2), random);
+  EXPECT_EQ(q.direction, 1);
+  ChooseDirection(q, Settings(1, 1, 1, 3), random);
+  EXPECT_EQ(q.direction, 2);
+}
+
+TEST(PrepareNameQuestion, ShownNameAndReviewEntry) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    int type;
+    int shownName;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", 1, 0, "iron(III) sulfate", ""},
+      {"iron", 2, "sulfate", 2, 0, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", 2, "sulfate", 4, 2, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", 2, "sulfate", 5, 2, "ferric sulfate", ""},
+      {"copper", 1, "oxide", 5, 1, "cuprous oxide", ""},
+      {"sodium", 0, "chloride", 5, 0, "sodium chloride", ""},
+      {"hydrogen", 0, "chloride", 3, 0, "hydrogen chloride", "hydrochloric acid"},
+      {"hydrogen", 0, "oxide", 1, 0, "hydrogen oxide", "water"},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    SetLedger ledger;
+    ledger.asked = 6;
+    PrepareNameQuestion(q, ledger, Settings(3, 1, c.type), t);
+    SCOPED_TRACE(std::string(c.positive) + " " + c.negative + " TYPE " + std::to_string(c.type));
+    EXPECT_EQ(q.shownName, c.shownName);
+    EXPECT_EQ(ledger.questionText[6], q.formula);
+    EXPECT_EQ(ledger.firstAnswer[6], c.first);
+    EXPECT_EQ(ledger.secondAnswer[6], c.second);
+  }
+}
+
+// Which name a FORMULA question shows, with its share of the questions.
+TEST(PrepareFormulaQuestion, ShownNameInProportion) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    int type;
+    std::map<int, double> shares;  // shownName -> share
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", 1, {{0, 1.0}}},
+      {"iron", 2, "sulfate", 3, {{0, 0.5}, {2, 0.5}}},
+      {"iron", 2, "sulfate", 4, {{2, 1.0}}},
+      {"iron", 2, "sulfate", 5, {{2, 1.0}}},
+      {"carbon", 1, "oxide", 2, {{0, 1.0}}},
+      {"carbon", 1, "oxide", 3, {{0, 0.25}, {1, 0.25}, {3, 0.5}}},
+      {"carbon", 1, "oxide", 5, {{1, 1.0}}},
+      {"sodium", 0, "chloride", 3, {{0, 1.0}}},
+      {"hydrogen", 0, "chloride", 1, {{0, 0.5}, {3, 0.5}}},
+      {"hydrogen", 0, "oxide", 4, {{0, 0.5}, {3, 0.5}}},
+      {"hydrogen", 0, "nitride", 3, {{0, 1.0}}},
+  };
+  const IonTables& t = BuiltInIons();
+  const int runs = 4000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.positive) + " " + c.negative + " TYPE " + std::to_string(c.type));
+    SeededDraw draw(11);
+    const RandomDraw random = std::ref(draw);
+    std::map<int, int> seen;
+    const QuestionRecord built = Compound(t, c.positive, c.selector, c.negative);
+    for (int k = 0; k < runs; ++k) {
+      QuestionRecord q = built;
+      SetLedger ledger;
+      ledger.asked = 2;
+      PrepareFormulaQuestion(q, ledger, Settings(3, 1, c.type), t, random);
+      ++seen[q.shownName];
+      ASSERT_EQ(q.accepted[q.shownName], q.formula);
+      ASSERT_EQ(ledger.questionText[2], q.names[q.shownName]);
+      ASSERT_EQ(ledger.firstAnswer[2], q.formula);
+      ASSERT_EQ(ledger.secondAnswer[2], "");
+    }
+    ASSERT_EQ(seen.size(), c.shares.size());
+    for (const auto& [shown, share] : c.shares)
+      EXPECT_NEAR(seen[shown] / double(runs), share, 0.03) << "shownName " << shown;
+  }
+}
+
+TEST(PrepareFormulaQuestion, TypeFourShowsTheOusIcName) {
+  const IonTables& t = BuiltInIons();
+  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  SetLedger ledger;
+  ledger.asked = 1;
+  SeededDraw draw(3);
+  PrepareFormulaQuestion(q, ledger, Settings(2, 2, 4), t, std::ref(draw));
+  EXPECT_EQ(ledger.questionText[1], "ferric sulfate");
+  EXPECT_EQ(ledger.firstAnswer[1], "Fe2(SO4)3");
+}
+
+}  // namespace
+}  // namespace iondril
