@@ -12,10 +12,12 @@ namespace iondril {
 std::string PagerKeysLegend();
 
 // Shows page + 1 lines from entry `top` at rows row+1.. from column col+2 and
-// moves through the text until an exit key.
+// moves through the text until an exit key (Enter, Esc, Left, Right, F5) is
+// pressed on a view starting at entry `page` or later; moves past either end
+// are cut to it with a beep. `top` keeps the place; `step` is applied first.
 void InstructionPager(Session& s, int& top, int count, int& step, int page, int row, int col);
 
-// The instructions screen between the title window and the menus.
+// The instructions screen between the title window and the menus, from pagerTop.
 void ShowInstructionsScreen(Session& s);
 
 }  // namespace iondril
