@@ -8,12 +8,12 @@
 namespace iondril {
 namespace {
 
-using testing::Compound;
-using testing::kFormulaAsked;
-using testing::kIronIIISulfate;
-using testing::kNameAsked;
+using analysis_testing::Compound;
+using analysis_testing::kFormulaAsked;
+using analysis_testing::kIronIIISulfate;
+using analysis_testing::kNameAsked;
+using analysis_testing::Up;
 using testing::Rig;
-using testing::Up;
 using Lines = std::vector<std::string>;
 
 const std::string kNameHeading = "Metal ion     Ox. state     Non-metal ion";
@@ -72,7 +72,7 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
        {}},
       // A numeral without "I" or "V" shows as an empty numeral.
       {"copper(two) chloride*",
-       testing::kCopperIIChloride,
+       analysis_testing::kCopperIIChloride,
        kNameAsked,
        0.9f,
        nameTable("copper", "  ", "chloride "),
@@ -84,14 +84,14 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
        formulaTable("Fe", "+3", "SO4", "-2"),
        {}},
       {"PbO4*",
-       testing::kLeadIVOxide,
+       analysis_testing::kLeadIVOxide,
        kFormulaAsked,
        0.6f,
        formulaTable("Pb", "+4", "O", "-1"),
        {"OXIDATION STATE of POSITIVE ION (+4,+2) cancels down",
         "NEGATIVE ION is using OXIDATION STATE of (-2)"}},
       {"NaCl*",
-       testing::kSodiumChloride,
+       analysis_testing::kSodiumChloride,
        kFormulaAsked,
        0.6f,
        formulaTable("Na", "+1", "Cl", "-1"),
@@ -114,12 +114,12 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
         "OXIDATION STATE of COMPOUND ION (-2)",
         "COMPOUND ION ends with ATE and MUST contain OXYGEN"}},
   };
-  const IonTables ions = testing::SampleIons();
+  const IonTables ions = analysis_testing::BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = testing::Question(c.compound, c.direction, c.answer);
+    QuestionRecord q = analysis_testing::Question(ions, c.compound, c.direction, c.answer);
     const AnalysisReport r = ComposeAnalysis(q, ions, {3, c.ratio, false, Up()});
     EXPECT_EQ(r.table, c.table) << c.answer;
-    EXPECT_EQ(testing::Texts(r.messages), c.messages) << c.answer;
+    EXPECT_EQ(analysis_testing::Texts(r.messages), c.messages) << c.answer;
     const std::string typed = c.answer.substr(0, c.answer.size() - 1);
     EXPECT_EQ(q.answer, typed);
     EXPECT_EQ(q.editPosition, static_cast<int>(typed.size())) << c.answer;
@@ -127,9 +127,10 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
 }
 
 TEST(DiagnosticTable, NoTableWithoutCtrlEnter) {
-  const IonTables ions = testing::SampleIons();
+  const IonTables ions = analysis_testing::BuiltInIons();
   for (int direction : {kNameAsked, kFormulaAsked}) {
-    QuestionRecord q = testing::Question(kIronIIISulfate, direction, "iron(III) sulfate");
+    QuestionRecord q =
+        analysis_testing::Question(ions, kIronIIISulfate, direction, "iron(III) sulfate");
     const AnalysisReport r = ComposeAnalysis(q, ions, {3, 0.6f, false, Up()});
     EXPECT_TRUE(r.table.empty());
     EXPECT_FALSE(r.parts.diagnosticMode);
@@ -143,10 +144,9 @@ struct AnalysisScreen {
   explicit AnalysisScreen(const Compound& compound, int direction, const std::string& answer,
                           float ratio, bool font = false) {
     rig.LoadData(font);
-    rig.s.ions = testing::SampleIons();
     rig.s.settings.questionType = 3;
     rig.s.ledger.successRatio = ratio;
-    rig.s.question = testing::Question(compound, direction, answer);
+    rig.s.question = analysis_testing::Question(rig.s.ions, compound, direction, answer);
     rig.con.Locate(12, 13);
     rig.con.SetColor(15, 3);
   }
@@ -165,7 +165,7 @@ struct AnalysisScreen {
 };
 
 TEST(AnalyseAnswer, WritesEachMessageOnItsOwnRowFromRow12) {
-  AnalysisScreen screen(testing::kSodiumChloride, kNameAsked, "sodium(I)chlorate", 0.9f);
+  AnalysisScreen screen(analysis_testing::kSodiumChloride, kNameAsked, "sodium(I)chlorate", 0.9f);
   screen.Run();
   screen.ExpectMessage(12, "Do NOT write POSITIVE ION OXIDATION STATE (+1 ONLY)");
   screen.ExpectMessage(13, "NEGATIVE ION NAME");
@@ -185,7 +185,7 @@ TEST(AnalyseAnswer, WritesOnlyTheFirstFiveMessages) {
 }
 
 TEST(AnalyseAnswer, ALongMessageRunsOverTheWindowFrame) {
-  AnalysisScreen screen(testing::kIronIIIPerphosphate, kNameAsked,
+  AnalysisScreen screen(analysis_testing::kIronIIIPerphosphate, kNameAsked,
                         "iron(III) monohydrogen perphosphite", 0.4f);
   for (int r = 12; r <= 14; ++r) screen.rig.con.PrintAt(r, 70, 15, 3, Chr(kBoxVertical));
   screen.rig.con.Locate(12, 13);
@@ -233,7 +233,7 @@ TEST(AnalyseAnswer, CtrlEnterFormulaTableWithoutMessages) {
 
 TEST(AnalyseAnswer, FormulaLabelsAreDrawnAsFormulas) {
   // Font mode: the charge of a weak student's label is a superscript.
-  AnalysisScreen font(testing::kCopperIIChloride, kFormulaAsked, "CuCl", 0.3f, true);
+  AnalysisScreen font(analysis_testing::kCopperIIChloride, kFormulaAsked, "CuCl", 0.3f, true);
   font.Run();
   const std::string drawn = "OXIDATION STATE of Cu" + Chr(kSuperscriptPlus) +
                             Chr(static_cast<unsigned char>(kSuperscriptZero + 2)) + " (+2,+1)";

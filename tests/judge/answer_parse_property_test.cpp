@@ -15,18 +15,44 @@
 namespace iondril {
 namespace {
 
-using testing::Compound;
+using analysis_testing::Compound;
 
-// Every compound of the fixture, and questions whose entries are empty or
-// outside the tables.
-std::vector<Compound> Compounds() {
-  return {
-      testing::kIronIIISulfate,     testing::kIronIIIPerphosphate,   testing::kSodiumChloride,
-      testing::kSodiumOxide,        testing::kSodiumSulfide,         testing::kSodiumSulfate,
-      testing::kCopperIIChloride,   testing::kArsenicIIIOxide,       testing::kLeadIVOxide,
-      testing::kAmmoniumSulfate,    testing::kCalciumHydroxide,      testing::kAluminumOxide,
-      {0, 0, 0, 0, "", "", ""},     {0, 2, 0, 3, "(III)", "2", "3"}, {99, 7, -4, 9, "()", "x", ""},
-      {-1, -1, 70, 0, "(", "", "9"}};
+// A question record set by hand, for entries that are empty or outside the tables.
+QuestionRecord OddQuestion(int positive, int selector, int negative, int negativeClass,
+                           const std::string& numeral, const std::string& cationCount,
+                           const std::string& anionCount) {
+  QuestionRecord q;
+  q.positiveIndex = positive;
+  q.stateSelector = selector;
+  q.negativeIndex = negative;
+  q.negativeClass = negativeClass;
+  q.romanNumeral = numeral;
+  q.cationCountText = cationCount;
+  q.anionCountText = anionCount;
+  return q;
+}
+
+std::vector<QuestionRecord> OddQuestions() {
+  return {OddQuestion(0, 0, 0, 0, "", "", ""), OddQuestion(0, 2, 0, 3, "(III)", "2", "3"),
+          OddQuestion(99, 7, -4, 9, "()", "x", ""), OddQuestion(-1, -1, 70, 0, "(", "", "9")};
+}
+
+// Every pair of the built-in tables in every state of its positive ion.
+std::vector<QuestionRecord> EveryQuestion(const IonTables& ions) {
+  std::vector<QuestionRecord> out;
+  const int positives = ions.monoCount + ions.multiCount;
+  for (int p = 1; p <= positives; ++p) {
+    for (int selector = p > ions.monoCount ? 1 : 0; selector <= (p > ions.monoCount ? 2 : 0);
+         ++selector) {
+      int first = 1;
+      for (int k = 1; k <= 5; ++k) {
+        for (int n = first; n < first + ions.classCount[k]; ++n)
+          out.push_back(analysis_testing::Question(ions, {p, selector, n, k - 1}, 1, ""));
+        first += ions.classCount[k];
+      }
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> HostileAnswers() {
@@ -104,14 +130,22 @@ std::string RandomAnswer(std::mt19937& gen) {
   return text;
 }
 
-void CheckParse(const std::string& answer, const Compound& compound, int direction,
-                int questionType, float ratio, bool font) {
-  const IonTables ions = testing::SampleIons();
-  QuestionRecord q = testing::Question(compound, direction, answer);
-  const AnalysisReport r = ComposeAnalysis(q, ions, {questionType, ratio, font, testing::Up()});
+QuestionRecord Answered(QuestionRecord q, int direction, const std::string& answer) {
+  q.direction = direction;
+  q.answer = answer;
+  q.editPosition = static_cast<int>(answer.size());
+  return q;
+}
+
+void CheckParse(const IonTables& ions, const QuestionRecord& question, const std::string& answer,
+                int direction, int questionType, float ratio, bool font) {
+  QuestionRecord q = Answered(question, direction, answer);
+  const AnalysisReport r =
+      ComposeAnalysis(q, ions, {questionType, ratio, font, analysis_testing::Up()});
   const bool starred = !answer.empty() && answer.back() == '*';
   const std::string typed = starred ? answer.substr(0, answer.size() - 1) : answer;
-  SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(direction));
+  SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(direction) + " ions " +
+               std::to_string(q.positiveIndex) + "/" + std::to_string(q.negativeIndex));
   ASSERT_EQ(q.answer, typed);
   EXPECT_EQ(q.editPosition, static_cast<int>(typed.size()));
   EXPECT_EQ(r.parts.diagnosticMode, starred);
@@ -128,21 +162,21 @@ void CheckParse(const std::string& answer, const Compound& compound, int directi
 
 // On the screen: nothing above row 12 or left of column 13, and no more rows
 // than lines written (plus a subscript row in two-line mode).
-void CheckScreen(const std::string& answer, const Compound& compound, int direction, float ratio,
-                 bool font) {
+void CheckScreen(const IonTables& ions, const QuestionRecord& question, const std::string& answer,
+                 int direction, float ratio, bool font) {
   testing::Rig rig;
   rig.s.fontSubscripts = font;
   rig.s.downMarker = Chr(kTriangleDown);
   rig.s.upMarker = Chr(kTriangleUp);
-  rig.s.ions = testing::SampleIons();
+  rig.s.ions = ions;
   rig.s.settings.questionType = 3;
   rig.s.ledger.successRatio = ratio;
-  rig.s.question = testing::Question(compound, direction, answer);
+  rig.s.question = Answered(question, direction, answer);
   rig.con.Locate(12, 13);
   rig.con.SetColor(15, 3);
   AnalyseAnswer(rig.s);
-  QuestionRecord q = testing::Question(compound, direction, answer);
-  const AnalysisReport r = ComposeAnalysis(q, testing::SampleIons(), {3, ratio, font, ""});
+  QuestionRecord q = Answered(question, direction, answer);
+  const AnalysisReport r = ComposeAnalysis(q, ions, {3, ratio, font, ""});
   const int lastRow = 12 + static_cast<int>(r.table.size() + r.messages.size()) - (font ? 1 : 0);
   SCOPED_TRACE("answer '" + answer + "'\n" + rig.Dump());
   for (int row = 1; row <= 25; ++row) {
@@ -155,25 +189,35 @@ void CheckScreen(const std::string& answer, const Compound& compound, int direct
 }
 
 TEST(AnswerParseProperty, HostileAnswersToEveryQuestion) {
+  const IonTables ions = analysis_testing::BuiltInIons();
+  std::vector<QuestionRecord> questions = OddQuestions();
+  for (const Compound& c :
+       {analysis_testing::kIronIIISulfate, analysis_testing::kSodiumChloride,
+        analysis_testing::kCopperIIChloride, analysis_testing::kArsenicIIIOxide,
+        analysis_testing::kAmmoniumSulfate, analysis_testing::kCalciumHydroxide})
+    questions.push_back(analysis_testing::Question(ions, c, 1, ""));
   for (const std::string& answer : HostileAnswers())
-    for (const Compound& compound : Compounds())
+    for (const QuestionRecord& q : questions)
       for (int direction : {1, 2})
-        for (int type : {1, 3, 5}) CheckParse(answer, compound, direction, type, 0.3f, true);
+        for (int type : {1, 3, 5}) CheckParse(ions, q, answer, direction, type, 0.3f, true);
 }
 
 TEST(AnswerParseProperty, RandomAnswersToEveryQuestion) {
+  const IonTables ions = analysis_testing::BuiltInIons();
+  std::vector<QuestionRecord> questions = EveryQuestion(ions);
+  ASSERT_GT(questions.size(), 2000u);
+  for (const QuestionRecord& q : OddQuestions()) questions.push_back(q);
   std::mt19937 gen(20261222);
-  const std::vector<Compound> compounds = Compounds();
-  std::uniform_int_distribution<size_t> which(0, compounds.size() - 1);
+  std::uniform_int_distribution<size_t> which(0, questions.size() - 1);
   std::uniform_int_distribution<int> type(1, 5);
   std::uniform_real_distribution<float> ratio(0.0f, 1.0f);
   for (int i = 0; i < 20000; ++i) {
     const std::string answer = RandomAnswer(gen);
-    const Compound& compound = compounds[which(gen)];
+    const QuestionRecord& q = questions[which(gen)];
     const int direction = 1 + i % 2;
     const bool font = (i / 2) % 2 == 0;
-    CheckParse(answer, compound, direction, type(gen), ratio(gen), font);
-    if (i % 20 == 0) CheckScreen(answer, compound, direction, ratio(gen), font);
+    CheckParse(ions, q, answer, direction, type(gen), ratio(gen), font);
+    if (i % 20 == 0) CheckScreen(ions, q, answer, direction, ratio(gen), font);
     if (HasFailure()) return;
   }
 }

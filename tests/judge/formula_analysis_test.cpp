@@ -8,14 +8,14 @@
 namespace iondril {
 namespace {
 
-using testing::Compound;
-using testing::kFormulaAsked;
+using analysis_testing::Compound;
+using analysis_testing::kFormulaAsked;
 using Lines = std::vector<std::string>;
 
 std::vector<Message> AnalyseFormulaAnswer(const std::string& answer, const Compound& compound,
                                           float ratio, bool font = false) {
-  const IonTables ions = testing::SampleIons();
-  QuestionRecord q = testing::Question(compound, kFormulaAsked, answer);
+  const IonTables ions = analysis_testing::BuiltInIons();
+  QuestionRecord q = analysis_testing::Question(ions, compound, kFormulaAsked, answer);
   return ComposeAnalysis(q, ions, {3, ratio, font, "^"}).messages;
 }
 
@@ -26,11 +26,11 @@ TEST(FormulaAnalysis, MessagesOfTheRulesInTheirOrder) {
     float ratio;
     Lines messages;
   };
-  using testing::kAluminumOxide;
-  using testing::kAmmoniumSulfate;
-  using testing::kIronIIISulfate;
-  using testing::kLeadIVOxide;
-  using testing::kSodiumChloride;
+  using analysis_testing::kAluminumOxide;
+  using analysis_testing::kAmmoniumSulfate;
+  using analysis_testing::kIronIIISulfate;
+  using analysis_testing::kLeadIVOxide;
+  using analysis_testing::kSodiumChloride;
   const Case cases[] = {
       {"Fe2SO43", kIronIIISulfate, 0.6f, {"BRACKETS are needed around the COMPOUND ION"}},
       {"Fe3(SO4)2",
@@ -79,23 +79,26 @@ TEST(FormulaAnalysis, MessagesOfTheRulesInTheirOrder) {
       {"Na Cl", kSodiumChloride, 0.6f, {"Do NOT leave a 'SPACE' in the formula"}},
       {"Na(Cl)", kSodiumChloride, 0.6f, {"UNNECESSARY brackets around the NEGATIVE ION"}},
       {"(Na)Cl", kSodiumChloride, 0.6f, {"UNNECESSARY brackets around the POSITIVE ION"}},
-      {"CaOH2", testing::kCalciumHydroxide, 0.6f, {"BRACKETS are needed around the COMPOUND ION"}},
+      {"CaOH2",
+       analysis_testing::kCalciumHydroxide,
+       0.6f,
+       {"BRACKETS are needed around the COMPOUND ION"}},
       {"NaNO3",
-       testing::kSodiumSulfide,
+       analysis_testing::kSodiumSulfide,
        0.6f,
        {"OXIDATION STATE of POSITIVE ION (+1)", "NEGATIVE ION SYMBOL",
         "OXIDATION STATE of NEGATIVE ION (-2)",
         "NEGATIVE ION ends with IDE and does NOT contain OXYGEN"}},
       {"NaNO3",
-       testing::kSodiumSulfide,
+       analysis_testing::kSodiumSulfide,
        0.8f,
        {"OXIDATION STATE of POSITIVE ION", "NEGATIVE ION SYMBOL", "OXIDATION STATE of NEGATIVE ION",
         "NEGATIVE ION ends with IDE"}},
       {"Na2S",
-       testing::kSodiumSulfate,
+       analysis_testing::kSodiumSulfate,
        0.6f,
        {"COMPOUND ION SYMBOL", "COMPOUND ION ends with ATE and MUST contain OXYGEN"}},
-      {"CuCl", testing::kCopperIIChloride, 0.3f, {"OXIDATION STATE of Cu (+2,+1)"}},
+      {"CuCl", analysis_testing::kCopperIIChloride, 0.3f, {"OXIDATION STATE of Cu (+2,+1)"}},
       {"AlO",
        kAluminumOxide,
        0.6f,
@@ -107,7 +110,8 @@ TEST(FormulaAnalysis, MessagesOfTheRulesInTheirOrder) {
       {"Fe2(SO4)3*", kIronIIISulfate, 0.6f, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(testing::Texts(AnalyseFormulaAnswer(c.answer, c.compound, c.ratio)), c.messages)
+    EXPECT_EQ(analysis_testing::Texts(AnalyseFormulaAnswer(c.answer, c.compound, c.ratio)),
+              c.messages)
         << c.answer << " ratio " << c.ratio;
 }
 
@@ -119,16 +123,18 @@ TEST(FormulaAnalysis, LabelsMarkedForDrawFormula) {
       {{"Na+1", true}, {" is using OXIDATION STATE of (+1)", false}},
       {{"Do NOT include a '1' after Na+1", false}},
   };
-  EXPECT_EQ(AnalyseFormulaAnswer("Na1Cl", testing::kSodiumChloride, 0.3f, true), expected);
+  EXPECT_EQ(AnalyseFormulaAnswer("Na1Cl", analysis_testing::kSodiumChloride, 0.3f, true), expected);
 
   const std::vector<Message> twoLine = {
       {{"OXIDATION STATE of ", false}, {"Cu", true}, {" (+2,+1)", false}}};
-  EXPECT_EQ(AnalyseFormulaAnswer("CuCl", testing::kCopperIIChloride, 0.3f, false), twoLine);
+  EXPECT_EQ(AnalyseFormulaAnswer("CuCl", analysis_testing::kCopperIIChloride, 0.3f, false),
+            twoLine);
   const std::vector<Message> font = {
       {{"OXIDATION STATE of ", false}, {"Cu+2", true}, {" (+2,+1)", false}}};
-  EXPECT_EQ(AnalyseFormulaAnswer("CuCl", testing::kCopperIIChloride, 0.3f, true), font);
+  EXPECT_EQ(AnalyseFormulaAnswer("CuCl", analysis_testing::kCopperIIChloride, 0.3f, true), font);
   // 0.5 is not below 0.5: the generic words, with the hints.
-  EXPECT_EQ(testing::Texts(AnalyseFormulaAnswer("CuCl", testing::kCopperIIChloride, 0.5f)),
+  EXPECT_EQ(analysis_testing::Texts(
+                AnalyseFormulaAnswer("CuCl", analysis_testing::kCopperIIChloride, 0.5f)),
             Lines{"OXIDATION STATE of POSITIVE ION (+2,+1)"});
 }
 
@@ -139,13 +145,13 @@ TEST(FormulaAnalysis, PartsOfTypedFormulas) {
     std::string positive, cation, negative, anion, ammonium;
     int spaceFlags, open, close;
   };
-  using testing::kAmmoniumSulfate;
-  using testing::kIronIIISulfate;
+  using analysis_testing::kAmmoniumSulfate;
+  using analysis_testing::kIronIIISulfate;
   const Case cases[] = {
       {"Fe2(SO4)3", kIronIIISulfate, "Fe", "2", "SO4", "3", "", 0, 2, 2},
       {"(NH4)2SO4", kAmmoniumSulfate, "NH4", "2", "SO4", "", "", 0, 1, 1},
       // The "4" of a typed "NH4" is not the count when the symbol was not found.
-      {"NH4SO4", testing::kSodiumSulfate, "N", "", "SO4", "", "NH4", 0, 0, 0},
+      {"NH4SO4", analysis_testing::kSodiumSulfate, "N", "", "SO4", "", "NH4", 0, 0, 0},
       // A small letter after the symbol belongs to it.
       {"Fez2(SO4)3", kIronIIISulfate, "Fez", "2", "SO4", "3", "", 0, 2, 2},
       // A leading bracket closed too late does not close the positive ion.
@@ -154,9 +160,9 @@ TEST(FormulaAnalysis, PartsOfTypedFormulas) {
       {"Fe2 (SO4)3", kIronIIISulfate, "Fe", "", "SO4", "3", "", 4, 2, 2},
       {"", kIronIIISulfate, "", "", "", "", "", 0, 0, 0},
   };
-  const IonTables ions = testing::SampleIons();
+  const IonTables ions = analysis_testing::BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = testing::Question(c.compound, kFormulaAsked, c.answer);
+    QuestionRecord q = analysis_testing::Question(ions, c.compound, kFormulaAsked, c.answer);
     AnswerParts p;
     ParseFormulaAnswer(q, ions, p);
     EXPECT_EQ(p.positivePart, c.positive) << c.answer;

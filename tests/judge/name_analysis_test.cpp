@@ -8,8 +8,8 @@
 namespace iondril {
 namespace {
 
-using testing::Compound;
-using testing::kNameAsked;
+using analysis_testing::Compound;
+using analysis_testing::kNameAsked;
 using Lines = std::vector<std::string>;
 
 struct NameCase {
@@ -21,20 +21,20 @@ struct NameCase {
 };
 
 Lines AnalyseName(const NameCase& c) {
-  const IonTables ions = testing::SampleIons();
-  QuestionRecord q = testing::Question(c.compound, kNameAsked, c.answer);
+  const IonTables ions = analysis_testing::BuiltInIons();
+  QuestionRecord q = analysis_testing::Question(ions, c.compound, kNameAsked, c.answer);
   const AnalysisReport r = ComposeAnalysis(q, ions, {c.questionType, c.ratio, false, "^"});
   for (const Message& m : r.messages)
     for (const MessagePiece& piece : m) EXPECT_FALSE(piece.formula) << c.answer;
-  return testing::Texts(r.messages);
+  return analysis_testing::Texts(r.messages);
 }
 
 TEST(NameAnalysis, MessagesOfTheRuleListsInTheirOrder) {
-  using testing::kArsenicIIIOxide;
-  using testing::kCopperIIChloride;
-  using testing::kIronIIISulfate;
-  using testing::kSodiumChloride;
-  using testing::kSodiumOxide;
+  using analysis_testing::kArsenicIIIOxide;
+  using analysis_testing::kCopperIIChloride;
+  using analysis_testing::kIronIIISulfate;
+  using analysis_testing::kSodiumChloride;
+  using analysis_testing::kSodiumOxide;
   const NameCase cases[] = {
       {"iron (III) sulfate", kIronIIISulfate, 3, 0.8f, {"NO SPACE between POSITIVE ION and (XX)"}},
       {"iron (III) sulfate", kIronIIISulfate, 3, 0.6f, {"NO SPACE between POSITIVE ION and (III)"}},
@@ -125,7 +125,7 @@ TEST(NameAnalysis, MessagesOfTheRuleListsInTheirOrder) {
        3,
        0.9f,
        {"POSITIVE ION NAME", "NO SPACE between POSITIVE ION and (XX)"}},
-      {"arsenic(III) oxide", testing::kArsenicIIIOxide, 3, 0.6f, {}},
+      {"arsenic(III) oxide", analysis_testing::kArsenicIIIOxide, 3, 0.6f, {}},
       {"iron(III) sulfate*", kIronIIISulfate, 3, 0.6f, {}},
       {"ferric sulfate*", kIronIIISulfate, 3, 0.6f, {}},
   };
@@ -153,7 +153,7 @@ TEST(NameAnalysis, TheSuccessRatioDecidesTheWords) {
        {"BRACKETS around the OXIDATION STATE ", "NO SPACE between POSITIVE ION and (XX)"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(AnalyseName({"iron III sulfate", testing::kIronIIISulfate, 3, c.ratio, {}}),
+    EXPECT_EQ(AnalyseName({"iron III sulfate", analysis_testing::kIronIIISulfate, 3, c.ratio, {}}),
               c.messages)
         << c.ratio;
 }
@@ -161,8 +161,9 @@ TEST(NameAnalysis, TheSuccessRatioDecidesTheWords) {
 TEST(NameAnalysis, NoMoreThanFiveMessages) {
   // Wrong ion word, no numeral and no "(", an unreadable "irn" before the ")",
   // wrong negative word and ending, no blank before it: eight rules hold.
-  const IonTables ions = testing::SampleIons();
-  QuestionRecord q = testing::Question(testing::kIronIIISulfate, kNameAsked, "irn)sulfide");
+  const IonTables ions = analysis_testing::BuiltInIons();
+  QuestionRecord q = analysis_testing::Question(ions, analysis_testing::kIronIIISulfate, kNameAsked,
+                                                "irn)sulfide");
   AnswerParts parts;
   ParseNameAnswer(q, ions, 3, parts);
   AnalysisLabels labels;
@@ -171,10 +172,11 @@ TEST(NameAnalysis, NoMoreThanFiveMessages) {
       AnalyseStockName(parts, ContextOf(q, ions, 3, 0.6f, false), labels);
   ASSERT_EQ(all.size(), 8u);
 
-  q = testing::Question(testing::kIronIIISulfate, kNameAsked, "irn)sulfide");
+  q = analysis_testing::Question(ions, analysis_testing::kIronIIISulfate, kNameAsked,
+                                 "irn)sulfide");
   const AnalysisReport r = ComposeAnalysis(q, ions, {3, 0.6f, false, "^"});
-  const Lines allTexts = testing::Texts(all);
-  EXPECT_EQ(testing::Texts(r.messages), Lines(allTexts.begin(), allTexts.begin() + 5));
+  const Lines allTexts = analysis_testing::Texts(all);
+  EXPECT_EQ(analysis_testing::Texts(r.messages), Lines(allTexts.begin(), allTexts.begin() + 5));
 }
 
 TEST(NameAnalysis, PartsOfTypedNames) {
@@ -185,7 +187,7 @@ TEST(NameAnalysis, PartsOfTypedNames) {
     std::string positive, numeral, ousIc, negative, unread;
     int spaceFlags, open, close;
   };
-  using testing::kIronIIISulfate;
+  using analysis_testing::kIronIIISulfate;
   const Case cases[] = {
       {"iron(III) sulfate", kIronIIISulfate, 3, "iron", "(III)", "", "sulfate", "", 0, 1, 1},
       // A letter after the ion word belongs to it.
@@ -203,9 +205,9 @@ TEST(NameAnalysis, PartsOfTypedNames) {
       {"iron (III)sulfate", kIronIIISulfate, 3, "iron", "(III)", "", "sulfate", "", 3, 1, 1},
       {"", kIronIIISulfate, 3, "", "", "", "", "", 0, 0, 0},
   };
-  const IonTables ions = testing::SampleIons();
+  const IonTables ions = analysis_testing::BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = testing::Question(c.compound, kNameAsked, c.answer);
+    QuestionRecord q = analysis_testing::Question(ions, c.compound, kNameAsked, c.answer);
     AnswerParts p;
     ParseNameAnswer(q, ions, c.questionType, p);
     EXPECT_EQ(p.positivePart, c.positive) << c.answer;
