@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "flow/menu_texts.h"
 #include "flow/selection_menus.h"
 #include "screen/palette.h"
 #include "support/rig.h"
@@ -17,8 +16,7 @@ using testing::Rig;
 
 struct ExitRig : Rig {
   ExitRig() {
-    s.palette = ScreenPalette::For(true);
-    s.menus = testing::StandardMenuTexts();
+    LoadData();
     s.adapterLetter = "V";
     s.fontSubscripts = true;
     con.SetPrintScreenEnabled(false);  // as after start-up

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "flow/menu_texts.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 
@@ -19,10 +18,7 @@ const std::string kLeft = Key(kScanLeft);
 const std::string kDown = Key(kScanDown);
 
 struct MenuRig : Rig {
-  MenuRig() {
-    s.palette = ScreenPalette::For(true);
-    s.menus = testing::StandardMenuTexts();
-  }
+  MenuRig() { LoadData(); }
   // Runs the menus with `keys`; true when they handed over before the keys ran out.
   bool Walk(const std::vector<std::string>& keys) {
     for (const auto& key : keys) term.Press(key);

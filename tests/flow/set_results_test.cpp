@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "flow/menu_texts.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 
@@ -16,8 +15,7 @@ using testing::Rig;
 
 struct ResultsRig : Rig {
   explicit ResultsRig(int count = 2, bool quiz = false) {
-    s.palette = ScreenPalette::For(true);
-    s.menus = testing::StandardMenuTexts();
+    LoadData();
     s.fontSubscripts = true;
     con.SetPrintScreenEnabled(false);  // as after start-up
     s.settings.positiveKind = 2;

@@ -1,0 +1,139 @@
+// Whole sets played from the first menu, through the set and its results,
+// back to the menus or on to the exit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "flow/exit.h"
+#include "flow/practice_loop.h"
+#include "flow/selection_menus.h"
+#include "support/rig.h"
+
+namespace iondril {
+namespace {
+
+using testing::Rig;
+
+const std::string kEnter = "\r";
+
+// The program from the first menu on, with `keys`: the hand-overs are
+// recorded until the script runs out or the program ends.
+struct Play {
+  explicit Play(const std::vector<std::string>& keys) {
+    rig.LoadData(true);
+    for (const auto& key : keys) rig.term.Press(key);
+    rig.Run([&] {
+      Next next = Next::kMenus;
+      while (next != Next::kEnd) {
+        handOvers.push_back(next);
+        switch (next) {
+          case Next::kMenus:
+            next = SelectionStart(rig.s);
+            break;
+          case Next::kSet:
+            next = StartSet(rig.s);
+            break;
+          case Next::kExitQuestion:
+            next = ExitQuestion(rig.s);
+            break;
+          default:
+            return;  // the instructions are not part of these plays
+        }
+      }
+      handOvers.push_back(Next::kEnd);
+    });
+  }
+  Rig rig;
+  std::vector<Next> handOvers;
+};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The answer typed for a NAME question: the accepted Stock name.
+std::vector<std::string> Typed(const std::string& answer) {
+  std::vector<std::string> keys;
+  for (char c : answer) keys.push_back(std::string(1, c));
+  keys.push_back(kEnter);
+  return keys;
+}
+
+// MONO, SIMPLE IONS, FORMULAS to NAMES ONLY (the NAME is asked), and the count.
+std::vector<std::string> PracticeMenus(const std::string& count) {
+  return {kEnter, kEnter, "2", kEnter, count, kEnter};
+}
+
+// The accepted name of the question the editor waits on after `keys`.
+std::string AnswerAfter(const std::vector<std::string>& keys) {
+  Play dry(keys);
+  const std::string answer = dry.rig.s.question.accepted[0];
+  EXPECT_FALSE(answer.empty()) << dry.rig.Dump();
+  return answer;
+}
+
+TEST(WholeSet, QuizSetToTheReviewListAndTheExit) {
+  const std::vector<std::string> menus = {kEnter, kEnter, "q", kEnter, "3", kEnter};
+  {
+    Play play(Join(menus, {" ", " ", " "}));  // stops in the review list
+    EXPECT_EQ(play.handOvers, (std::vector<Next>{Next::kMenus, Next::kSet}));
+    EXPECT_EQ(play.rig.Text(3, 1, 51), "The QUESTIONS asked and their correct ANSWERS are: ");
+    EXPECT_EQ(play.rig.Text(3, 52, 7), "       ");
+    EXPECT_EQ(play.rig.Text(9, 1, 3), " 3 ");
+    EXPECT_NE(play.rig.Text(9, 4, 10), std::string(10, ' '));
+    EXPECT_EQ(play.rig.Text(11, 1, 3), "   ");
+    EXPECT_EQ(play.rig.Text(25, 1, 40), std::string(40, ' '));
+    EXPECT_FALSE(play.rig.con.Screen().Cursor().visible);
+  }
+  {
+    Play play(Join(menus, {" ", " ", " ", kEnter, "n"}));  // back at the first menu
+    EXPECT_EQ(play.handOvers,
+              (std::vector<Next>{Next::kMenus, Next::kSet, Next::kExitQuestion, Next::kMenus}));
+    EXPECT_FALSE(play.rig.s.settings.quiz);
+    EXPECT_EQ(play.rig.Text(4, 3, 4), "► 1)");
+  }
+  {
+    Play play(Join(menus, {" ", " ", " ", kEnter, "y"}));
+    EXPECT_EQ(play.handOvers.back(), Next::kEnd);
+    EXPECT_TRUE(play.rig.term.PrintScreenEnabled());
+  }
+}
+
+TEST(WholeSet, EscAtAQuizPauseLeavesForTheMenus) {
+  Play play({kEnter, kEnter, "q", kEnter, "3", kEnter, " ", "\x1b"});
+  EXPECT_EQ(play.handOvers, (std::vector<Next>{Next::kMenus, Next::kSet, Next::kMenus}));
+  EXPECT_EQ(play.rig.Text(2, 2, 6), "┌ KIND");  // no review, no exit question
+}
+
+TEST(WholeSet, PracticeSetAllRightToTheReviewAndBack) {
+  const std::vector<std::string> menus = PracticeMenus("2");
+  const std::vector<std::string> first = Typed(AnswerAfter(menus));
+  const std::vector<std::string> second = Typed(AnswerAfter(Join(menus, first)));
+  const std::vector<std::string> set = Join(Join(menus, first), second);
+  {
+    Play play(set);  // stops at the review prompt
+    EXPECT_EQ(play.rig.Text(4, 6, 34), "You got  8 / 8 for the 2 questions");
+    EXPECT_EQ(play.rig.Text(6, 6, 26), "you tried.  That's  100 %.");
+  }
+  Play play(Join(set, {"y", kEnter}));
+  EXPECT_EQ(play.handOvers, (std::vector<Next>{Next::kMenus, Next::kSet, Next::kMenus}));
+  EXPECT_FLOAT_EQ(play.rig.s.ledger.successRatio, 1.0f);
+  EXPECT_EQ(play.rig.s.ledger.firstAnswer[1].substr(0, 1) == "*", false);
+  EXPECT_EQ(play.rig.Text(2, 2, 6), "┌ KIND");  // the menus again
+}
+
+TEST(WholeSet, PracticeSetWithAWrongQuestionIsStarred) {
+  const std::vector<std::string> menus = PracticeMenus("2");
+  const std::vector<std::string> first = Typed(AnswerAfter(menus));
+  // The second question wrong twice: the analysis and the correct answer each until Enter.
+  const std::vector<std::string> wrong = {"x", kEnter, kEnter, "x", kEnter, kEnter};
+  Play play(Join(Join(menus, first), Join(wrong, {"y"})));  // stops in the review list
+  EXPECT_EQ(play.handOvers, (std::vector<Next>{Next::kMenus, Next::kSet}));
+  EXPECT_EQ(play.rig.Text(25, 1, 38), " TOTAL MARKS = 4 / 8 for 2 questions  ");
+  EXPECT_EQ(play.rig.At(5, 43).fg, kLightGrey);
+  EXPECT_EQ(play.rig.At(7, 43), (Cell{'*', kYellow, kBlue}));
+}
+
+}  // namespace
+}  // namespace iondril
