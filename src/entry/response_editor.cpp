@@ -22,10 +22,6 @@ namespace {
 constexpr int kFormulaAsked = 2;
 constexpr int kMessageClearWidth = 36;
 
-// The backdrop rows that the help windows cover, from row 16 or row 14 down.
-constexpr int kBackdropFromRow16 = 3;
-constexpr int kBackdropFromRow14 = 2;
-
 // One call of the editor: the answer line at row Y + 5 from column X + 2.
 class Editor {
  public:
@@ -263,7 +259,7 @@ void Editor::ToggleSettings() {
   if (s_.ledger.f1Pinned) {
     ShowSettingsWindow(s_);
   } else if (q_.openReference == 0) {
-    drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow16);
+    drawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
   } else {
     // The reference window goes back where the F1 window was, at no cost.
     RedrawOpenReference(s_);
@@ -284,7 +280,7 @@ void Editor::ToggleReference(int which) {
     ShowNegativeReference(s_);
     return;
   }
-  drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow16);
+  drawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
   con_.SetColor(s_.window.fg, s_.window.bg);
   if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
   CursorAfterAnswer();
@@ -293,43 +289,10 @@ void Editor::ToggleReference(int which) {
 // F5: the instruction text in a small window, then the practice screen below
 // row 14 put back.
 void Editor::ShowInstructions() {
-  WindowSpec spec;
-  spec.shadow = s_.palette.colourDisplay;
-  spec.title = {" INSTRUCTIONS: ", "", ""};
-  spec.footer = {" Press ", PagerKeysLegend(), " to continue "};
-  spec.endFg = s_.palette.normalFg;
-  spec.endBg = s_.palette.normalBg;
-  spec.row = 14;
-  spec.height = 10;
-  spec.col = 6;
-  spec.width = 48;
-  spec.frameFg = kBrightWhite;
-  spec.bg = s_.window.bg;
-  drawWindow(con_, spec);
-
+  drawWindow(con_, PagerWindow(s_, 14, 10, 6, s_.window.bg));
   int step = 0;
   InstructionPager(s_, s_.pagerTop, s_.instructions.instructionCount, step, 8, 14, 6);
-
-  drawBackdrop(con_, s_.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow14);
-  s_.window.fg = s_.palette.normalFg;
-  s_.window.bg = s_.palette.normalBg;
-  con_.SetColor(s_.window.fg, s_.window.bg);
-
-  WindowSpec border;
-  border.footer = QuestionWindowFooter(s_.settings.quiz);
-  border.endFg = s_.palette.normalFg;
-  border.endBg = s_.palette.normalBg;
-  border.row = kQuestionWindowRow + kQuestionWindowHeight;
-  border.col = refCol_;
-  border.width = kQuestionWindowWidth;
-  border.frameFg = kBrightWhite;
-  border.bg = s_.palette.normalBg;
-  border.mode = 2;
-  drawWindow(con_, border);
-
-  if (q_.openReference > 0) RedrawOpenReference(s_);
-  if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
-  con_.SetColor(s_.palette.normalFg, s_.palette.normalBg);
+  RestorePracticeScreenFromRow14(s_, refCol_);
   CursorAfterAnswer();
 }
 

@@ -11,17 +11,12 @@ namespace {
 
 // A window of the exit: frame 15 on `bg`, no texts, shadow on a colour display, 7 on 1 left set.
 void DrawExitWindow(Session& s, int row, int height, int col, int width, int bg) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.endFg = kLightGrey;
-  spec.endBg = kBlue;
-  spec.row = row;
-  spec.height = height;
-  spec.col = col;
-  spec.width = width;
-  spec.frameFg = kBrightWhite;
-  spec.bg = bg;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
+                     .row = row,
+                     .height = height,
+                     .col = col,
+                     .width = width,
+                     .bg = bg});
 }
 
 }  // namespace

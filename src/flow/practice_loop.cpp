@@ -1,5 +1,7 @@
 #include "flow/practice_loop.h"
 
+#include "help/ion_reference.h"
+
 #include <string>
 
 #include "chem/question_generation.h"
@@ -75,20 +77,30 @@ void DrawQuestionScreen(Session& s) {
   s.window.width = kQuestionWindowWidth;
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
-  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  drawScreenBackdrop(s.con, s.palette, kBackdropWhole);
   if (!quiz) DrawKeyLegend(s);
 
-  WindowSpec spec;
-  spec.footer = QuestionWindowFooter(quiz);
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = kQuestionWindowRow;
-  spec.height = kQuestionWindowHeight;
-  spec.col = kQuestionWindowCol;
-  spec.width = kQuestionWindowWidth;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kBlue;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.footer = QuestionWindowFooter(quiz),
+                     .row = kQuestionWindowRow,
+                     .height = kQuestionWindowHeight,
+                     .col = kQuestionWindowCol,
+                     .width = kQuestionWindowWidth,
+                     .bg = kBlue});
+}
+
+void RestorePracticeScreenFromRow14(Session& s, int questionCol) {
+  drawScreenBackdrop(s.con, s.palette, kBackdropFromRow14);
+  s.window.fg = s.palette.normalFg;
+  s.window.bg = s.palette.normalBg;
+  drawWindow(s.con, {.footer = QuestionWindowFooter(s.settings.quiz),
+                     .row = kQuestionWindowRow + kQuestionWindowHeight,
+                     .col = questionCol,
+                     .width = kQuestionWindowWidth,
+                     .bg = s.palette.normalBg,
+                     .mode = 2});
+  RedrawOpenReference(s);
+  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
+  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
 }
 
 std::optional<Next> RunQuestion(Session& s) {

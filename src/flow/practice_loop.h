@@ -33,6 +33,12 @@ std::optional<Next> AskQuestion(Session& s);
 // prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);
 
+// Puts back the practice screen from row 14 down after a help window there:
+// the backdrop, the question window's bottom line from column `questionCol`,
+// an open F2/F3 window (at no cost) and a pinned F1 window; the normal colours
+// are left set.
+void RestorePracticeScreenFromRow14(Session& s, int questionCol);
+
 // Draws the question screen's backdrop, the function-key legend (practice
 // only) and the empty question window, and makes its corner the reference.
 void DrawQuestionScreen(Session& s);

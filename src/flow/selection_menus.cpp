@@ -46,18 +46,14 @@ const std::string& EnterKey() {
 // Draws the window and writes the menu texts on every other row in 7 on its background.
 template <size_t N>
 void DrawMenu(Session& s, const MenuWindow& w, const std::array<std::string, N>& texts) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.title = {w.title, "", ""};
-  spec.endFg = kLightGrey;
-  spec.endBg = w.endBg;
-  spec.row = w.row;
-  spec.height = w.height;
-  spec.col = w.col;
-  spec.width = w.width;
-  spec.frameFg = kBrightWhite;
-  spec.bg = w.bg;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
+                     .title = {w.title, "", ""},
+                     .endBg = w.endBg,
+                     .row = w.row,
+                     .height = w.height,
+                     .col = w.col,
+                     .width = w.width,
+                     .bg = w.bg});
   s.con.SetColor(kLightGrey, w.bg);
   for (size_t k = 1; k <= N; ++k) {
     s.con.Locate(w.row + 2 * static_cast<int>(k), w.col + 3);
@@ -85,7 +81,7 @@ std::string RunMenu(Session& s, const MenuWindow& w, int& choice, int last) {
 
 void DrawBackdropAndLegend(Session& s) {
   Console& con = s.con;
-  drawBackdrop(con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  drawScreenBackdrop(con, s.palette, kBackdropWhole);
   const int fg = s.palette.colourDisplay ? kYellow : kBlack;
   con.PrintAt(4, 61, fg, kLightGrey, std::string{kArrowUp, kArrowDown} + " MOVES MENU BAR ");
   con.PrintAt(5, 61, fg, kLightGrey, kArrowRight + std::string(" NEXT MENU SCREEN"));
@@ -165,16 +161,14 @@ Screen MixScreen(Session& s) {
 bool HowManyScreen(Session& s) {
   Console& con = s.con;
   SelectionSettings& set = s.settings;
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.row = 15 + 2 * (set.mix - 1);
-  spec.height = 2;
-  spec.col = 50;
-  spec.width = 28;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kCyan;
-  drawWindow(con, spec);
-  const int row = spec.row + 1;
+  const int top = 15 + 2 * (set.mix - 1);  // its middle row is the chosen MIX line's
+  drawWindow(con, {.shadow = s.palette.colourDisplay,
+                   .row = top,
+                   .height = 2,
+                   .col = 50,
+                   .width = 28,
+                   .bg = kCyan});
+  const int row = top + 1;
   const int fg = s.palette.highlightFg;
   const int bg = s.palette.highlightBg;
   con.PrintAt(row, 51, kBrightWhite, kCyan, " HOW MANY QUESTIONS? ");

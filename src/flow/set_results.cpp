@@ -19,21 +19,16 @@ constexpr int kSecondAnswerCut = 37;
 
 // A window of this Part: frame 15 on cyan, no texts, shadow on a colour display.
 void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = row;
-  spec.height = height;
-  spec.col = col;
-  spec.width = width;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kCyan;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
+                     .row = row,
+                     .height = height,
+                     .col = col,
+                     .width = width,
+                     .bg = kCyan});
 }
 
 void DrawMenuBackdrop(Session& s) {
-  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  drawScreenBackdrop(s.con, s.palette, kBackdropWhole);
 }
 
 // The text padded with blanks and cut to `width`.

@@ -13,18 +13,13 @@ namespace {
 const TextParts kPressEnterToContinue = {" Press ", "<ENTER>", " to continue "};
 
 void DrawTitleWindow(Session& s) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.footer = s.footerTexts;
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = 5;
-  spec.height = 11;
-  spec.col = 16;
-  spec.width = 41;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kCyan;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
+                     .footer = s.footerTexts,
+                     .row = 5,
+                     .height = 11,
+                     .col = 16,
+                     .width = 41,
+                     .bg = kCyan});
   s.con.PrintAt(6, 22, kYellow, kCyan, std::string(TitleText) + " " + VersionText);
   s.con.PrintAt(7, 22, kYellow, kCyan, std::string(30, kBoxDoubleHorizontal));
   s.con.PrintAt(8, 18, kBrightWhite, kCyan, "FOR ALL PC/MS-DOS PERSONAL COMPUTERS");
@@ -40,20 +35,15 @@ void DrawRedNotice(Session& s, const WindowSpec& spec, int textCol,
 }
 
 void DrawFontWindow(Session& s) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.title = {" FONT subscripts ", "", ""};
   s.footerTexts = {"", "", s.fontSubscripts ? " ARE Loaded " : " NOT Loaded "};
-  spec.footer = s.footerTexts;
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = 18;
-  spec.height = s.fontSubscripts ? 4 : 5;
-  spec.col = 3;
-  spec.width = 22;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kRed;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
+                     .title = {" FONT subscripts ", "", ""},
+                     .footer = s.footerTexts,
+                     .row = 18,
+                     .height = s.fontSubscripts ? 4 : 5,
+                     .col = 3,
+                     .width = 22,
+                     .bg = kRed});
   s.con.PrintAt(20, 7, kBrightWhite, kRed, "");
   DrawFormula(s.con, s.fontSubscripts, " Al2(SO4)3 ");
 }
@@ -66,20 +56,17 @@ void WaitForEnter(Session& s) {
 
 void ErrorTrap(Session& s) {
   s.fontSubscripts = false;
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.title = {" NOTE! ", "", ""};
-  spec.footer = s.footerTexts;
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = 16;
-  spec.height = 6;
-  spec.col = 27;
-  spec.width = 45;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kRed;
   DrawRedNotice(
-      s, spec, 29,
+      s,
+      {.shadow = s.palette.colourDisplay,
+       .title = {" NOTE! ", "", ""},
+       .footer = s.footerTexts,
+       .row = 16,
+       .height = 6,
+       .col = 27,
+       .width = 45,
+       .bg = kRed},
+      29,
       {"Attempt to load the font set " + s.adapterLetter + "SUBGLYF.COM",
        "has failed! Check that it is available on", "the default drive.",
        "Program will operate correctly but will", "use full line, NON-FONT subscripting."});
@@ -91,20 +78,17 @@ void checkCommandLine(Session& s) {
   const char letter = s.adapterLetter[0];
   if (letter == 'V' || letter == 'E' || letter == 'B') s.fontSubscripts = true;
   if (!s.fontSubscripts) {
-    WindowSpec spec;
-    spec.shadow = true;
-    spec.title = {" COMMAND LINE SYNTAX ERROR ", "", ""};
-    spec.footer = kPressEnterToContinue;
-    spec.endFg = s.palette.normalFg;
-    spec.endBg = s.palette.normalBg;
-    spec.row = 16;
-    spec.height = 8;
-    spec.col = 28;
-    spec.width = 44;
-    spec.frameFg = kBrightWhite;
-    spec.bg = kRed;
     DrawRedNotice(
-        s, spec, 30,
+        s,
+        {.shadow = true,  // the tail is only read on a colour display
+         .title = {" COMMAND LINE SYNTAX ERROR ", "", ""},
+         .footer = kPressEnterToContinue,
+         .row = 16,
+         .height = 8,
+         .col = 28,
+         .width = 44,
+         .bg = kRed},
+        30,
         {"IONDRIL /vga   to load vga font set", "IONDRIL /ega   to load ega font set",
          "IONDRIL /bat   if font set is already", "               loaded from a BATCH file",
          "IONDRIL        for non ega/vga operation", "Program will operate correctly but will",
@@ -112,11 +96,9 @@ void checkCommandLine(Session& s) {
   }
   if (letter != 'B' && s.fontSubscripts) {
     const std::string loader = s.adapterLetter + "subglyf.com";
-    if (!s.con.FileExists(loader)) {
-      ErrorTrap(s);
-    } else if (!s.con.RunProgram(loader)) {
-      ErrorTrap(s);
-    }
+    // A missing loader is a file error, one that cannot be run a program error:
+    // both end in the error trap.
+    if (!s.con.FileExists(loader) || !s.con.RunProgram(loader)) ErrorTrap(s);
   }
 }
 
@@ -126,7 +108,7 @@ void StartUp(Session& s) {
   con.SetPrintScreenEnabled(false);
   s.palette = ScreenPalette::For(!con.IsMonochrome());
   s.settings = SelectionSettings{};
-  drawBackdrop(con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  drawScreenBackdrop(con, s.palette, kBackdropWhole);
   s.downMarker = Chr(kTriangleDown);
   s.upMarker = Chr(kTriangleUp);
   s.instructions.lines.fill(std::string(kInstructionWidth, ' '));

@@ -24,6 +24,17 @@ bool IsExitKey(const std::string& key) {
 
 }  // namespace
 
+WindowSpec PagerWindow(const Session& s, int row, int height, int col, int bg) {
+  return {.shadow = s.palette.colourDisplay,
+          .title = {" INSTRUCTIONS: ", "", ""},
+          .footer = {" Press ", PagerKeysLegend(), " to continue "},
+          .row = row,
+          .height = height,
+          .col = col,
+          .width = 48,
+          .bg = bg};
+}
+
 std::string PagerKeysLegend() {
   return Chr(kArrowDown) + " " + Chr(kArrowUp) + " PgDn PgUp End Home " + Chr(kArrowRight);
 }
@@ -77,22 +88,10 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
 }
 
 void ShowInstructionsScreen(Session& s) {
-  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 0);
+  drawScreenBackdrop(s.con, s.palette, kBackdropWhole);
   s.window.fg = kLightGrey;
   s.window.bg = kBlue;
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.title = {" INSTRUCTIONS: ", "", ""};
-  spec.footer = {" Press ", PagerKeysLegend(), " to continue "};
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = 2;
-  spec.height = 21;
-  spec.col = 9;
-  spec.width = 48;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kBlue;
-  drawWindow(s.con, spec);
+  drawWindow(s.con, PagerWindow(s, 2, 21, 9, kBlue));
   s.con.SetColor(kLightGrey, kBlue);
   int step = 0;
   InstructionPager(s, s.pagerTop, s.instructions.instructionCount, step, 19, 2, 9);

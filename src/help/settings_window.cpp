@@ -86,18 +86,14 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
 
 // The green window of the special help, with its top row at `row`.
 void DrawSpecialHelpWindow(Session& s, int row, int col, bool automatic) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.title = {"", " F4 SPECIAL HELP ", ""};
+  WindowSpec spec{.shadow = s.palette.colourDisplay,
+                  .title = {"", " F4 SPECIAL HELP ", ""},
+                  .row = row,
+                  .height = automatic ? 9 : 10,
+                  .col = col,
+                  .width = 53,
+                  .bg = kGreen};
   if (!automatic) spec.footer = {" Study this, then press ", "<ENTER> ", ""};
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.row = row;
-  spec.height = automatic ? 9 : 10;
-  spec.col = col;
-  spec.width = 53;
-  spec.frameFg = kBrightWhite;
-  spec.bg = kGreen;
   drawWindow(s.con, spec);
 }
 
@@ -115,23 +111,7 @@ void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines, int base, 
 
 // Puts back what the interactive special help covered on the practice screen.
 void RestoreAfterSpecialHelp(Session& s, int lineStart) {
-  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, 2);
-  s.window.fg = s.palette.normalFg;
-  s.window.bg = s.palette.normalBg;
-  WindowSpec border;
-  border.footer = QuestionWindowFooter(s.settings.quiz);
-  border.endFg = s.palette.normalFg;
-  border.endBg = s.palette.normalBg;
-  border.row = 14;
-  border.col = lineStart - 2;
-  border.width = 46;
-  border.frameFg = kBrightWhite;
-  border.bg = s.palette.normalBg;
-  border.mode = 2;
-  drawWindow(s.con, border);
-  RedrawOpenReference(s);
-  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
-  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  RestorePracticeScreenFromRow14(s, lineStart - 2);
   s.con.Locate(s.window.row, lineStart + s.question.editPosition);
 }
 

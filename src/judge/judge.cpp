@@ -21,7 +21,6 @@ constexpr int kNameAsked = 1;
 constexpr int kRightBoxCol = 30;
 constexpr int kRightBoxInner = 17;
 constexpr int kSecondTryRow = 6;
-constexpr int kBackdropFromRow11 = 1;
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -49,13 +48,8 @@ void UpdateWrongRatio(Session& s) {
 }
 
 WindowSpec StudyWindow(const Session& s) {
-  WindowSpec spec;
-  spec.shadow = s.palette.colourDisplay;
-  spec.footer = {" Study this, then press ", "<ENTER> ", ""};
-  spec.endFg = s.palette.normalFg;
-  spec.endBg = s.palette.normalBg;
-  spec.frameFg = kBrightWhite;
-  return spec;
+  return {.shadow = s.palette.colourDisplay,
+          .footer = {" Study this, then press ", "<ENTER> ", ""}};
 }
 
 void DrawAnalysisWindow(Session& s) {
@@ -77,19 +71,14 @@ void WaitForEnter(Session& s) {
 // Puts the lower part of the practice screen back for the second try; the
 // question, the first answer and the "not correct" line stay.
 void RestoreForSecondTry(Session& s) {
-  drawBackdrop(s.con, s.palette, 2, 1, kBlack, kLightGrey, kBackdropFromRow11);
-  WindowSpec lower;
-  lower.footer = QuestionWindowFooter(false);
-  lower.endFg = s.palette.normalFg;
-  lower.endBg = s.palette.normalBg;
-  lower.row = 10;
-  lower.height = 4;
-  lower.col = kQuestionWindowCol;
-  lower.width = kQuestionWindowWidth;
-  lower.frameFg = kBrightWhite;
-  lower.bg = kBlue;
-  lower.mode = 1;
-  drawWindow(s.con, lower);
+  drawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
+  drawWindow(s.con, {.footer = QuestionWindowFooter(false),
+                     .row = 10,
+                     .height = 4,
+                     .col = kQuestionWindowCol,
+                     .width = kQuestionWindowWidth,
+                     .bg = kBlue,
+                     .mode = 1});
   if (s.question.openReference > 0) RedrawOpenReference(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 }

@@ -73,6 +73,10 @@ void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, 
               std::string(TitleText) + " " + VersionText);
 }
 
+void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode) {
+  drawBackdrop(con, palette, 2, 1, kBlack, kLightGrey, mode);
+}
+
 void beep(Console& con) {
   con.Beep(100, 0.5);
 }

@@ -13,6 +13,18 @@ namespace iondril {
 void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
                   int mode);
 
+// The modes as the screens use them: the whole picture (clearing the screen),
+// or the lower part redrawn from screen row 11, 14 or 16.
+enum BackdropMode : int {
+  kBackdropWhole = 0,
+  kBackdropFromRow11 = 1,
+  kBackdropFromRow14 = 2,
+  kBackdropFromRow16 = 3,
+};
+
+// The backdrop as every screen draws it: from row 2, column 1, black on light grey.
+void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode);
+
 // The short tone of a refused key.
 void beep(Console& con);
 

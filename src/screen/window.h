@@ -11,6 +11,8 @@ namespace iondril {
 
 using TextParts = std::array<std::string, 3>;  // the middle part is drawn in yellow
 
+// Callers name only what differs from a plain box, e.g.
+//   drawWindow(con, {.shadow = true, .row = 2, .height = 9, .col = 2, .width = 32, .bg = 6});
 struct WindowSpec {
   bool shadow = false;
   TextParts title;
