@@ -114,7 +114,11 @@ struct CursesTerminal::Impl {
   bool tooSmall = false;
 
   int PairFor(int fg, int bg) {
-    const int key = (fg & 15) * 8 + (bg & 7);
+    // With 8 colours a bright foreground is the dim one in bold, so the 64
+    // pairs cover every combination: light grey on black is curses' own pair 0.
+    const int shown = colourCount >= 16 ? (fg & 15) : (fg & 7);
+    if (colourCount < 16 && shown == 7 && (bg & 7) == 0) return 0;
+    const int key = shown * 8 + (bg & 7);
     if (auto it = pairs.find(key); it != pairs.end()) return it->second;
     const int number = static_cast<int>(pairs.size()) + 1;
     if (number >= COLOR_PAIRS) return 0;
