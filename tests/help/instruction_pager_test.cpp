@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <vector>
 
 #include "help/help_fixture.h"
+#include "help/ion_reference.h"
+#include "help/settings_window.h"
 
 namespace iondril {
 namespace {
@@ -194,6 +197,78 @@ TEST(InstructionText, Sections) {
     EXPECT_EQ(text.lines[i].size(), 44u) << "entry " << i;
   }
   EXPECT_LE(text.instructionCount + 3, 201);
+}
+
+// The paragraph of the text that begins with `start`, its lines joined by
+// single blanks, up to the blank line after it.
+std::string Paragraph(const InstructionLines& text, const std::string& start) {
+  std::string joined;
+  bool inside = false;
+  for (int e = 0; e < text.instructionCount; ++e) {
+    std::string line = text.lines[e];
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!inside && line.rfind(start, 0) != 0) continue;
+    if (inside && line.empty()) break;
+    inside = true;
+    if (!joined.empty()) joined += ' ';
+    joined += line.substr(line.find_first_not_of(' '));
+  }
+  return joined;
+}
+
+// The help-key paragraphs tell the student what the windows really do: the
+// F1 window's title, the mark each key costs, and the keys that leave F5.
+TEST(InstructionText, HelpKeyParagraphsMatchTheWindows) {
+  Rig rig;
+  rig.LoadData(false);
+  const InstructionLines& text = rig.s.instructions;
+  constexpr int kIron = 17, kSulfate = 18;
+  testing::AskQuestion(rig, kIron, 2, kSulfate, 1);
+
+  ShowSettingsWindow(rig.s);
+  std::string title = rig.Text(20, 39, 29);
+  title = title.substr(1, title.size() - 2);  // without its framing blanks
+  EXPECT_EQ(Paragraph(text, "F1").substr(0, title.size() + 1), title + ":");
+
+  struct Cost {
+    const char* key;
+    std::function<void()> open;
+  };
+  const Cost costs[] = {
+      {"F1", [&] { ShowSettingsWindow(rig.s); }},
+      {"F2", [&] { ShowPositiveReference(rig.s); }},
+      {"F3", [&] { ShowNegativeReference(rig.s); }},
+      {"F4",
+       [&] {
+         rig.term.Press("\r");
+         rig.Run([&] { ShowSpecialHelp(rig.s, false); });
+       }},
+  };
+  for (const Cost& cost : costs) {
+    SCOPED_TRACE(cost.key);
+    rig.s.question.itemMark = 4;
+    cost.open();
+    const int marks = 4 - rig.s.question.itemMark;
+    const std::string penalty =
+        marks == 0 ? "(NO mark penalty" : "(" + std::to_string(marks) + " MARK penalty";
+    EXPECT_NE(Paragraph(text, cost.key).find(penalty), std::string::npos)
+        << Paragraph(text, cost.key);
+  }
+
+  // Every key that the F5 paragraph names as the way out leaves the window.
+  const std::pair<const char*, std::string> exits[] = {
+      {"F5", Key(kScanF5)},     {"<ENTER>", "\r"},          {"<Esc>", "\x1b"},
+      {"left", Key(kScanLeft)}, {"right", Key(kScanRight)},
+  };
+  const std::string f5 = Paragraph(text, "F5");
+  for (const auto& [name, key] : exits) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(f5.find(name), std::string::npos) << f5;
+    rig.term.Press(key);
+    int top = 8, step = 0;
+    EXPECT_FALSE(
+        rig.Run([&] { InstructionPager(rig.s, top, text.instructionCount, step, 8, 14, 6); }));
+  }
 }
 
 struct ExampleLine {
