@@ -379,6 +379,24 @@ TEST(SelectionMenus, NegativeAndMixWindows) {
   EXPECT_EQ(rig.Text(23, 26, 33), "└───────────────────────────────┘");
 }
 
+TEST(SelectionMenus, TypeWindowStartsOnThePreviousType) {
+  MenuRig rig;
+  rig.s.settings.questionType = 4;
+  ASSERT_FALSE(rig.Walk({"2", kEnter}));  // stops at the TYPE bar
+  EXPECT_EQ(rig.Text(11, 6, 47), "┌ TYPE of QUESTION/EVALUATION ────────────────┐");
+  EXPECT_EQ(rig.Text(22, 6, 47), "└─────────────────────────────────────────────┘");
+  EXPECT_EQ(rig.Text(13, 9, 33), "1) RN ONLY       Evaluate RN ONLY");
+  EXPECT_EQ(rig.At(13, 9), (Cell{'1', kLightGrey, kMagenta}));
+  EXPECT_EQ(rig.Text(19, 7, 41), "► 4) OUS/IC ONLY   Evaluate OUS/IC and RN");
+  EXPECT_EQ(rig.At(19, 7), (Cell{kPointerRight, kYellow, kMagenta}));
+  // The bar: 42 cells from column 9, the window's frame untouched beside it.
+  EXPECT_EQ(rig.At(19, 9).bg, kRed);
+  EXPECT_EQ(rig.At(19, 50).bg, kRed);
+  EXPECT_EQ(rig.At(19, 51), (Cell{' ', kBrightWhite, kMagenta}));
+  EXPECT_EQ(rig.At(19, 53).fg, kDarkGrey);  // shadow
+  EXPECT_EQ(rig.At(23, 8).fg, kDarkGrey);
+}
+
 TEST(SelectionMenus, GoingBackDrawsOverWithoutClearing) {
   MenuRig rig;
   // MULTI, TYPE 2, then back from NEGATIVE to TYPE and from TYPE to POSITIVE.
