@@ -185,6 +185,8 @@ TEST(FillAcceptedNames, TheAnswersEachTypeAccepts) {
       {"iron", 2, "sulfate", 5, {"", "", "ferric sulfate", ""}},
       {"carbon", 1, "oxide", 1, {"carbon(II) oxide", "", "", ""}},
       {"carbon", 1, "oxide", 3, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon", 1, "oxide", 2, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon", 1, "oxide", 4, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
       {"carbon", 1, "oxide", 5, {"", "carbonous oxide", "", ""}},
       {"sodium", 0, "chloride", 1, {"sodium chloride", "", "", ""}},
       {"sodium", 0, "chloride", 5, {"sodium chloride", "", "", ""}},
@@ -295,6 +297,25 @@ TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
   RespellSulfur(t, q, ledger, 1);
   EXPECT_EQ(ledger.firstAnswer[8], "hydrogen sulfate");
   EXPECT_EQ(ledger.secondAnswer[8], "sulfuric acid");
+}
+
+// A slot whose text reads "end" stops the exchange of its table there.
+TEST(RespellSulfur, StopsAtASlotThatReadsEnd) {
+  IonTables t = BuiltInIons();
+  t.positiveSulphur[2].text = "end";
+  t.negativeSulphur[3].text = "end";
+  QuestionRecord q = Compound(t, "sulfur", 2, "sulfite");
+  SetLedger ledger;
+  RespellSulfur(t, q, ledger, 3);
+  const int sulfur = testing::PositiveEntry(t, "sulphur");
+  ASSERT_NE(sulfur, 0);
+  EXPECT_EQ(t.positive[sulfur].ousName, "sulfurous");
+  EXPECT_EQ(t.positive[sulfur].icName, "sulfuric");
+  EXPECT_EQ(t.negative[7].name, "sulphide");
+  EXPECT_EQ(t.negative[18].name, "sulphate");
+  EXPECT_EQ(t.negative[35].name, "persulfate");
+  EXPECT_EQ(t.negative[36].name, "sulfite");
+  EXPECT_EQ(q.names[0], "sulphur(VI) sulfite");
 }
 
 }  // namespace

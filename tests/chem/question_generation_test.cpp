@@ -331,6 +331,53 @@ TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
   EXPECT_EQ(draw.next, draw.values.size());
 }
 
+// Draw A takes the class (ALL only), the state (MULTI and BOTH), the ion and,
+// with special or all ions, the ammonium chance, in that order; ammonium then
+// takes a class of its own. Draws at the ends of the ranges.
+TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
+  struct Case {
+    const char* what;
+    int positiveKind;
+    int negativeKind;
+    std::vector<double> draws;
+    int positiveIndex;
+    int stateSelector;
+    int negativeClass;
+    const char* formula;
+  };
+  const Case cases[] = {
+      // class INT(5r) 3, state INT(3r) 1, ion INT(7r + 16) skips copper, no ammonium, HSO4
+      {"both, all ions", 3, 6, {0.7, 0.5, 0.0, 0.5, 0.3}, 16, 1, 3, "HgHSO4"},
+      // state 2, ion antimony, ammonium chance taken, class INT(4r) 2, IO2
+      {"multi, special ions", 2, 5, {0.9, 0.99, 0.01, 0.6, 0.5}, 14, 0, 2, "NH4IO2"},
+      // ion INT(13r + 2) skips hydrogen, 0.05 is no ammonium, SCN
+      {"mono, special ions", 1, 5, {0.0, 0.05, 0.99}, 2, 0, 4, "LiSCN"},
+      // class 0, ammonium by the ordinary draw, then its own class 3, HCO3
+      {"mono, all ions", 1, 6, {0.0, 0.99, 0.9, 0.99, 0.0}, 14, 0, 3, "NH4HCO3"},
+      // state 1, ion INT(8r + 15) stops before the non-metals, PO4
+      {"multi, oxy-acid ions", 2, 2, {0.0, 0.999, 0.999}, 22, 1, 1, "SbPO4"},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDraw draw(c.draws);
+    QuestionRecord q;
+    SetLedger ledger;
+    ledger.asked = 1;
+    try {
+      GenerateQuestion(q, ledger, Settings(c.positiveKind, c.negativeKind), t, std::ref(draw));
+    } catch (const TooManyDraws&) {
+      ADD_FAILURE() << "more draws than scripted";
+      continue;
+    }
+    EXPECT_EQ(q.positiveIndex, c.positiveIndex);
+    EXPECT_EQ(q.stateSelector, c.stateSelector);
+    EXPECT_EQ(q.negativeClass, c.negativeClass);
+    EXPECT_EQ(q.formula, c.formula);
+    EXPECT_EQ(draw.next, draw.values.size());
+  }
+}
+
 TEST(ChooseDirection, ByMix) {
   SeededDraw draw(5);
   const RandomDraw random = std::ref(draw);
@@ -426,6 +473,43 @@ TEST(PrepareFormulaQuestion, ShownNameInProportion) {
     ASSERT_EQ(seen.size(), c.shares.size());
     for (const auto& [shown, share] : c.shares)
       EXPECT_NEAR(seen[shown] / double(runs), share, 0.03) << "shownName " << shown;
+  }
+}
+
+// The draws a FORMULA question makes: one for TYPE 3 on a multi-state ion,
+// one whenever there is an alternate name, in that order.
+TEST(PrepareFormulaQuestion, DrawsInOrder) {
+  struct Case {
+    const char* positive;
+    int selector;
+    const char* negative;
+    int type;
+    std::vector<double> draws;
+    int shownName;
+  };
+  const Case cases[] = {
+      {"iron", 2, "sulfate", 1, {}, 0},         {"iron", 2, "sulfate", 5, {}, 2},
+      {"iron", 2, "sulfate", 3, {0.6}, 2},      {"carbon", 1, "oxide", 3, {0.6, 0.7}, 1},
+      {"carbon", 1, "oxide", 3, {0.4, 0.7}, 0}, {"carbon", 1, "oxide", 3, {0.6, 0.4}, 3},
+      {"carbon", 1, "oxide", 2, {0.1}, 0},  // drawn, but only TYPE 3 or hydrogen shows it
+      {"carbon", 1, "oxide", 4, {0.1}, 1},      {"hydrogen", 0, "chloride", 1, {0.4}, 3},
+      {"hydrogen", 0, "chloride", 5, {0.6}, 0},
+  };
+  const IonTables& t = BuiltInIons();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.positive) + " " + c.negative + " TYPE " + std::to_string(c.type));
+    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    SetLedger ledger;
+    ledger.asked = 1;
+    ScriptedDraw draw(c.draws);
+    try {
+      PrepareFormulaQuestion(q, ledger, Settings(3, 1, c.type), t, std::ref(draw));
+    } catch (const TooManyDraws&) {
+      ADD_FAILURE() << "more draws than scripted";
+      continue;
+    }
+    EXPECT_EQ(q.shownName, c.shownName);
+    EXPECT_EQ(draw.next, draw.values.size());
   }
 }
 
