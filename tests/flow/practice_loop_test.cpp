@@ -192,6 +192,15 @@ TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
   EXPECT_EQ(rig.s.ledger.firstAnswer[1], "Fe2(SO4)3");
 }
 
+TEST_F(PracticeTest, FormulaQuestionShowsTheNameChosenForIt) {
+  rig.s.settings.mix = 3;
+  rig.s.settings.questionType = 4;  // the name of the ion's state is shown
+  Choose("iron", 2, "sulfate");
+  ASSERT_TRUE(Ask(""));
+  EXPECT_EQ(rig.Text(5, 14, 18), "ferric sulfate    ");
+  EXPECT_EQ(rig.s.ledger.questionText[1], "ferric sulfate");
+}
+
 TEST_F(PracticeTest, QuizQuestionHasNoLegendAndWaitsForSpace) {
   rig.s.settings.quiz = true;
   Choose("sodium", 0, "chloride");
@@ -250,6 +259,9 @@ const QuestionCase kQuestionCases[] = {
     {"F1IsFree", "<F1><F1>iron3 sulfate\r", 4, false},
     {"F1OverAnOpenF3IsFree", "<F3><F1><F1>iron3 sulfate\r", 3, true},
     {"F5IsFree", "<F5>\r\riron3 sulfate\r", 4, false},
+    // The F2 window stays open for the second try; drawing it again there is free.
+    {"F2OpenThroughTheSecondTryCostsOnce",
+     "<F2>iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r", 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeQuestion, ::testing::ValuesIn(kQuestionCases),

@@ -296,6 +296,24 @@ TEST_F(JudgeTest, SecondWrongAnswerShowsTheCorrectAnswerUntilEnter) {
   EXPECT_EQ(rig.term.Beeps(), 1);
 }
 
+TEST_F(JudgeTest, SecondWrongFormulaOnAMonochromeDisplay) {
+  rig.s.palette = ScreenPalette::For(false);
+  AtSecondTry();
+  rig.s.ledger.asked = 10;
+  rig.s.ledger.totalMarks = 36;
+  rig.s.ledger.firstAnswer[10] = "Fe2(SO4)3";
+  rig.s.ledger.secondAnswer[10] = "";
+  QuestionRecord& q = rig.s.question;
+  q.direction = 2;
+  q.answer = "FeSO4";
+  ASSERT_TRUE(With("", [&] { HandleWrongAnswer(rig.s); }));
+  EXPECT_EQ(rig.At(13, 12), Shown(' ', 0, 7));
+  EXPECT_EQ(rig.Text(13, 37, 42), "┌ The FORMULA should have been: " + Line(9) + "┐");
+  EXPECT_EQ(rig.At(15, 49), Shown('F', 15, 4));  // a formula stands ten columns further in
+  EXPECT_EQ(rig.At(15, 48), Shown(' ', 15, 4));
+  EXPECT_EQ(rig.At(14, 79).bg, 7);  // no shadow
+}
+
 // Whether the special help opens by itself after the second wrong answer.
 struct AutomaticCase {
   int totalMarks;
@@ -313,14 +331,16 @@ TEST_F(JudgeTest, SpecialHelpOpensByItselfBelowSevenTenths) {
     rig.s.question.answer = "iron(II) sulfate";
     rig.term.ResetBeeps();
     rig.term.PressExtended(kScanF4);
+    rig.term.PressExtended(kScanF4);
     ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));
     SCOPED_TRACE(std::to_string(c.totalMarks) + " of " + std::to_string(4 * c.asked));
-    // F4 shows the special help once: by itself below 0.7, else on the key.
+    // F4 shows the special help once: by itself below 0.7, else on the first
+    // key; every F4 after that only beeps.
     EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
     EXPECT_EQ(rig.Text(13, 37, 5), "┌ The");  // the correct answer is drawn again over it
     EXPECT_EQ(rig.s.question.itemMark, -2);
     EXPECT_TRUE(rig.s.specialHelpShown);
-    EXPECT_EQ(rig.term.Beeps(), c.automatic ? 1 : 0);
+    EXPECT_EQ(rig.term.Beeps(), c.automatic ? 2 : 1);
   }
 }
 
