@@ -4,8 +4,8 @@
 
 namespace iondril {
 
-inline constexpr float kHelpNamesBelow = 0.5f;   // below: the ions are named
-inline constexpr float kHelpHintsBelow = 0.7f;   // below: states, numerals, endings
+inline constexpr float kHelpNamesBelow = 0.5f;     // below: the ions are named
+inline constexpr float kHelpHintsBelow = 0.7f;     // below: states, numerals, endings
 inline constexpr float kHelpNumeralAbove = 0.69f;  // above: "(XX)" instead of the numeral
 
 // The ratio after a wrong answer or the special help: the total plus a
