@@ -1,5 +1,7 @@
 #include "judge/formula_analysis.h"
 
+#include <algorithm>
+
 #include "judge/help_level.h"
 #include "judge/text_positions.h"
 
@@ -31,7 +33,9 @@ BracketMarks ReadBrackets(const std::string& answer, AnswerParts& parts) {
   }
   b.o2 = FindText(answer, "(", 2);
   if (b.o2 > 0) parts.openBrackets += 2;
-  b.c2 = b.c1 == 0 ? FindText(answer, ")") : FindText(answer, ")", length - 1);
+  // The negative group's ")" is looked for in the last two characters, past
+  // the one that closed the positive ion ("(K)I" has only one).
+  b.c2 = b.c1 == 0 ? FindText(answer, ")") : FindText(answer, ")", std::max(length - 1, b.c1 + 1));
   if (b.c2 > 0) parts.closeBrackets += 2;
   return b;
 }
@@ -51,13 +55,18 @@ void ReadPositiveSymbol(const std::string& answer, const PositiveIon& ion, int o
   }
 }
 
+// Where the negative ion is looked for: from the positive ion's last
+// character, or from the start when no positive ion was read.
+int NegativeSearchStart(const AnswerParts& parts) {
+  return parts.positivePart.empty() ? 1 : Length(parts.positivePart);
+}
+
 void ReadNegativeFormula(const std::string& answer, const NegativeIon& negative,
                          const BracketMarks& b, int afterPositive, AnswerParts& parts) {
   std::string rest = FromPos(answer, afterPositive);
   if (DigitValue(CharAt(rest, 1)) > 0) rest.erase(0, 1);
 
-  const int from = parts.positivePart.empty() ? 1 : Length(parts.positivePart);
-  const int n = FindText(answer, negative.formula, from);
+  const int n = FindText(answer, negative.formula, NegativeSearchStart(parts));
   if (n > 0) {
     parts.negativePart = negative.formula;
     const int next = n + Length(negative.formula);
@@ -79,18 +88,24 @@ void ReadCounts(const std::string& answer, const NegativeIon& negative, const Qu
   parts.cationCountPart = b.o2 > 1 ? CharAt(answer, b.o2 - 1) : CharAt(answer, afterPositive);
   if (DigitValue(parts.cationCountPart) == 0) parts.cationCountPart.clear();
   if (parts.cationCountPart.empty()) {
-    // The digit in front of the negative ion, unless it is the "4" of a typed "NH4".
+    // The digit in front of the negative ion, unless it is the "4" of a typed
+    // "NH4", whether or not ammonium is the question's ion ("NH4Cl").
+    const std::string typedAmmonium = FirstChars(answer, 2) == "NH" ? FirstChars(answer, 3) : "";
     const std::string before = CharAt(answer, FindText(answer, parts.negativePart) - 1);
-    if (DigitValue(before) > 0 && before != LastChars(parts.ammoniumPart, 1))
+    if (DigitValue(before) > 0 && before != LastChars(typedAmmonium, 1))
       parts.cationCountPart = before;
   }
 
   const int length = Length(answer);
   parts.anionCountPart = LastChars(answer, 1);
-  if (FindText(WithoutLast(answer, 1), parts.negativePart) == 0) parts.anionCountPart.clear();
+  // The last character belongs to the negative ion unless the ion also stands
+  // before it, where it was looked for: the "S" of "Sn" does not count ("SnS").
+  if (FindText(WithoutLast(answer, 1), parts.negativePart, NegativeSearchStart(parts)) == 0)
+    parts.anionCountPart.clear();
   if (Length(parts.negativePart) > Length(negative.formula))
     parts.anionCountPart = LastChars(answer, 1);
-  if (b.c2 == length - 1) parts.anionCountPart = LastChars(answer, 1);
+  // The answer ends with ")" and one character.
+  if (b.c2 > 0 && b.c2 == length - 1) parts.anionCountPart = LastChars(answer, 1);
   if (q.romanNumeral.empty() && DigitValue(parts.anionCountPart) == 0) parts.anionCountPart.clear();
 }
 
@@ -106,10 +121,14 @@ MessagePiece Text(const std::string& text) {
   return MessagePiece{text, false};
 }
 
-// The oxygen word of the ending rule: " does NOT", " MUST" or "" for no message.
-std::string OxygenWord(const std::string& negativePart, const std::string& ending) {
+// The oxygen word of the ending rule: " does NOT", " MUST" or "" for no
+// message. An "ate" ion without oxygen (thiocyanate, SCN) gets no " MUST".
+std::string OxygenWord(const std::string& negativePart, const NegativeIon& negative,
+                       const std::string& ending) {
   if (ending == "ide" && FindText(negativePart, "O", 2) > 0) return " does NOT";
-  if ((ending == "ate" || ending == "ite") && !Contains(negativePart, "O")) return " MUST";
+  if ((ending == "ate" || ending == "ite") && !Contains(negativePart, "O") &&
+      Contains(negative.formula, "O"))
+    return " MUST";
   return "";
 }
 
@@ -195,7 +214,7 @@ std::vector<Message> AnalyseFormula(const AnswerParts& parts, const AnalysisCont
     out.push_back({Drawn(pos), Text(" is using OXIDATION STATE of (+" + state + ")")});
   if (cation == "1") out.push_back(Plain("Do NOT include a '1' after " + pos));
   const std::string ending = LastChars(negative.name, 3);
-  const std::string word = OxygenWord(parts.negativePart, ending);
+  const std::string word = OxygenWord(parts.negativePart, negative, ending);
   if (!word.empty())
     out.push_back({Drawn(neg), Text(" ends with " + Capitals(ending) +
                                     (belowHints ? " and" + word + " contain OXYGEN" : ""))});

@@ -167,15 +167,18 @@ void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
   const bool twoStates = HasTwoStates(q);
 
   parts.positivePart = answer;
-  int form = 0;
-  if (twoStates && questionType > 1)
-    form = (Contains(answer, "ous") ? 1 : 0) + (Contains(answer, "ic") ? 2 : 0);
-
   const int s1 = FindText(answer, " ");
   if (s1 > 1) {
     parts.positivePart = Before(answer, s1);
     parts.negativePart = After(answer, s1);
   }
+
+  // The ending is looked for in the positive word only: the "ic" of
+  // "dichromate" does not make "iron(III) dichromate" an IC name.
+  int form = 0;
+  if (twoStates && questionType > 1)
+    form = (Contains(parts.positivePart, "ous") ? 1 : 0) +
+           (Contains(parts.positivePart, "ic") ? 2 : 0);
   ReadPositiveWord(answer, ion, negative, twoStates, form, s1, parts);
   ReadBrackets(answer, q.romanNumeral, parts);
   ReadNumeralByBlanks(answer, negative, s1, parts);

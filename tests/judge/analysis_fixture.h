@@ -42,6 +42,13 @@ inline constexpr Compound kLeadIVOxide{20, 2, 6, 0};           // PbO2
 inline constexpr Compound kAmmoniumSulfate{14, 0, 18, 1};      // (NH4)2SO4
 inline constexpr Compound kCalciumHydroxide{8, 0, 49, 4};      // Ca(OH)2
 inline constexpr Compound kAluminumOxide{12, 0, 6, 0};         // Al2O3
+inline constexpr Compound kAmmoniumChloride{14, 0, 3, 0};      // NH4Cl
+inline constexpr Compound kPotassiumIodide{4, 0, 5, 0};        // KI
+inline constexpr Compound kSodiumThiocyanate{3, 0, 60, 4};     // NaSCN
+inline constexpr Compound kCopperIIOxide{15, 2, 6, 0};         // CuO
+inline constexpr Compound kCopperICarbide{15, 1, 12, 0};       // Cu4C
+inline constexpr Compound kTinIISulfide{19, 1, 7, 0};          // SnS
+inline constexpr Compound kIronIIIDichromate{17, 2, 57, 4};    // Fe2(Cr2O7)3
 
 inline constexpr int kNameAsked = 1;
 inline constexpr int kFormulaAsked = 2;

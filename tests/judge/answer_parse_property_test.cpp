@@ -202,6 +202,34 @@ TEST(AnswerParseProperty, HostileAnswersToEveryQuestion) {
         for (int type : {1, 3, 5}) CheckParse(ions, q, answer, direction, type, 0.3f, true);
 }
 
+// A right answer ended with Ctrl+Enter is read as the right pieces: only the
+// table, no message, for every pair the questions can hold.
+TEST(AnswerParseProperty, RightAnswersGiveNoMessage) {
+  const IonTables ions = analysis_testing::BuiltInIons();
+  for (const QuestionRecord& question : EveryQuestion(ions)) {
+    const PositiveIon& positive = ions.positive[static_cast<size_t>(question.positiveIndex)];
+    const NegativeIon& negative = ions.negative[static_cast<size_t>(question.negativeIndex)];
+    if (negative.formula.find(positive.symbol) != std::string::npos) continue;  // never asked
+    struct Answer {
+      int direction;
+      std::string text;
+      int questionType;
+    };
+    std::vector<Answer> answers = {{2, question.formula, 3}, {1, question.names[0], 3}};
+    if (question.stateSelector > 0)
+      answers.push_back({1, question.names[static_cast<size_t>(question.stateSelector)], 5});
+    else
+      answers.push_back({1, question.names[0], 5});
+    for (const Answer& a : answers) {
+      QuestionRecord q = Answered(question, a.direction, a.text + "*");
+      const AnalysisReport r =
+          ComposeAnalysis(q, ions, {a.questionType, 0.6f, false, analysis_testing::Up()});
+      EXPECT_TRUE(r.messages.empty()) << a.text << " type " << a.questionType << ": "
+                                      << analysis_testing::Texts(r.messages).front();
+    }
+  }
+}
+
 TEST(AnswerParseProperty, RandomAnswersToEveryQuestion) {
   const IonTables ions = analysis_testing::BuiltInIons();
   std::vector<QuestionRecord> questions = EveryQuestion(ions);

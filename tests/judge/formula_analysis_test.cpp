@@ -108,6 +108,23 @@ TEST(FormulaAnalysis, MessagesOfTheRulesInTheirOrder) {
        0.6f,
        {"OXIDATION STATE of POSITIVE ION (+3)", "OXIDATION STATE of NEGATIVE ION (-2)"}},
       {"Fe2(SO4)3*", kIronIIISulfate, 0.6f, {}},
+      // The "4" of the expected "NH4" is not read as the count after it.
+      {"NH4Cl2",
+       analysis_testing::kAmmoniumChloride,
+       0.6f,
+       {"OXIDATION STATE of POSITIVE ION (+1)"}},
+      // Thiocyanate ends with ATE but holds no oxygen.
+      {"Na(SCN)2",
+       analysis_testing::kSodiumThiocyanate,
+       0.6f,
+       {"OXIDATION STATE of POSITIVE ION (+1)", "UNNECESSARY brackets around the COMPOUND ION"}},
+      // A lone letter is no count, though no ")" stands before it.
+      {"O", analysis_testing::kCopperIIOxide, 0.6f, {"POSITIVE ION SYMBOL"}},
+      // The ")" of the positive ion is not also the negative group's.
+      {"(K)I",
+       analysis_testing::kPotassiumIodide,
+       0.6f,
+       {"UNNECESSARY brackets around the POSITIVE ION"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(analysis_testing::Texts(AnalyseFormulaAnswer(c.answer, c.compound, c.ratio)),

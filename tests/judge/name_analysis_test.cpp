@@ -126,6 +126,12 @@ TEST(NameAnalysis, MessagesOfTheRuleListsInTheirOrder) {
        0.9f,
        {"POSITIVE ION NAME", "NO SPACE between POSITIVE ION and (XX)"}},
       {"arsenic(III) oxide", analysis_testing::kArsenicIIIOxide, 3, 0.6f, {}},
+      // The "ic" of the negative word is no IC ending of the positive word.
+      {"iron(II) dichromate",
+       analysis_testing::kIronIIIDichromate,
+       3,
+       0.6f,
+       {"OXIDATION STATE of POSITIVE ION (+3,+2)"}},
       {"iron(III) sulfate*", kIronIIISulfate, 3, 0.6f, {}},
       {"ferric sulfate*", kIronIIISulfate, 3, 0.6f, {}},
   };
