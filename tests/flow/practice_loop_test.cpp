@@ -15,18 +15,9 @@ namespace iondril {
 namespace {
 
 using testing::Key;
+using testing::Line;
 using testing::Rig;
-
-Cell Shown(char ch, int fg, int bg) {
-  return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
-              static_cast<unsigned char>(bg)};
-}
-
-std::string Line(int count) {
-  std::string line;
-  for (int i = 0; i < count; ++i) line += "─";
-  return line;
-}
+using testing::Shown;
 
 // A practice set whose questions the test chooses: each is built from named
 // ions as the question generator would build it, then asked.

@@ -16,20 +16,9 @@ namespace iondril {
 namespace {
 
 using testing::Key;
+using testing::Line;
 using testing::Rig;
-
-// A cell as the screen holds it.
-Cell Shown(char ch, int fg, int bg) {
-  return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
-              static_cast<unsigned char>(bg)};
-}
-
-// `count` horizontal lines, as the rig's rows show them.
-std::string Line(int count) {
-  std::string line;
-  for (int i = 0; i < count; ++i) line += "─";
-  return line;
-}
+using testing::Shown;
 
 // Which accepted slots count for a NAME answer.
 struct MatchCase {

@@ -44,6 +44,19 @@ struct Rig {
   std::string Dump() const;
 };
 
+// A cell as the screen holds it.
+inline Cell Shown(char ch, int fg, int bg) {
+  return Cell{static_cast<unsigned char>(ch), static_cast<unsigned char>(fg),
+              static_cast<unsigned char>(bg)};
+}
+
+// `count` horizontal lines, as Row() and Text() show them.
+inline std::string Line(int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) line += "─";
+  return line;
+}
+
 // A key text for a scan code (code 0 and the scan code).
 inline std::string Key(unsigned char scan) {
   return ExtendedKey(scan);

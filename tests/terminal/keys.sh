@@ -5,18 +5,7 @@
 source "$(dirname "$0")/lib.bash" "$@"
 
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /vga
-wait_for "ARE Loaded"
-keys Enter
-wait_for "INSTRUCTIONS:"
-keys Enter Enter
-wait_for "KIND of POSITIVE IONS"
-keys Enter
-wait_for "KIND of NEGATIVE IONS"
-keys Enter
-wait_for "MIX of PRACTICE QUESTIONS"
-keys 3 Enter            # NAMES to FORMULAS ONLY: the FORMULA is asked
-wait_for "HOW MANY QUESTIONS?"
-keys Enter
+to_first_question 3 1     # NAMES to FORMULAS ONLY: the FORMULA is asked
 wait_for "1. Type the FORMULA of this compound"
 keys C 2 x
 wait_line 7 '^         │ C₂x '

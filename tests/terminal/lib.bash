@@ -74,3 +74,22 @@ wait_line() {
   done
   return 0
 }
+
+# From the title to the first question of a set: MONO, SIMPLE IONS, the MIX
+# line numbered `mix` and `count` questions (a digit; 0 is 10).
+to_first_question() {
+  local mix=$1 count=$2
+  wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
+  keys Enter
+  wait_for "INSTRUCTIONS:"
+  keys Enter Enter      # the first Enter pages on, the second leaves
+  wait_for "KIND of POSITIVE IONS"
+  keys Enter            # MONO: the TYPE menu is skipped
+  wait_for "KIND of NEGATIVE IONS"
+  keys Enter
+  wait_for "MIX of PRACTICE QUESTIONS"
+  keys "$mix" Enter
+  wait_for "HOW MANY QUESTIONS?"
+  keys "$count" Enter
+  wait_for "1. Type the "
+}

@@ -5,26 +5,15 @@
 # answer leaves the terminal as it was.
 source "$(dirname "$0")/lib.bash" "$@"
 
-to_first_question() {
-  wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
-  screen_text | grep -qF "COMMAND LINE SYNTAX ERROR" && fail "no syntax window expected for /vga"
+to_name_questions() {
   wait_for "ARE Loaded"
-  keys Enter
-  wait_for "INSTRUCTIONS:"
-  keys Enter Enter
-  wait_for "KIND of POSITIVE IONS"
-  keys Enter
-  wait_for "KIND of NEGATIVE IONS"
-  keys Enter
-  wait_for "MIX of PRACTICE QUESTIONS"
-  keys Down Enter       # FORMULAS to NAMES ONLY: the NAME is asked
-  wait_for "HOW MANY QUESTIONS?"
-  keys 2 Enter
+  screen_text | grep -qF "COMMAND LINE SYNTAX ERROR" && fail "no syntax window expected for /vga"
+  to_first_question 2 2   # FORMULAS to NAMES ONLY: the NAME is asked
   wait_for "1. Type the NAME of this compound"
 }
 
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /vga
-to_first_question
+to_name_questions
 keys C-F10
 wait_line 7 '^         │ [a-z]'
 keys Enter
@@ -49,7 +38,7 @@ expect_restored 130
 
 # Ctrl+C while an answer is being typed.
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /vga
-to_first_question
+to_name_questions
 keys i r o
 wait_line 7 '^         │ iro '
 keys C-c
