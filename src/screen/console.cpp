@@ -38,25 +38,21 @@ std::string Console::PollKey() {
   return TakeKey(true);
 }
 
-std::string Console::ReadKey() {
-  if (keys_.empty()) {
-    Present();
-    while (keys_.empty()) {
-      auto key = terminal_.ReadKey(-1);
-      if (key) keys_.insert(keys_.end(), key->begin(), key->end());
-    }
+void Console::AwaitKey() {
+  if (!keys_.empty()) return;
+  Present();
+  while (keys_.empty()) {
+    if (auto key = terminal_.ReadKey(-1)) keys_.insert(keys_.end(), key->begin(), key->end());
   }
+}
+
+std::string Console::ReadKey() {
+  AwaitKey();
   return TakeKey(true);
 }
 
 char Console::WaitKey() {
-  if (keys_.empty()) {
-    Present();
-    while (keys_.empty()) {
-      auto key = terminal_.ReadKey(-1);
-      if (key) keys_.insert(keys_.end(), key->begin(), key->end());
-    }
-  }
+  AwaitKey();
   return TakeKey(false)[0];
 }
 

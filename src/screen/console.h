@@ -70,6 +70,8 @@ class Console {
 
  private:
   std::string TakeKey(bool whole);
+  // Shows the screen and blocks until at least one key is waiting.
+  void AwaitKey();
 
   Terminal& terminal_;
   ScreenBuffer screen_;

@@ -54,7 +54,7 @@ std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
   }
   if (timeoutMs < 0) throw ScriptExhausted{};
   if (timeoutMs == 0) {
-    if (++idlePolls_ > kSpinLimit) throw ScriptExhausted{};
+    if (++idlePolls_ > kSpinLimit) throw SpinDetected{};
     return std::nullopt;
   }
   clockSeconds_ += timeoutMs / 1000.0;

@@ -17,6 +17,10 @@ namespace iondril {
 // ends a scripted run where the test wants to look at the screen.
 struct ScriptExhausted {};
 
+// Thrown when the program polls for keys a great many times without ever
+// waiting: a wait that spins is a fault, and the test fails on it.
+struct SpinDetected {};
+
 class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(unsigned seed = 1);

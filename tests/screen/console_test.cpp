@@ -70,10 +70,15 @@ TEST(Console, OnlyTheFontCompanionsExistAndOnlyWhenTheTerminalShowsTheirGlyphs) 
 TEST(Console, WaitingWithNoKeysLeftEndsAScriptedRun) {
   Rig rig;
   EXPECT_TRUE(rig.Run([&] { rig.con.ReadKey(); }));
-  EXPECT_TRUE(rig.Run([&] {
+}
+
+TEST(Console, AWaitThatSpinsIsCaught) {
+  Rig rig;
+  EXPECT_THROW(rig.Run([&] {
     while (rig.con.PollKey().empty()) {
     }
-  }));  // a spinning wait is caught as well
+  }),
+               SpinDetected);
 }
 
 }  // namespace
