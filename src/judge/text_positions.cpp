@@ -33,7 +33,8 @@ std::string After(std::string_view text, int pos) {
 }
 
 std::string FromPos(std::string_view text, int pos) {
-  return Span(text, pos, Length(text) - std::max(pos, 1) + 1);
+  pos = std::max(pos, 1);
+  return Span(text, pos, Length(text) - pos + 1);
 }
 
 std::string CharAt(std::string_view text, int pos) {
