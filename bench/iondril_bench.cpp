@@ -88,15 +88,14 @@ void BM_FullScreenChange(benchmark::State& state) {
   ScriptedTerminal term;
   Console con(term);
   const ScreenPalette palette = ScreenPalette::For(true);
-  WindowSpec spec;
-  spec.shadow = true;
-  spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
-  spec.footer = {" Study this, then press ", "<ENTER> ", ""};
-  spec.row = 11;
-  spec.height = 12;
-  spec.col = 11;
-  spec.width = 60;
-  spec.bg = 3;
+  const WindowSpec spec{.shadow = true,
+                        .title = {"", " RESPONSE ANALYSIS -Check the following: ", ""},
+                        .footer = {" Study this, then press ", "<ENTER> ", ""},
+                        .row = 11,
+                        .height = 12,
+                        .col = 11,
+                        .width = 60,
+                        .bg = kCyan};
   for (auto _ : state) {
     drawBackdrop(con, palette, 2, 1, 0, 7, 0);
     drawWindow(con, spec);
