@@ -67,18 +67,25 @@ std::string MakePrefixName(const std::string& elementName, const std::string& ne
 
 void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
                   std::string& result) {
-  std::string hydro, infix, suffix;
+  // Literal pieces: as std::string locals they draw a false "may be used
+  // uninitialized" from g++ 12 at -O2.
+  const char* hydro = "";
+  const char* infix = "";
+  const char* suffix = "";
   const std::size_t found = kAcidStems.find(negativeFormula);
   if (found != std::string_view::npos) {
     const std::size_t k = found + 1;
-    if (k < 8) hydro = "hydro", suffix = "ic";
+    if (k < 8) {
+      hydro = "hydro";
+      suffix = "ic";
+    }
     if (!negativeFormula.empty() && negativeFormula[0] == 'P') infix = "or";
     if (!negativeFormula.empty() && negativeFormula[0] == 'S') infix = "ur";
     if (EndsWith(negativeName, "ate")) suffix = "ic";
     if (EndsWith(negativeName, "ite")) suffix = "ous";
     const std::string stem =
         negativeName.size() >= 3 ? negativeName.substr(0, negativeName.size() - 3) : "";
-    result = hydro + stem + infix + suffix + " acid";
+    result = std::string(hydro) + stem + infix + suffix + " acid";
   }
   if (Contains("CNP", negativeFormula)) result = "";
   if (negativeFormula == "O") result = "water";
