@@ -86,6 +86,8 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
 
   long keysLeft = kKeysPerSeed;
   int runs = 0;
+  long questions = 0;  // questions put to the student, over all runs
+  int exits = 0;       // runs ended through the exit question
   while (keysLeft > 0) {
     Rig rig(seed * 7919u + static_cast<unsigned>(runs));
     rig.term.SetCommandTail(runs % 3 == 0 ? "/vga" : runs % 3 == 1 ? "" : "/bat");
@@ -96,8 +98,13 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
       return mix[pick(random)].key;
     });
     std::string failure;
+    int lastAsked = 0;
     rig.term.OnKey([&](const std::string&) {
       const Session& s = rig.s;
+      if (s.ledger.asked != lastAsked) {
+        lastAsked = s.ledger.asked;
+        if (lastAsked > 0) ++questions;
+      }
       const ScreenBuffer& screen = rig.con.Screen();
       const CursorState& cursor = screen.Cursor();
       if (cursor.row < 1 || cursor.row > kScreenRows || cursor.col < 1 ||
@@ -127,6 +134,7 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
     ASSERT_EQ(failure, "") << "seed " << seed << " run " << runs << "\n" << rig.Dump();
     keysLeft -= std::max(given, 1L);
     if (!ranOut) {
+      ++exits;
       // The program ended: only the exit question does that, leaving a blue screen.
       for (int r = 1; r <= kScreenRows; ++r) {
         ASSERT_EQ(rig.Row(r), std::string(80, ' ')) << "seed " << seed << "\n" << rig.Dump();
@@ -135,6 +143,10 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
     }
     ++runs;
   }
+  // The keys reach deep into the program, not only its first screens.
+  EXPECT_GT(questions, 100) << "seed " << seed;
+  RecordProperty("questions", static_cast<int>(questions));
+  RecordProperty("exits", exits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
