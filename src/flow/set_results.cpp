@@ -97,12 +97,6 @@ void DrawReviewList(Session& s) {
 
 }  // namespace
 
-std::string NumberText(double value) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.7g", std::fabs(value));
-  return (value < 0 ? "-" : " ") + std::string(digits) + " ";
-}
-
 float SuccessRatio(int marks, int count) {
   return static_cast<float>(marks) / static_cast<float>(4 * count);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/session.h"
+#include "screen/number_text.h"
 
 namespace iondril {
 
@@ -20,10 +21,6 @@ Next EndOfSet(Session& s);
 // Enter; "p" allows Print Screen and, in font mode, redraws in two-line mode
 // until Enter restores it. Print Screen is blocked again on leaving.
 void ShowReviewList(Session& s);
-
-// A number in the classic print form: a blank (or minus), up to 7 significant
-// digits without a decimal point when whole, a blank.
-std::string NumberText(double value);
 
 // The three score texts (rows 4, 6 and 8 of the score window) for `marks` of
 // `count` questions.

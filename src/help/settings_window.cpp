@@ -1,5 +1,7 @@
 #include "help/settings_window.h"
 
+#include "screen/number_text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,11 +21,6 @@ namespace {
 constexpr int kSettingsRow = 20;
 constexpr int kSettingsCol = 38;
 constexpr int kSettingsInner = 41;  // the window's width less its two corners
-
-// A number as running text prints it: a blank (or the minus sign), then the digits.
-std::string NumberText(int n) {
-  return (n >= 0 ? " " : "") + std::to_string(n);
-}
 
 std::string Line(int count) {
   return std::string(std::max(count, 0), kBoxHorizontal);
@@ -122,9 +119,9 @@ void ShowSettingsWindow(Session& s) {
   const QuestionRecord& q = s.question;
   const SetLedger& ledger = s.ledger;
   const std::string title = " F1 KIND, TYPE, KIND and MIX ";
-  const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q)) + " ";
-  const std::string total = " TOTAL MARKS =" + NumberText(ledger.totalMarks) + " /" +
-                            NumberText(4 * (ledger.asked - 1)) + " ";
+  const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q));
+  const std::string total =
+      " TOTAL MARKS =" + NumberText(ledger.totalMarks) + "/" + NumberText(4 * (ledger.asked - 1));
 
   con.PrintAt(kSettingsRow, kSettingsCol, kBrightWhite, kBrown, Chr(kBoxTopLeft));
   con.SetColor(kYellow, kBrown);
