@@ -259,15 +259,14 @@ void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string&
   con.Print(leftTitle);
   con.SetColor(fg, bg);
   const int fill = kFrameInner - static_cast<int>(leftTitle.size() + rightTitle.size());
-  con.Print(std::string(std::max(fill, 0), kBoxHorizontal));
+  con.Print(HorizontalLine(fill));
   con.SetColor(kYellow, bg);
   con.Print(rightTitle);
   con.SetColor(fg, bg);
   con.Print(Chr(kBoxTopRight));
   const std::string side = kBoxVertical + std::string(kFrameInner, ' ') + kBoxVertical;
   for (int row = kFirstTableRow; row <= 24; ++row) con.PrintAt(row, 1, fg, bg, side);
-  con.PrintAt(25, 1, fg, bg,
-              kBoxBottomLeft + std::string(kFrameInner, kBoxHorizontal) + kBoxBottomRight);
+  con.PrintAt(25, 1, fg, bg, kBoxBottomLeft + HorizontalLine(kFrameInner) + kBoxBottomRight);
   con.Locate(kFirstTableRow, 1);
 }
 

@@ -22,10 +22,6 @@ constexpr int kSettingsRow = 20;
 constexpr int kSettingsCol = 38;
 constexpr int kSettingsInner = 41;  // the window's width less its two corners
 
-std::string Line(int count) {
-  return std::string(std::max(count, 0), kBoxHorizontal);
-}
-
 // The mark still to be earned; a mark below 0 counts as 0.
 int EarnableMark(const QuestionRecord& q) {
   return std::max(q.itemMark, 0);
@@ -127,16 +123,16 @@ void ShowSettingsWindow(Session& s) {
   con.SetColor(kYellow, kBrown);
   con.Print(title);
   con.SetColor(kBrightWhite, kBrown);
-  con.Print(Line(kSettingsInner - static_cast<int>(title.size())) + kBoxTopRight);
+  con.Print(HorizontalLine(kSettingsInner - static_cast<int>(title.size())) + kBoxTopRight);
 
   for (int i = 0; i < 4; ++i) {
     con.PrintAt(kSettingsRow + 1 + i, kSettingsCol, kBrightWhite, kBrown,
                 s.settings.summaryLines[i]);
   }
 
-  con.PrintAt(
-      kSettingsRow + 5, kSettingsCol, kBrightWhite, kBrown,
-      kBoxBottomLeft + item + Line(kSettingsInner - static_cast<int>(item.size() + total.size())));
+  con.PrintAt(kSettingsRow + 5, kSettingsCol, kBrightWhite, kBrown,
+              kBoxBottomLeft + item +
+                  HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size())));
   con.SetColor(kYellow, kBrown);
   con.Print(total);
   con.SetColor(kBrightWhite, kBrown);

@@ -13,10 +13,6 @@ int TotalLength(const TextParts& parts) {
   return static_cast<int>(parts[0].size() + parts[1].size() + parts[2].size());
 }
 
-std::string Line(int count) {
-  return std::string(std::max(count, 0), kBoxHorizontal);
-}
-
 void WriteParts(Console& con, const TextParts& parts, int frameFg, int bg) {
   con.SetColor(frameFg, bg);
   con.Print(parts[0]);
@@ -33,6 +29,10 @@ void DarkenRightOf(Console& con, const WindowSpec& spec, int row) {
 
 }  // namespace
 
+std::string HorizontalLine(int count) {
+  return std::string(std::max(count, 0), kBoxHorizontal);
+}
+
 void darkenCell(Console& con, int row, int col) {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
   con.PrintAt(row, col, kDarkGrey, kBlack, Chr(con.CharAt(row, col)));
@@ -42,7 +42,7 @@ void drawWindow(Console& con, const WindowSpec& spec) {
   if (spec.mode != 1 && spec.mode != 2) {
     con.PrintAt(spec.row, spec.col, spec.frameFg, spec.bg, Chr(kBoxTopLeft));
     WriteParts(con, spec.title, spec.frameFg, spec.bg);
-    con.Print(Line(spec.width - TotalLength(spec.title) - 2) + kBoxTopRight);
+    con.Print(HorizontalLine(spec.width - TotalLength(spec.title) - 2) + kBoxTopRight);
   }
   if (spec.mode != 2) {
     const std::string side =
@@ -54,7 +54,7 @@ void drawWindow(Console& con, const WindowSpec& spec) {
   }
   const int bottom = spec.mode == 2 ? spec.row : spec.row + spec.height;
   con.PrintAt(bottom, spec.col, spec.frameFg, spec.bg,
-              kBoxBottomLeft + Line(spec.width - TotalLength(spec.footer) - 2));
+              kBoxBottomLeft + HorizontalLine(spec.width - TotalLength(spec.footer) - 2));
   WriteParts(con, spec.footer, spec.frameFg, spec.bg);
   con.Print(Chr(kBoxBottomRight));
   if (spec.shadow) {

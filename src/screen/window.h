@@ -45,6 +45,9 @@ struct CurrentWindow {
 // sets endFg on endBg.
 void drawWindow(Console& con, const WindowSpec& spec);
 
+// `count` horizontal line characters (none for a count below 1).
+std::string HorizontalLine(int count);
+
 // Rewrites the cell at row, col in 8 on 0, keeping its character.
 void darkenCell(Console& con, int row, int col);
 
