@@ -48,8 +48,9 @@ BENCHMARK(BM_GenerateSet)->ArgsProduct({{1, 2, 3}, {1, 2, 3, 4, 5, 6}});
 // A wrong first answer to an iron(III) sulfate question: judged, analysed and
 // the screen restored for the second try.
 void BM_JudgeWrongAnswer(benchmark::State& state) {
-  ScriptedTerminal term(7);
-  Console con(term);
+  ScriptedTerminal term;
+  RandomSource random(7);
+  Console con(term, random);
   Session s(con);
   s.ions = Data().ions;
   s.menus = Data().menus;
@@ -86,7 +87,8 @@ BENCHMARK(BM_JudgeWrongAnswer);
 // screen turned into terminal text.
 void BM_FullScreenChange(benchmark::State& state) {
   ScriptedTerminal term;
-  Console con(term);
+  RandomSource random(1);
+  Console con(term, random);
   const ScreenPalette palette = ScreenPalette::For(true);
   const WindowSpec spec{.shadow = true,
                         .title = {"", " RESPONSE ANALYSIS -Check the following: ", ""},

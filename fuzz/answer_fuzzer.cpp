@@ -31,8 +31,9 @@ const iondril::LoadedData& Data(bool font) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace iondril;
   if (size < 4) return 0;
-  ScriptedTerminal term(data[0]);
-  Console con(term);
+  ScriptedTerminal term;
+  RandomSource random(data[0]);
+  Console con(term, random);
   Session s(con);
   const bool font = (data[3] & 1) != 0;
   const LoadedData& loaded = Data(font);

@@ -5,6 +5,7 @@
 
 #include "chem/names.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 
 namespace iondril {
 

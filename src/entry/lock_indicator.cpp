@@ -1,5 +1,6 @@
 #include "entry/lock_indicator.h"
 
+#include "screen/key.h"
 #include "screen/palette.h"
 
 namespace iondril {

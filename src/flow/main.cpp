@@ -9,6 +9,7 @@
 #include "flow/session.h"
 #include "screen/console.h"
 #include "screen/curses_terminal.h"
+#include "screen/random_source.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   }
   try {
     iondril::CursesTerminal terminal(args);
-    iondril::Console console(terminal);
+    iondril::RandomSource random;
+    iondril::Console console(terminal, random);
     iondril::Session session(console);
     iondril::RunDrill(session);
   } catch (const std::exception& e) {

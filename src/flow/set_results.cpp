@@ -6,6 +6,7 @@
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "screen/window.h"
 

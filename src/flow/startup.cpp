@@ -4,6 +4,7 @@
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/title_text.h"
 
 namespace iondril {

@@ -10,6 +10,7 @@
 #include "judge/help_level.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "screen/window.h"
 

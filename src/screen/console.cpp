@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "screen/cp437.h"
+#include "screen/key.h"
 
 namespace iondril {
 
-Console::Console(Terminal& terminal) : terminal_(terminal) {}
+Console::Console(Terminal& terminal, RandomSource& random) : terminal_(terminal), random_(random) {}
 
 void Console::SetCursor(bool visible, int startLine, int stopLine) {
   screen_.SetCursorShape(visible, startLine, stopLine);
@@ -29,11 +29,22 @@ std::string Console::TakeKey(bool whole) {
   return key;
 }
 
+bool Console::Accept(const std::optional<Key>& key) {
+  if (!key) return false;
+  if (*key == Key::Character(kKeyPrintScreen) && printScreenEnabled_) {
+    if (!terminal_.SaveScreen(screen_)) terminal_.Bell();
+    return false;
+  }
+  const std::string text = key->Text();
+  keys_.insert(keys_.end(), text.begin(), text.end());
+  return true;
+}
+
 std::string Console::PollKey() {
-  if (keys_.empty()) {
-    auto key = terminal_.ReadKey(0);
+  while (keys_.empty()) {
+    const auto key = terminal_.ReadKey(0);
     if (!key) return "";
-    keys_.insert(keys_.end(), key->begin(), key->end());
+    Accept(key);
   }
   return TakeKey(true);
 }
@@ -41,9 +52,7 @@ std::string Console::PollKey() {
 void Console::AwaitKey() {
   if (!keys_.empty()) return;
   Present();
-  while (keys_.empty()) {
-    if (auto key = terminal_.ReadKey(-1)) keys_.insert(keys_.end(), key->begin(), key->end());
-  }
+  while (keys_.empty()) Accept(terminal_.ReadKey(-1));
 }
 
 std::string Console::ReadKey() {
@@ -61,11 +70,6 @@ void Console::DrainKeys() {
   }
 }
 
-void Console::SetPrintScreenEnabled(bool enabled) {
-  printScreenEnabled_ = enabled;
-  terminal_.SetPrintScreenEnabled(enabled);
-}
-
 void Console::Beep(int /*frequencyHz*/, double /*ticks*/) {
   Present();
   terminal_.Bell();
@@ -74,9 +78,8 @@ void Console::Beep(int /*frequencyHz*/, double /*ticks*/) {
 void Console::SleepSeconds(int seconds) {
   Present();
   // Keys typed before the pause are waiting already; only a new one ends it.
-  while (auto ready = terminal_.ReadKey(0)) keys_.insert(keys_.end(), ready->begin(), ready->end());
-  auto key = terminal_.ReadKey(std::max(seconds, 0) * 1000);
-  if (key) keys_.insert(keys_.end(), key->begin(), key->end());
+  while (auto ready = terminal_.ReadKey(0)) Accept(ready);
+  Accept(terminal_.ReadKey(std::max(seconds, 0) * 1000));
 }
 
 std::string Console::CommandLine() {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "screen/key.h"
+#include "screen/random_source.h"
 #include "screen/screen_buffer.h"
 #include "screen/terminal.h"
 
@@ -13,7 +15,7 @@ namespace iondril {
 
 class Console {
  public:
-  explicit Console(Terminal& terminal);
+  Console(Terminal& terminal, RandomSource& random);
 
   // --- Screen (rows 1-25, columns 1-80) ---
   // Moves the cursor; 0 leaves a coordinate unchanged.
@@ -46,7 +48,9 @@ class Console {
   // Throws away every key already waiting.
   void DrainKeys();
   LockKeys LockState() { return terminal_.LockState(); }
-  void SetPrintScreenEnabled(bool enabled);
+  // While allowed, the Print Screen key (Ctrl+P) saves the screen instead of
+  // arriving as a key; a beep says the screen could not be saved.
+  void SetPrintScreenEnabled(bool enabled) { printScreenEnabled_ = enabled; }
   bool PrintScreenEnabled() const { return printScreenEnabled_; }
 
   // --- Other ---
@@ -54,8 +58,9 @@ class Console {
   void Beep(int frequencyHz, double ticks);
   // Pauses `seconds`; a key pressed meanwhile ends it and stays waiting.
   void SleepSeconds(int seconds);
-  void RandomSeedFromClock() { terminal_.SeedRandomFromClock(); }
-  double Random() { return terminal_.Random(); }
+  void RandomSeedFromClock() { random_.SeedFromClock(); }
+  // A uniform value in [0, 1).
+  double Random() { return random_.Next(); }
   // The command tail: upper-cased, leading blanks removed.
   std::string CommandLine();
   // Whether a file of the current directory opens for reading. Only the font
@@ -70,10 +75,14 @@ class Console {
 
  private:
   std::string TakeKey(bool whole);
+  // Queues a key from the terminal; the Print Screen key is acted on instead.
+  // False when nothing was queued.
+  bool Accept(const std::optional<Key>& key);
   // Shows the screen and blocks until at least one key is waiting.
   void AwaitKey();
 
   Terminal& terminal_;
+  RandomSource& random_;
   ScreenBuffer screen_;
   std::deque<char> keys_;  // characters pressed but not yet read
   bool printScreenEnabled_ = true;

@@ -82,12 +82,6 @@ void AppendUtf8(std::string& out, char32_t ch) {
 
 }  // namespace
 
-std::string ExtendedKey(unsigned char scan) {
-  std::string key(1, kKeyExtended);
-  key += static_cast<char>(scan);
-  return key;
-}
-
 char32_t Cp437ToUnicode(unsigned char code) {
   if (char32_t glyph = FontGlyph(code)) return glyph;
   return kGlyphs[code];

@@ -39,43 +39,6 @@ inline constexpr unsigned char kSuperscriptPlus = 155;
 inline constexpr unsigned char kSuperscriptComma = 156;
 inline constexpr unsigned char kSuperscriptMinus = 157;
 
-// Key codes as the keyboard delivers them.
-inline constexpr char kKeyExtended = '\0';  // first character of an extended key
-inline constexpr char kKeyBackspace = '\x08';
-inline constexpr char kKeyTab = '\x09';
-inline constexpr char kKeyLineFeed = '\x0A';  // Ctrl+Enter
-inline constexpr char kKeyEnter = '\x0D';
-inline constexpr char kKeyEscape = '\x1B';
-
-// Scan codes of the extended keys.
-enum Scan : unsigned char {
-  kScanF1 = 59,
-  kScanF2 = 60,
-  kScanF3 = 61,
-  kScanF4 = 62,
-  kScanF5 = 63,
-  kScanF10 = 68,
-  kScanHome = 71,
-  kScanUp = 72,
-  kScanPgUp = 73,
-  kScanLeft = 75,
-  kScanRight = 77,
-  kScanEnd = 79,
-  kScanDown = 80,
-  kScanPgDn = 81,
-  kScanIns = 82,
-  kScanDel = 83,
-  kScanShiftF1 = 84,
-  kScanShiftF10 = 93,
-  kScanCtrlF1 = 94,
-  kScanCtrlF10 = 103,
-  kScanAltF1 = 104,
-  kScanAltF10 = 113,
-};
-
-// The two-character text of an extended key (code 0, then the scan code).
-std::string ExtendedKey(unsigned char scan);
-
 // The character as a one-character text.
 inline std::string Chr(unsigned char code) {
   return std::string(1, static_cast<char>(code));

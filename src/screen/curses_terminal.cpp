@@ -18,14 +18,16 @@
 #include <cstring>
 #include <ctime>
 #include <map>
-#include <random>
 #include <stdexcept>
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
 
+#include "screen/colour_table.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
+#include "screen/key_table.h"
 #include "screen/screen_file.h"
 
 namespace iondril {
@@ -64,38 +66,6 @@ void AppendCapability(const char* name) {
 constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                    SIGABRT, SIGBUS,  SIGFPE, SIGILL};
 
-// The PC colours as RGB, for terminals with 256 fixed colours.
-constexpr int kPcRgb[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
-// The PC's colour order to the terminal's (ANSI) order.
-constexpr int kPcToAnsi[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// The nearest of the 240 fixed colours (cube and grey ramp) of a 256-colour terminal.
-int Nearest256(int pc) {
-  static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
-  auto distance = [&](int r, int g, int b) {
-    const int dr = r - kPcRgb[pc][0], dg = g - kPcRgb[pc][1], db = b - kPcRgb[pc][2];
-    return dr * dr + dg * dg + db * db;
-  };
-  int best = 16, bestDistance = 1 << 30;
-  for (int i = 0; i < 216; ++i) {
-    const int d = distance(kLevels[i / 36], kLevels[(i / 6) % 6], kLevels[i % 6]);
-    if (d < bestDistance) bestDistance = d, best = 16 + i;
-  }
-  for (int i = 0; i < 24; ++i) {
-    const int level = 8 + 10 * i;
-    const int d = distance(level, level, level);
-    if (d < bestDistance) bestDistance = d, best = 232 + i;
-  }
-  return best;
-}
-
 }  // namespace
 
 struct CursesTerminal::Impl {
@@ -105,12 +75,10 @@ struct CursesTerminal::Impl {
   bool linuxConsole = false;
   bool colour = false;
   int colourCount = 0;
-  bool printScreen = true;
-  std::map<int, int> pairs;           // (fg & 15) * 8 + bg -> colour pair
-  std::map<int, std::string> keyMap;  // curses key code -> PC key text
-  std::mt19937 random{12345};
-  ScreenBuffer last;   // what was presented last
-  bool drawn = false;  // `last` is on the terminal as it stands
+  std::map<int, int> pairs;   // (fg & 15) * 8 + bg -> colour pair
+  std::map<int, Key> keyMap;  // curses key code -> PC key
+  ScreenBuffer last;          // what was presented last
+  bool drawn = false;         // `last` is on the terminal as it stands
   bool tooSmall = false;
 
   int PairFor(int fg, int bg) {
@@ -122,17 +90,8 @@ struct CursesTerminal::Impl {
     if (auto it = pairs.find(key); it != pairs.end()) return it->second;
     const int number = static_cast<int>(pairs.size()) + 1;
     if (number >= COLOR_PAIRS) return 0;
-    int f, b;
-    if (colourCount >= 256) {
-      f = Nearest256(fg & 15);
-      b = Nearest256(bg & 7);
-    } else if (colourCount >= 16) {
-      f = kPcToAnsi[fg & 7] + ((fg & 8) ? 8 : 0);
-      b = kPcToAnsi[bg & 7];
-    } else {
-      f = kPcToAnsi[fg & 7];
-      b = kPcToAnsi[bg & 7];
-    }
+    const int f = TerminalColour(fg, colourCount);
+    const int b = TerminalColour(bg & 7, colourCount);
     init_pair(static_cast<short>(number), static_cast<short>(f), static_cast<short>(b));
     pairs[key] = number;
     return number;
@@ -204,30 +163,33 @@ struct CursesTerminal::Impl {
   }
 
   void DefineKeys() {
-    for (int n = 1; n <= 10; ++n)
-      keyMap[KEY_F(n)] = ExtendedKey(static_cast<unsigned char>(kScanF1 + n - 1));
-    keyMap[KEY_F(11)] = ExtendedKey(133);
-    keyMap[KEY_F(12)] = ExtendedKey(134);
-    keyMap[KEY_HOME] = ExtendedKey(kScanHome);
-    keyMap[KEY_UP] = ExtendedKey(kScanUp);
-    keyMap[KEY_PPAGE] = ExtendedKey(kScanPgUp);
-    keyMap[KEY_LEFT] = ExtendedKey(kScanLeft);
-    keyMap[KEY_RIGHT] = ExtendedKey(kScanRight);
-    keyMap[KEY_END] = ExtendedKey(kScanEnd);
-    keyMap[KEY_DOWN] = ExtendedKey(kScanDown);
-    keyMap[KEY_NPAGE] = ExtendedKey(kScanPgDn);
-    keyMap[KEY_IC] = ExtendedKey(kScanIns);
-    keyMap[KEY_DC] = ExtendedKey(kScanDel);
-    keyMap[KEY_BTAB] = ExtendedKey(15);
-    keyMap[KEY_BACKSPACE] = std::string(1, kKeyBackspace);
-    keyMap[KEY_ENTER] = std::string(1, kKeyEnter);
+    for (int n = 1; n <= 12; ++n) {
+      keyMap[KEY_F(n)] =
+          PcKeyFor(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + n - 1), {});
+    }
+    const std::pair<int, NamedKey> named[] = {
+        {KEY_HOME, NamedKey::kHome},
+        {KEY_UP, NamedKey::kUp},
+        {KEY_PPAGE, NamedKey::kPgUp},
+        {KEY_LEFT, NamedKey::kLeft},
+        {KEY_RIGHT, NamedKey::kRight},
+        {KEY_END, NamedKey::kEnd},
+        {KEY_DOWN, NamedKey::kDown},
+        {KEY_NPAGE, NamedKey::kPgDn},
+        {KEY_IC, NamedKey::kIns},
+        {KEY_DC, NamedKey::kDel},
+        {KEY_BACKSPACE, NamedKey::kBackspace},
+        {KEY_ENTER, NamedKey::kEnter},
+    };
+    for (const auto& [code, key] : named) keyMap[code] = PcKeyFor(key, {});
+    keyMap[KEY_BTAB] = PcKeyFor(NamedKey::kTab, {.shift = true});
     // Modified function keys in the xterm form (also what tmux sends); added
     // where the terminal description lacks them.
     struct Modifier {
       int code;
-      unsigned char firstScan;
+      KeyModifiers mods;
     };
-    const Modifier modifiers[] = {{2, kScanShiftF1}, {5, kScanCtrlF1}, {3, kScanAltF1}};
+    const Modifier modifiers[] = {{2, {.shift = true}}, {5, {.ctrl = true}}, {3, {.alt = true}}};
     const char* finals[] = {"P", "Q", "R", "S"};
     const int tildeNumbers[] = {15, 17, 18, 19, 20, 21};
     int nextCode = KEY_MAX + 1;
@@ -244,7 +206,8 @@ struct CursesTerminal::Impl {
           std::snprintf(buffer, sizeof buffer, "\033[%d;%d~", tildeNumbers[n - 5], m.code);
           sequences.push_back(buffer);
         }
-        const std::string pc = ExtendedKey(static_cast<unsigned char>(m.firstScan + n - 1));
+        const Key pc =
+            PcKeyFor(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + n - 1), m.mods);
         for (const auto& seq : sequences) {
           const int existing = key_defined(seq.c_str());
           if (existing > 0) {
@@ -256,10 +219,6 @@ struct CursesTerminal::Impl {
         }
       }
     }
-  }
-
-  void WriteScreenFile() {
-    if (!WriteScreenToNewFile(last, "iondril-screen")) beep();
   }
 };
 
@@ -303,7 +262,6 @@ CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_
   AppendCapability("rmcup");
   g_restore.active = true;
   for (int sig : kHandledSignals) std::signal(sig, RestoreAndReraise);
-  SeedRandomFromClock();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -319,7 +277,7 @@ void CursesTerminal::Present(const ScreenBuffer& screen) {
   impl_->Present(screen);
 }
 
-std::optional<std::string> CursesTerminal::ReadKey(int timeoutMs) {
+std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   for (;;) {
@@ -349,15 +307,8 @@ std::optional<std::string> CursesTerminal::ReadKey(int timeoutMs) {
       continue;  // a key with no PC meaning
     }
     if (impl_->tooSmall) continue;  // nothing is typed blind
-    if (wch == 127 || wch == 8) return std::string(1, kKeyBackspace);
-    if (wch == 16 && impl_->printScreen) {  // Ctrl+P prints the screen while allowed
-      impl_->WriteScreenFile();
-      continue;
-    }
-    if (wch < 128) return std::string(1, static_cast<char>(wch));
-    if (auto code = UnicodeToCp437(static_cast<char32_t>(wch))) {
-      return std::string(1, static_cast<char>(*code));
-    }
+    if (wch == 127 || wch == 8) return PcKeyFor(NamedKey::kBackspace, {});
+    return PcKeyForCharacter(static_cast<char32_t>(wch), {});
   }
 }
 
@@ -394,17 +345,8 @@ bool CursesTerminal::ShowsFontGlyphs() {
   return impl_->utf8 && !impl_->linuxConsole;
 }
 
-void CursesTerminal::SetPrintScreenEnabled(bool enabled) {
-  impl_->printScreen = enabled;
-}
-
-double CursesTerminal::Random() {
-  return static_cast<double>(impl_->random() >> 8) / 16777216.0;
-}
-
-void CursesTerminal::SeedRandomFromClock() {
-  impl_->random.seed(
-      static_cast<unsigned>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+bool CursesTerminal::SaveScreen(const ScreenBuffer& screen) {
+  return WriteScreenToNewFile(screen, "iondril-screen");
 }
 
 }  // namespace iondril

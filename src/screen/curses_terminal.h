@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/key.h"
 #include "screen/terminal.h"
 
 namespace iondril {
@@ -21,15 +22,13 @@ class CursesTerminal : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void Present(const ScreenBuffer& screen) override;
-  std::optional<std::string> ReadKey(int timeoutMs) override;
+  std::optional<Key> ReadKey(int timeoutMs) override;
   void Bell() override;
   bool IsMonochrome() override;
   LockKeys LockState() override;
   std::string CommandTail() override;
   bool ShowsFontGlyphs() override;
-  void SetPrintScreenEnabled(bool enabled) override;
-  double Random() override;
-  void SeedRandomFromClock() override;
+  bool SaveScreen(const ScreenBuffer& screen) override;
 
  private:
   struct Impl;

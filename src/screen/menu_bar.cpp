@@ -3,6 +3,7 @@
 #include "entry/lock_indicator.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 
 namespace iondril {

@@ -1,6 +1,7 @@
 #include "screen/scripted_terminal.h"
+#include "screen/key.h"
 
-#include "screen/cp437.h"
+#include <stdexcept>
 
 namespace iondril {
 
@@ -8,8 +9,6 @@ namespace {
 // A program that polls this often without ever waiting is spinning.
 constexpr long kSpinLimit = 1'000'000;
 }  // namespace
-
-ScriptedTerminal::ScriptedTerminal(unsigned seed) : random_(seed) {}
 
 void ScriptedTerminal::Press(const std::string& key) {
   script_.push_back({key});
@@ -37,7 +36,7 @@ void ScriptedTerminal::Present(const ScreenBuffer&) {
   ++presents_;
 }
 
-std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
+std::optional<Key> ScriptedTerminal::ReadKey(int timeoutMs) {
   if (pressed_.empty() && timeoutMs != 0 && script_.empty() && keySource_) {
     if (auto key = keySource_()) script_.push_back({std::move(*key)});
   }
@@ -49,8 +48,10 @@ std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
     idlePolls_ = 0;
     std::string key = std::move(pressed_.front());
     pressed_.pop_front();
+    const auto pc = Key::FromText(key);
+    if (!pc) throw std::invalid_argument("not a key text: " + key);
     if (onKey_) onKey_(key);
-    return key;
+    return pc;
   }
   if (timeoutMs < 0) throw ScriptExhausted{};
   if (timeoutMs == 0) {
@@ -61,9 +62,10 @@ std::optional<std::string> ScriptedTerminal::ReadKey(int timeoutMs) {
   return std::nullopt;
 }
 
-double ScriptedTerminal::Random() {
-  // 24 random bits: a single-precision value in [0, 1), as the PC's generator gives.
-  return static_cast<double>(random_() >> 8) / 16777216.0;
+bool ScriptedTerminal::SaveScreen(const ScreenBuffer& screen) {
+  if (!saveWorks_) return false;
+  saved_.push_back(screen);
+  return true;
 }
 
 }  // namespace iondril

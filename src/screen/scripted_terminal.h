@@ -1,14 +1,14 @@
 // The scripted terminal: the test side of the terminal port. Keys come from a
-// queue, pauses run on a virtual clock, the random source is seeded, and the
-// command tail, display kind, font loader and lock keys are fixed by the test.
+// queue, pauses run on a virtual clock, and the command tail, display kind,
+// font loader and lock keys are fixed by the test.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "screen/key.h"
 #include "screen/terminal.h"
 
 namespace iondril {
@@ -23,13 +23,13 @@ struct SpinDetected {};
 
 class ScriptedTerminal : public Terminal {
  public:
-  explicit ScriptedTerminal(unsigned seed = 1);
-
   // --- Set-up ---
   void SetCommandTail(std::string tail) { commandTail_ = std::move(tail); }
   void SetMonochrome(bool mono) { monochrome_ = mono; }
   void SetFontLoaderPresent(bool present) { fontLoaderPresent_ = present; }
   void SetLockState(LockKeys keys) { lockKeys_ = keys; }
+  // Whether saving the screen works (it fails on a full disk, say).
+  void SetSaveWorks(bool works) { saveWorks_ = works; }
 
   // --- The script. Each key is pressed when the program next waits (for a key
   // or in a pause); keys of one group are pressed together, as typed ahead. ---
@@ -49,31 +49,30 @@ class ScriptedTerminal : public Terminal {
   void ResetBeeps() { beeps_ = 0; }
   double Clock() const { return clockSeconds_; }  // virtual seconds spent in pauses
   int Presents() const { return presents_; }
-  bool PrintScreenEnabled() const { return printScreenEnabled_; }
+  // Every screen saved, in order.
+  const std::vector<ScreenBuffer>& SavedScreens() const { return saved_; }
   // Called each time a key is handed to the program, before it acts on it:
   // the program has finished with every earlier key.
   void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
 
   // --- Terminal ---
   void Present(const ScreenBuffer& screen) override;
-  std::optional<std::string> ReadKey(int timeoutMs) override;
+  std::optional<Key> ReadKey(int timeoutMs) override;
   void Bell() override { ++beeps_; }
   bool IsMonochrome() override { return monochrome_; }
   LockKeys LockState() override { return lockKeys_; }
   std::string CommandTail() override { return commandTail_; }
   bool ShowsFontGlyphs() override { return fontLoaderPresent_; }
-  void SetPrintScreenEnabled(bool enabled) override { printScreenEnabled_ = enabled; }
-  double Random() override;
-  void SeedRandomFromClock() override {}  // the seed stays as the test set it
+  bool SaveScreen(const ScreenBuffer& screen) override;
 
  private:
   std::deque<std::vector<std::string>> script_;  // groups not yet pressed
   std::deque<std::string> pressed_;              // pressed, not yet delivered
-  std::mt19937 random_;
   std::string commandTail_ = "/vga";
   bool monochrome_ = false;
   bool fontLoaderPresent_ = true;
-  bool printScreenEnabled_ = true;
+  bool saveWorks_ = true;
+  std::vector<ScreenBuffer> saved_;
   LockKeys lockKeys_;
   int beeps_ = 0;
   int presents_ = 0;

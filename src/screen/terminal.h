@@ -1,10 +1,11 @@
-// The terminal port: what the console needs from the outside world. Two sides
-// implement it: the real terminal (curses) and the scripted terminal of the tests.
+// The terminal port: what the console needs from the outside world. Each side
+// implements it: the real terminal (curses) and the scripted terminal of the tests.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "screen/key.h"
 #include "screen/screen_buffer.h"
 
 namespace iondril {
@@ -23,7 +24,7 @@ class Terminal {
   // One key in PC form (a character, or code 0 and a scan code). timeoutMs 0
   // returns at once, -1 waits without limit, otherwise waits at most that long
   // for a key pressed from now on. Waiting uses no CPU.
-  virtual std::optional<std::string> ReadKey(int timeoutMs) = 0;
+  virtual std::optional<Key> ReadKey(int timeoutMs) = 0;
   virtual void Bell() = 0;
   virtual bool IsMonochrome() = 0;
   virtual LockKeys LockState() = 0;
@@ -31,10 +32,9 @@ class Terminal {
   virtual std::string CommandTail() = 0;
   // Whether the terminal shows the font set's subscript and superscript glyphs.
   virtual bool ShowsFontGlyphs() = 0;
-  virtual void SetPrintScreenEnabled(bool enabled) = 0;
-  // A uniform value in [0, 1).
-  virtual double Random() = 0;
-  virtual void SeedRandomFromClock() = 0;
+  // Keeps a copy of the screen where the student can take it away (a file, a
+  // download); false when that failed.
+  virtual bool SaveScreen(const ScreenBuffer& screen) = 0;
 };
 
 }  // namespace iondril

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 
@@ -326,7 +327,8 @@ struct MessageRig {
     return nullptr;
   }
   RecordingTerminal term;
-  Console con{term};
+  RandomSource random{1};
+  Console con{term, random};
   Session s{con};
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/selection_menus.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 
@@ -50,7 +51,7 @@ TEST(Exit, AnswersToTheQuestion) {
     EXPECT_EQ(rig.Exit(), c.next);
     EXPECT_EQ(rig.con.PollKey(), c.left);
     if (c.next == Next::kMenus) {
-      EXPECT_FALSE(rig.term.PrintScreenEnabled());
+      EXPECT_FALSE(rig.con.PrintScreenEnabled());
       EXPECT_EQ(rig.term.Clock(), 0);
       EXPECT_EQ(rig.con.Fg(), kLightGrey);
       EXPECT_EQ(rig.con.Bg(), kBlue);
@@ -126,7 +127,7 @@ TEST(Exit, EndsOnABlueScreenWithPrintScreenAllowed) {
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) ASSERT_EQ(rig.At(r, c), (Cell{' ', kLightGrey, kBlue}));
   }
-  EXPECT_TRUE(rig.term.PrintScreenEnabled());
+  EXPECT_TRUE(rig.con.PrintScreenEnabled());
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/drill.h"
+#include "screen/key.h"
 #include "support/rig.h"
 
 namespace iondril {

@@ -8,6 +8,7 @@
 #include "chem/formula.h"
 #include "chem/names.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 

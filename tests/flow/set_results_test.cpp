@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 
@@ -196,7 +197,7 @@ TEST(ReviewList, PracticeListLayout) {
   EXPECT_EQ(rig.At(25, 40).bg, kBlue);
   EXPECT_EQ(rig.At(25, 41), (Cell{' ', kBrightWhite, kRed}));
   EXPECT_EQ(rig.At(25, 73), (Cell{'<', kYellow, kRed}));
-  EXPECT_FALSE(rig.term.PrintScreenEnabled());
+  EXPECT_FALSE(rig.con.PrintScreenEnabled());
 }
 
 TEST(ReviewList, LongTextsAreCutAndLoseTheirDots) {
@@ -256,7 +257,7 @@ TEST(ReviewList, PrintingRedrawsInTwoLineModeOnce) {
     for (const auto& key : c.keys) rig.term.Press(key);
     ASSERT_TRUE(rig.Run([&] { ShowReviewList(rig.s); }));  // stopped before Enter
     const bool printing = c.keys[0] == "p";
-    EXPECT_EQ(rig.term.PrintScreenEnabled(), printing);
+    EXPECT_EQ(rig.con.PrintScreenEnabled(), printing);
     EXPECT_EQ(rig.term.Beeps(), c.beeps);
     // Printing shows the subscripts on the row below.
     const bool twoLine = printing || !c.font;
@@ -265,7 +266,7 @@ TEST(ReviewList, PrintingRedrawsInTwoLineModeOnce) {
 
     rig.term.Press("\r");
     ASSERT_FALSE(rig.Run([&] { ShowReviewList(rig.s); }));
-    EXPECT_FALSE(rig.term.PrintScreenEnabled());
+    EXPECT_FALSE(rig.con.PrintScreenEnabled());
     EXPECT_EQ(rig.s.fontSubscripts, c.font);  // the mode is back
     EXPECT_FALSE(rig.s.savedSubscriptMode);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/key.h"
 #include "support/rig.h"
 
 namespace iondril {
@@ -102,7 +103,7 @@ TEST(StartUp, TitleWindow) {
   EXPECT_EQ(rig.Text(14, 36, 18), "REVISED 2026/12/22");
   EXPECT_EQ(rig.Text(16, 16, 41), "└──────────── Press <ENTER> to continue ┘");
   EXPECT_EQ(rig.At(16, 36).fg, kYellow);  // "<ENTER>"
-  EXPECT_FALSE(rig.term.PrintScreenEnabled());
+  EXPECT_FALSE(rig.con.PrintScreenEnabled());
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
 }
 

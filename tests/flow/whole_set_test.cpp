@@ -96,7 +96,7 @@ TEST(WholeSet, QuizSetToTheReviewListAndTheExit) {
   {
     Play play(Join(menus, {" ", " ", " ", kEnter, "y"}));
     EXPECT_EQ(play.handOvers.back(), Next::kEnd);
-    EXPECT_TRUE(play.rig.term.PrintScreenEnabled());
+    EXPECT_TRUE(play.rig.con.PrintScreenEnabled());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "help/help_fixture.h"
 #include "help/ion_reference.h"
 #include "help/settings_window.h"
+#include "screen/key.h"
 
 namespace iondril {
 namespace {

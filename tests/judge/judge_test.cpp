@@ -9,6 +9,7 @@
 #include "flow/practice_loop.h"
 #include "judge/help_level.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/key.h"
 #include "support/rig.h"
 
 namespace iondril {
@@ -65,6 +66,51 @@ TEST(Console, OnlyTheFontCompanionsExistAndOnlyWhenTheTerminalShowsTheirGlyphs) 
   rig.term.SetFontLoaderPresent(false);
   EXPECT_FALSE(rig.con.FileExists("Vsubglyf.com"));
   EXPECT_FALSE(rig.con.RunProgram("Vsubglyf.com"));
+}
+
+TEST(Console, PrintScreenWhileAllowedSavesTheScreenInsteadOfArriving) {
+  Rig rig;
+  rig.con.PrintAt(3, 5, 7, 1, "shown");
+  rig.term.Type("\x10x");
+  EXPECT_EQ(rig.con.ReadKey(), "x");
+  ASSERT_EQ(rig.term.SavedScreens().size(), 1u);
+  EXPECT_EQ(rig.term.SavedScreens()[0].RowText(3).substr(4, 5), "shown");
+  EXPECT_EQ(rig.term.Beeps(), 0);
+
+  rig.term.Type("\x10");  // polled: nothing else is waiting
+  EXPECT_EQ(rig.con.PollKey(), "");
+  rig.term.Type("y");
+  EXPECT_EQ(rig.con.ReadKey(), "y");
+  EXPECT_EQ(rig.term.SavedScreens().size(), 2u);
+}
+
+TEST(Console, PrintScreenWhileBlockedIsAnOrdinaryKey) {
+  Rig rig;
+  rig.con.SetPrintScreenEnabled(false);
+  rig.term.Type("\x10");
+  EXPECT_EQ(rig.con.ReadKey(), "\x10");
+  EXPECT_TRUE(rig.term.SavedScreens().empty());
+}
+
+TEST(Console, AScreenThatCannotBeSavedBeeps) {
+  Rig rig;
+  rig.term.SetSaveWorks(false);
+  rig.term.Type("\x10z");
+  EXPECT_EQ(rig.con.ReadKey(), "z");
+  EXPECT_EQ(rig.term.Beeps(), 1);
+}
+
+TEST(Console, AFixedSeedGivesTheSameDrawsAndIgnoresTheClock) {
+  RandomSource a(42), b(42), c(43);
+  b.SeedFromClock();
+  for (int i = 0; i < 5; ++i) {
+    const double x = a.Next();
+    EXPECT_EQ(x, b.Next());
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+    EXPECT_EQ(x * 16777216.0, static_cast<double>(static_cast<long>(x * 16777216.0)));
+    EXPECT_NE(x, c.Next());
+  }
 }
 
 TEST(Console, WaitingWithNoKeysLeftEndsAScriptedRun) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
 

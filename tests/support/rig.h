@@ -8,15 +8,17 @@
 #include "flow/session.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/scripted_terminal.h"
 
 namespace iondril::testing {
 
 struct Rig {
-  explicit Rig(unsigned seed = 1) : term(seed) {}
+  explicit Rig(unsigned seed = 1) : random(seed) {}
 
+  RandomSource random;
   ScriptedTerminal term;
-  Console con{term};
+  Console con{term, random};
   Session s{con};
 
   // The loaded data and the start-up palette, as after start-up.

@@ -1,0 +1,99 @@
+#include "screen/key_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace iondril {
+namespace {
+
+constexpr KeyModifiers kPlain{};
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kCtrl{.ctrl = true};
+constexpr KeyModifiers kAlt{.alt = true};
+
+struct NamedCase {
+  NamedKey key;
+  KeyModifiers mods;
+  Key pc;
+};
+
+TEST(KeyTable, NamedKeysTakeThePcCodes) {
+  const NamedCase cases[] = {
+      {NamedKey::kF1, kPlain, Key::Extended(kScanF1)},
+      {NamedKey::kF5, kPlain, Key::Extended(kScanF5)},
+      {NamedKey::kF10, kShift, Key::Extended(kScanShiftF10)},
+      {NamedKey::kF10, kCtrl, Key::Extended(kScanCtrlF10)},
+      {NamedKey::kF1, kAlt, Key::Extended(kScanAltF1)},
+      {NamedKey::kF1, {.shift = true, .ctrl = true}, Key::Extended(kScanCtrlF1)},
+      {NamedKey::kF11, kPlain, Key::Extended(kScanF11)},
+      {NamedKey::kF12, kAlt, Key::Extended(140)},
+      {NamedKey::kUp, kPlain, Key::Extended(kScanUp)},
+      {NamedKey::kPgDn, kPlain, Key::Extended(kScanPgDn)},
+      {NamedKey::kDel, kPlain, Key::Extended(kScanDel)},
+      {NamedKey::kLeft, kCtrl, Key::Extended(kScanCtrlLeft)},
+      {NamedKey::kHome, kCtrl, Key::Extended(kScanCtrlHome)},
+      {NamedKey::kUp, kAlt, Key::Extended(kScanAltUp)},
+      {NamedKey::kLeft, kShift, kUnknownKey},  // the PC has no code of its own for it
+      {NamedKey::kEnd, kShift, kUnknownKey},
+      {NamedKey::kEnter, kPlain, Key::Character(kKeyEnter)},
+      {NamedKey::kEnter, kShift, Key::Character(kKeyEnter)},
+      {NamedKey::kEnter, kCtrl, Key::Character(kKeyLineFeed)},
+      {NamedKey::kEnter, kAlt, Key::Extended(kScanAltEnter)},
+      {NamedKey::kBackspace, kPlain, Key::Character(kKeyBackspace)},
+      {NamedKey::kBackspace, kCtrl, Key::Character(kKeyCtrlBackspace)},
+      {NamedKey::kTab, kPlain, Key::Character(kKeyTab)},
+      {NamedKey::kTab, kShift, Key::Extended(kScanShiftTab)},
+      {NamedKey::kEscape, kPlain, Key::Character(kKeyEscape)},
+      {NamedKey::kEscape, kAlt, Key::Extended(kScanAltEscape)},
+  };
+  for (const NamedCase& c : cases) {
+    EXPECT_EQ(PcKeyFor(c.key, c.mods), c.pc) << "named key " << static_cast<int>(c.key);
+  }
+}
+
+struct CharacterCase {
+  char32_t ch;
+  KeyModifiers mods;
+  Key pc;
+};
+
+TEST(KeyTable, TypedCharactersTakeThePcCodes) {
+  const CharacterCase cases[] = {
+      {U'a', kPlain, Key::Character('a')},
+      {U'Z', kPlain, Key::Character('Z')},
+      {U'\r', kPlain, Key::Character(kKeyEnter)},  // a control code the terminal sent
+      {U'\x1b', kPlain, Key::Character(kKeyEscape)},
+      {U'ñ', kPlain, Key::Character('\xA4')},  // in the code page
+      {U'♪', kPlain, kUnknownKey},             // its code would be 13, Enter
+      {U'←', kPlain, kUnknownKey},             // its code would be 27, Esc
+      {U'日', kPlain, kUnknownKey},            // not in the code page
+      {U'p', kCtrl, Key::Character(kKeyPrintScreen)},
+      {U'A', kCtrl, Key::Character('\x01')},
+      {U'a', kAlt, Key::Extended(30)},
+      {U'Q', kAlt, Key::Extended(16)},
+      {U'm', kAlt, Key::Extended(50)},
+      {U'1', kAlt, Key::Extended(kScanAlt1)},
+      {U'0', kAlt, Key::Extended(kScanAlt1 + 9)},
+      {U'-', kAlt, kUnknownKey},
+      {U'5', kCtrl, kUnknownKey},
+      {U'a', {.ctrl = true, .alt = true}, kUnknownKey},
+  };
+  for (const CharacterCase& c : cases) {
+    EXPECT_EQ(PcKeyForCharacter(c.ch, c.mods), c.pc)
+        << "character U+" << std::hex << static_cast<unsigned>(c.ch);
+  }
+}
+
+TEST(Key, TextsRoundTrip) {
+  EXPECT_EQ(Key::Character('a').Text(), "a");
+  EXPECT_EQ(Key::Extended(kScanF2).Text(), std::string("\0<", 2));
+  EXPECT_EQ(Key::FromText(std::string("\0H", 2)), Key::Extended(kScanUp));
+  EXPECT_EQ(Key::FromText("\r"), Key::Character(kKeyEnter));
+  EXPECT_FALSE(Key::FromText("ab"));
+  EXPECT_FALSE(Key::FromText(""));
+  EXPECT_EQ(kUnknownKey.Text(), std::string(2, '\0'));
+}
+
+}  // namespace
+}  // namespace iondril
