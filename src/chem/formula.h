@@ -13,8 +13,9 @@ namespace iondril {
 // positiveIndex, stateSelector, negativeIndex and negativeClass.
 void BuildFormula(QuestionRecord& q, const IonTables& ions);
 
-// Joins the stored pieces again with the negative ion's current table formula
-// into q.formula, q.accepted[q.shownName] and ledger.firstAnswer[ledger.asked].
+// Rebuilds q.formula from the counts and brackets already in `q` and the
+// negative ion's formula in the tables now (after an acetate exchange),
+// and copies it to q.accepted[q.shownName] and ledger.firstAnswer[ledger.asked].
 void RebuildFormula(QuestionRecord& q, SetLedger& ledger, const IonTables& ions);
 
 // Makes an acetate form found in `answer` the table's acetate formula (an exchange).

@@ -119,7 +119,8 @@ std::string InstructionText(std::string text) {
   return text;
 }
 
-// Step 1: the instruction lines up to "end", then the two font forms behind it.
+// Reads the instruction lines up to the "end" line, then the two font-mode
+// lines stored behind it.
 void ReadInstructions(ItemReader& in, InstructionLines& out) {
   for (std::string& line : out.lines) line = InstructionText("");
   int e = 0;
@@ -135,8 +136,8 @@ void ReadInstructions(ItemReader& in, InstructionLines& out) {
   }
 }
 
-// Step 2: in font mode the formula line takes its font form and the subscript
-// line under it goes blank.
+// Font mode only: swaps the plain formula line for its font-mode version and
+// blanks the two-line subscripts below it, which the font codes make redundant.
 void PlaceFontForm(InstructionLines& out, std::string_view plainLine, int formEntry) {
   if (formEntry > kLastInstruction) return;
   for (int j = 0; j < out.instructionCount; ++j) {
@@ -152,7 +153,7 @@ void ReadList(ItemReader& in, std::array<std::string, N>& list) {
   for (std::string& text : list) text = in.Next();
 }
 
-// Step 4: single-state positive ions up to their end marker.
+// Reads the single-state positive ions until their "end" entry.
 void ReadSingleStateIons(ItemReader& in, IonTables& t) {
   for (int i = 1; i <= 50 && i <= kLastPositive; ++i) {
     PositiveIon& ion = t.positive[i];
@@ -167,9 +168,9 @@ void ReadSingleStateIons(ItemReader& in, IonTables& t) {
   }
 }
 
-// Step 5: multi-state positive ions from the single-state end marker on, with
-// the sulphur spellings after the sulfur entry and the non-metal count after
-// the end marker.
+// Reads the multi-state positive ions into the slots after the single-state
+// ones (overwriting their "end" entry); the sulfur entry is followed by its
+// three sulphur spellings, and the closing "end" entry by the non-metal count.
 void ReadMultiStateIons(ItemReader& in, IonTables& t) {
   for (int i = t.monoCount + 1, n = 0; n < 51 && i <= kLastPositive; ++i, ++n) {
     PositiveIon& ion = t.positive[i];
@@ -218,8 +219,9 @@ void TakeSulphurSlot(ItemReader& in, IonTables& t, int& nextSlot, int i) {
   t.negativeSulphur[nextSlot++] = {i, std::move(text)};
 }
 
-// Step 6: the five negative classes, each starting on the end marker of the
-// one before, with the acetate forms and the sulphur spellings.
+// Reads the five negative classes one after another, each overwriting the
+// "end" entry of the class before; the acetate entry carries its two other
+// forms, and each entry that holds sulfur its sulphur spellings.
 void ReadNegativeIons(ItemReader& in, IonTables& t) {
   int start = 1;
   int earlier = 0;

@@ -41,8 +41,8 @@ bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> ch
   return false;
 }
 
-// BuildNames steps 2 to 4: the OUS/IC name of the state, the Stock name and the
-// alternate name, from the tables as they are now.
+// Fills the OUS/IC name (in the state's slot), the Stock name and the alternate
+// name from the tables' current spellings, so a respelling can rebuild them.
 void BuildNameTexts(QuestionRecord& q, const IonTables& ions) {
   const PositiveIon& pos = ions.positive[q.positiveIndex];
   const NegativeIon& neg = ions.negative[q.negativeIndex];

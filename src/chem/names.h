@@ -9,14 +9,16 @@
 
 namespace iondril {
 
-// Replaces a charge digit "1" to "9" in place with its bracketed numeral: "3" -> "(III)".
+// Turns a one-digit charge into its Roman numeral in brackets: "3" -> "(III)";
+// any other text is left as it is.
 void MakeRomanNumeral(std::string& digit);
 
 // The simple prefix name: "carbon" "oxide" 2 -> "carbon dioxide".
 std::string MakePrefixName(const std::string& elementName, const std::string& negativeName,
                            int count);
 
-// Writes the acid name (or "water") into `result`; leaves it as it was when none exists.
+// Sets `result` to the acid of the negative ion ("water" for the oxide); an ion
+// without an acid leaves `result` untouched.
 void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
                   std::string& result);
 

@@ -1,5 +1,5 @@
-// The built-in data stream: instruction text, menu texts and ion tables, as
-// one text of comma-separated items (see ion_tables.txt for the format).
+// The data compiled into the program (instructions, menu lines, ion tables),
+// as one text of comma-separated items; ion_tables.txt describes the format.
 #pragma once
 
 #include <string_view>

@@ -16,7 +16,7 @@ struct AnswerState {
 
   // The answer left of the cursor.
   std::string LeftPart() const;
-  // The answer from the cursor to its end.
+  // The answer right of the cursor, the cursor's character included.
   std::string RightPart() const;
   bool AtEnd() const { return rightCount == 0; }
   bool AtStart() const { return rightCount >= static_cast<int>(answer.size()); }
@@ -25,8 +25,8 @@ struct AnswerState {
 enum class EditorKey {
   kRefused,            // beep, nothing changes
   kInsert,             // text is inserted at the cursor
-  kCapitalMessage,     // a NAME may not begin with a capital
-  kSmallMessage,       // a FORMULA may not begin with a small letter
+  kCapitalMessage,     // a name typed with a capital first letter: the message
+  kSmallMessage,       // a formula typed with a small first letter: the message
   kEnd,                // Enter
   kEndMarked,          // Ctrl+Enter: the answer gets a trailing "*"
   kBackspace,          // deletes the character left of the cursor

@@ -8,9 +8,9 @@
 
 namespace iondril {
 
-// Writes a chemical text at the cursor: digits as subscripts, a sign with the
-// character after it as a charge, a comma raised in font mode. The cursor ends
-// on the text's row after the last cell written there.
+// Writes a chemical text at the cursor with its digits lowered and each sign
+// plus the next character raised as a charge (in font mode a comma is raised
+// too). Afterwards the cursor is on the starting row, just past the text.
 void DrawFormula(Console& con, bool fontSubscripts, const std::string& text);
 
 // Writes a two-character charge (sign and digit) as two cells at the cursor.

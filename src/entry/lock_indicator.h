@@ -1,4 +1,5 @@
-// The Caps Lock / Num Lock letters in the bottom right corner.
+// Shows the state of Caps Lock and Num Lock as two letters at the screen's
+// lower right, so the student sees why typed letters come out in the wrong case.
 #pragma once
 
 #include "screen/console.h"

@@ -18,7 +18,8 @@ constexpr int kQuestionCut = 38;
 constexpr int kFirstAnswerCut = 38;
 constexpr int kSecondAnswerCut = 37;
 
-// A window of this Part: frame 15 on cyan, no texts, shadow on a colour display.
+// The plain window of the score and review screens: frame 15 on cyan, no title
+// or footer, and a shadow only where colours are shown.
 void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
   drawWindow(s.con, {.shadow = s.palette.colourDisplay,
                      .row = row,

@@ -42,7 +42,7 @@ std::string PagerKeysLegend() {
 
 void InstructionPager(Session& s, int& top, int count, int& step, int page, int row, int col) {
   Console& con = s.con;
-  const int lastTop = count - page - 1;  // the last screen shows the lines up to count - 1
+  const int lastTop = count - page - 1;  // the last view ends on line count - 1
   while (true) {
     top += step;
     if (top < 0) {
@@ -78,8 +78,8 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
       if (top == lastTop) beep(con);
       top = lastTop;
     } else if (IsExitKey(key)) {
-      // A view that still starts within the first page moves on to entry
-      // `page` first; the next exit key leaves.
+      // An exit key on the first page only moves the view on to entry `page`;
+      // from there on the next exit key leaves.
       if (top >= page) return;
       top = page;
     } else {

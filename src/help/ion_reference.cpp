@@ -118,7 +118,8 @@ Table TwoStateTable(const Session& s) {
     table.push_back({21, {mercury, lead}});
     return table;
   }
-  // OUS/IC names are in use: the Latin stems and a key to the endings.
+  // The question types with OUS/IC names add the Latin stems and what the
+  // endings mean.
   table.push_back({19, {iron, arsenic}});
   table.push_back({20, {{11, "", "ferrum"}}});
   table.push_back({21, {copper, tin, antimony}});

@@ -5,13 +5,14 @@
 
 namespace iondril {
 
-// Draws the F1 window (rows 20-25, columns 38-80) with the selections and the
-// marks, sets f1Pinned and leaves the cursor after the answer.
+// Draws the F1 window (rows 20-25, columns 38-80): the chosen selections and
+// the marks so far. Sets f1Pinned, and puts the cursor back after the answer.
 void ShowSettingsWindow(Session& s);
 
-// The F4 special help on the question's two ions; costs 2 marks. Interactive:
-// waits for a key and restores the practice screen. Automatic: drawn lower at
-// the left edge and left on the screen.
+// F4: what the question's two ions are, for 2 marks. When the student asks
+// (`automatic` false) it waits for a key and then repairs the practice screen;
+// when the judge opens it after a second wrong answer it sits lower, at the
+// left edge, and stays.
 void ShowSpecialHelp(Session& s, bool automatic);
 
 }  // namespace iondril

@@ -1,5 +1,5 @@
-// The help level: how much the analysis and the special help tell, by the
-// student's success ratio, held in single precision.
+// Thresholds on the success ratio (a float) that decide how much detail the
+// analysis and the special help give: the weaker the student, the more.
 #pragma once
 
 namespace iondril {

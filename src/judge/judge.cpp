@@ -27,7 +27,7 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// The element name of the sulfur entry: "sulfur" or "sulphur", the spelling in force.
+// The sulfur entry's element name as the tables spell it now: "sulfur" or "sulphur".
 std::string SulfurElementName(const IonTables& ions) {
   const int entry = ions.positiveSulphur[1].entry;
   if (entry <= 0 || entry >= static_cast<int>(ions.positive.size())) return "";
@@ -69,8 +69,9 @@ void WaitForEnter(Session& s) {
   while (s.con.WaitKey() != kKeyEnter) beep(s.con);
 }
 
-// Puts the lower part of the practice screen back for the second try; the
-// question, the first answer and the "not correct" line stay.
+// Clears the analysis window away for the second try: the backdrop from row
+// 11 and the question window's lower rows are redrawn, leaving the rows above
+// (question, first answer, "not correct" line) as they are.
 void RestoreForSecondTry(Session& s) {
   drawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
   drawWindow(s.con, {.footer = QuestionWindowFooter(false),

@@ -93,8 +93,9 @@ void ReadBrackets(const std::string& answer, const std::string& romanNumeral, An
   }
 }
 
-// A short word between the first two blanks is taken for the numeral, and a
-// numeral typed against the negative word is cut off it.
+// Without brackets the numeral is looked for by blanks: a short word between
+// the first two, or one glued to the front of the negative ion's word, which
+// is then split off.
 void ReadNumeralByBlanks(const std::string& answer, const NegativeIon& negative, int s1,
                          AnswerParts& parts) {
   const int s2 = s1 > 0 ? FindText(answer, " ", s1 + 1) : 0;

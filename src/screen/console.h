@@ -1,6 +1,6 @@
-// Console services: the one layer through which the system reaches the screen,
-// keyboard, speaker, clock and the outside world. The screen is a model that the
-// terminal is shown before every wait.
+// The console: every screen write, key read, tone, pause and random draw of the
+// program goes through it. Writes land in an in-memory screen, which is handed
+// to the terminal before each wait so the student always sees it up to date.
 #pragma once
 
 #include <deque>
@@ -43,7 +43,8 @@ class Console {
   std::string PollKey();
   // Polls until a key arrives, as a blocking wait; same form as PollKey.
   std::string ReadKey();
-  // Waits for one character; an extended key arrives as two calls.
+  // Blocks for the next character; an extended key takes two calls (code 0,
+  // then the scan code).
   char WaitKey();
   // Throws away every key already waiting.
   void DrainKeys();

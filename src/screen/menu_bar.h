@@ -8,8 +8,8 @@
 namespace iondril {
 
 struct MenuBar {
-  int baseRow = 0;     // line k stands on row baseRow + 2k
-  int pointerCol = 0;  // the highlighted cells start 2 columns to the right
+  int baseRow = 0;     // menu line k is drawn on row baseRow + 2k
+  int pointerCol = 0;  // the pointer's column; the highlight begins at pointerCol + 2
   int normalFg = 7;
   int normalBg = 1;
   int highlightFg = 15;

@@ -5,8 +5,9 @@
 
 namespace iondril {
 
-// The classic print form: a blank (or minus), up to 7 significant digits
-// without a decimal point when whole, then a blank (" 30 ", "-2 ", " 62.5 ").
+// A number as running text shows it: sign place (blank or "-"), at most 7
+// significant digits with no ".0" for whole values, and a trailing blank:
+// " 30 ", "-2 ", " 62.5 ".
 std::string NumberText(double value);
 
 }  // namespace iondril

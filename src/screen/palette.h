@@ -1,5 +1,5 @@
-// The colours that differ between colour and monochrome displays, and the PC
-// colour numbers the system uses.
+// The PC colour numbers, and the colour choices that a monochrome display
+// makes differently.
 #pragma once
 
 namespace iondril {

@@ -39,11 +39,11 @@ class ScreenBuffer {
   void SetColor(int fg, int bg);
   // Writes `text` at the cursor and advances it; nothing past column 80 is written.
   void Print(const std::string& text);
-  // As Print, then the cursor goes to column 1 of the next row (it stays on row 25).
+  // Print, then a line feed to column 1 of the row below (on row 25 it stays there).
   void PrintLine(const std::string& text);
   // Moves the cursor right to column `col` of its row (never left).
   void PrintTab(int col);
-  // Fills the screen with blanks in the current colours; the cursor goes home.
+  // Blanks every cell in the current colours and puts the cursor at row 1, column 1.
   void ClearScreen();
 
   int CursorRow() const { return cursor_.row; }

@@ -20,12 +20,12 @@ struct WindowSpec {
   int endFg = 7;
   int endBg = 1;
   int row = 1;
-  int height = 1;  // the box covers rows row to row + height
+  int height = 1;  // rows row .. row + height (the bottom line is row + height)
   int col = 1;
-  int width = 2;  // the box covers columns col to col + width - 1
+  int width = 2;  // columns col .. col + width - 1
   int frameFg = 15;
   int bg = 1;
-  int mode = 0;  // 0 whole box; 1 no top line; 2 bottom line only, on `row`
+  int mode = 0;  // 0 full frame; 1 frame without its top; 2 just a bottom edge at `row`
 };
 
 // The current window: the reference position and text colours that window
@@ -40,9 +40,9 @@ struct CurrentWindow {
   int mode = 0;
 };
 
-// Draws the frame, the interior blanks, the title and footer and the shadow
-// (the characters right of and below the box keep their shape in 8 on 0), then
-// sets endFg on endBg.
+// Draws the box: frame, blank interior, title, footer, and the shadow, which
+// recolours the cells to the right and below to 8 on 0 without changing their
+// characters. Leaves endFg on endBg set.
 void drawWindow(Console& con, const WindowSpec& spec);
 
 // `count` horizontal line characters (none for a count below 1).

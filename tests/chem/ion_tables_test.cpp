@@ -280,7 +280,7 @@ TEST(IonTables, TwoLineModeKeepsThePlainFormulaLines) {
                                              "end"};
   for (std::size_t e = 0; e < expected.size(); ++e)
     EXPECT_EQ(text.lines[e], Padded(expected[e])) << e;
-  // The font forms stay behind the end line, not shown.
+  // The two font-mode lines are kept after the "end" line, where the pager never shows them.
   EXPECT_EQ(text.lines[8], Padded(kIronForm));
   EXPECT_EQ(text.lines[9], Padded(kAcetateForm));
   EXPECT_EQ(text.lines[10], kBlankLine);

@@ -102,7 +102,7 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
        0.6f,
        nameTable("iron", " (III) ", "dichromate "),
        {}},
-      // The "4" of "NH4" is part of the symbol, not the count after it.
+      // In "NH4Cl" the 4 belongs to the ammonium symbol; it is no count.
       {"NH4Cl*",
        analysis_testing::kAmmoniumChloride,
        kFormulaAsked,

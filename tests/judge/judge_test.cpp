@@ -250,8 +250,9 @@ TEST_F(JudgeTest, EnterAfterTheAnalysisPreparesTheSecondTry) {
   EXPECT_TRUE(rig.s.question.secondTry);
   EXPECT_EQ(rig.s.window.row, 6);
   EXPECT_EQ(rig.s.window.col, 10);
-  // Rows 11 to 13 of the question window are blank again, its bottom line is back
-  // and the backdrop is redrawn below it; the "not correct" line stays.
+  // The analysis is gone: the question window's rows 11-13 are empty, its
+  // bottom edge is redrawn with the backdrop under it, and the "not correct"
+  // line above is untouched.
   for (int row = 11; row <= 13; ++row) {
     EXPECT_EQ(rig.Text(row, 10, 46), "│" + std::string(44, ' ') + "│") << row;
   }

@@ -207,7 +207,7 @@ TEST(NameAnalysis, PartsOfTypedNames) {
       // The numeral before a lone ")" would begin before the first character.
       {"I) sulfate", kIronIIISulfate, 3, "I)", "", "", "sulfate", "", 1, 0, 1},
       {"iron((III)) sulfate", kIronIIISulfate, 3, "iron", "((III)", "", "sulfate", "", 0, 3, 3},
-      // A numeral typed against the negative word is cut off it.
+      // No blank between numeral and negative ion: the two are split apart.
       {"iron (III)sulfate", kIronIIISulfate, 3, "iron", "(III)", "", "sulfate", "", 3, 1, 1},
       {"", kIronIIISulfate, 3, "", "", "", "", "", 0, 0, 0},
   };

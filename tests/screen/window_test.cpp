@@ -69,7 +69,7 @@ TEST(DrawWindow, ShadowDarkensWhatLiesRightOfAndBelowTheBox) {
   WindowSpec spec = Box(2, 3, 3, 10);
   spec.shadow = true;
   drawWindow(rig.con, spec);
-  // Right side from the second row of the box, and the row below offset by two.
+  // The shadow starts one row down on the right, and two columns in along the bottom.
   EXPECT_EQ(rig.At(2, 13), (Cell{'x', 14, 2}));
   for (int r = 3; r <= 5; ++r) {
     EXPECT_EQ(rig.At(r, 13), (Cell{'x', kDarkGrey, kBlack})) << r;
