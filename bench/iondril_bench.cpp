@@ -6,12 +6,12 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
-#include "flow/session.h"
 #include "judge/judge.h"
 #include "screen/backdrop.h"
 #include "screen/screen_file.h"
 #include "screen/scripted_terminal.h"
 #include "screen/window.h"
+#include "state/session.h"
 
 namespace iondril {
 namespace {
@@ -49,8 +49,8 @@ BENCHMARK(BM_GenerateSet)->ArgsProduct({{1, 2, 3}, {1, 2, 3, 4, 5, 6}});
 // the screen restored for the second try.
 void BM_JudgeWrongAnswer(benchmark::State& state) {
   ScriptedTerminal term;
-  RandomSource random(7);
-  Console con(term, random);
+  RandomSource consoleRandom(7);
+  Console con(term, consoleRandom);
   Session s(con);
   s.ions = Data().ions;
   s.menus = Data().menus;

@@ -6,9 +6,9 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
-#include "flow/session.h"
 #include "judge/judge.h"
 #include "screen/scripted_terminal.h"
+#include "state/session.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the help keys F1 to F5 opening their windows on the way.
 #pragma once
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

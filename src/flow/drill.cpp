@@ -3,9 +3,9 @@
 #include "flow/exit.h"
 #include "flow/practice_loop.h"
 #include "flow/selection_menus.h"
-#include "flow/session.h"
 #include "flow/startup.h"
 #include "help/instruction_pager.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -1,7 +1,7 @@
 // The whole program on a console: start-up, then the chain of screens.
 #pragma once
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "flow/session.h"
+#include "flow/next.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "flow/drill.h"
-#include "flow/session.h"
 #include "screen/console.h"
 #include "screen/curses_terminal.h"
 #include "screen/random_source.h"
+#include "state/session.h"
 
 namespace {
 

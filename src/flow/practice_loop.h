@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "flow/session.h"
+#include "flow/next.h"
+#include "state/session.h"
 
 namespace iondril {
 

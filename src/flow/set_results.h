@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "flow/session.h"
+#include "flow/next.h"
 #include "screen/number_text.h"
+#include "state/session.h"
 
 namespace iondril {
 

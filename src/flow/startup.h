@@ -2,7 +2,7 @@
 // window until Enter.
 #pragma once
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

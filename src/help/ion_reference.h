@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -1,7 +1,7 @@
 // The F1 settings window and the F4 special help.
 #pragma once
 
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -7,9 +7,9 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
-#include "flow/session.h"
 #include "judge/answer_parts.h"
 #include "judge/diagnostic_table.h"
+#include "state/session.h"
 
 namespace iondril {
 

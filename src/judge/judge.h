@@ -5,7 +5,7 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
-#include "flow/session.h"
+#include "state/session.h"
 
 namespace iondril {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "chem/ion_tables.h"
-#include "flow/session.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/scripted_terminal.h"
+#include "state/session.h"
 
 namespace iondril::testing {
 

@@ -1,5 +1,5 @@
-// The program's state: every shared record of a run, owned by the program and
-// passed by reference, with the console it draws on.
+// The program's state: every record a run shares, owned by the program and
+// passed by reference to the screens, with the console they draw on.
 #pragma once
 
 #include <optional>
@@ -37,15 +37,6 @@ struct Session {
   int pagerTop = 0;
   bool specialHelpShown = false;
   std::optional<bool> savedSubscriptMode;  // saved while the review list is printed
-};
-
-// Where the program goes next when a screen hands over.
-enum class Next {
-  kInstructions,  // the instructions screen, then the menus
-  kMenus,         // SelectionStart
-  kSet,           // StartSet with the chosen settings
-  kExitQuestion,  // ExitQuestion
-  kEnd,           // the program ends
 };
 
 }  // namespace iondril
