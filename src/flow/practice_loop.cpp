@@ -1,13 +1,12 @@
 #include "flow/practice_loop.h"
 
-#include "help/ion_reference.h"
-
 #include <string>
 
 #include "chem/question_generation.h"
 #include "entry/formula_display.h"
 #include "entry/response_editor.h"
 #include "flow/set_results.h"
+#include "help/practice_screen.h"
 #include "help/settings_window.h"
 #include "judge/judge.h"
 #include "screen/backdrop.h"
@@ -64,11 +63,6 @@ bool AnswerOnce(Session& s) {
 
 }  // namespace
 
-TextParts QuestionWindowFooter(bool quiz) {
-  if (quiz) return {" Press ", "<SPACE>", " for next question "};
-  return {" Use ", std::string{kArrowLeft, ' ', kArrowRight} + " BkSp Del", " to EDIT "};
-}
-
 void DrawQuestionScreen(Session& s) {
   const bool quiz = s.settings.quiz;
   s.window.row = kQuestionWindowRow;
@@ -86,21 +80,6 @@ void DrawQuestionScreen(Session& s) {
                      .col = kQuestionWindowCol,
                      .width = kQuestionWindowWidth,
                      .bg = kBlue});
-}
-
-void RestorePracticeScreenFromRow14(Session& s, int questionCol) {
-  drawScreenBackdrop(s.con, s.palette, kBackdropFromRow14);
-  s.window.fg = s.palette.normalFg;
-  s.window.bg = s.palette.normalBg;
-  drawWindow(s.con, {.footer = QuestionWindowFooter(s.settings.quiz),
-                     .row = kQuestionWindowRow + kQuestionWindowHeight,
-                     .col = questionCol,
-                     .width = kQuestionWindowWidth,
-                     .bg = s.palette.normalBg,
-                     .mode = 2});
-  RedrawOpenReference(s);
-  if (s.ledger.f1Pinned) ShowSettingsWindow(s);
-  s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
 }
 
 std::optional<Next> RunQuestion(Session& s) {

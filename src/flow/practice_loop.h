@@ -9,13 +9,6 @@
 
 namespace iondril {
 
-// The question window; its top row and left column are the reference position
-// of the editor, the judge and the help windows.
-inline constexpr int kQuestionWindowRow = 2;
-inline constexpr int kQuestionWindowCol = 10;
-inline constexpr int kQuestionWindowHeight = 12;
-inline constexpr int kQuestionWindowWidth = 46;
-
 // Starts a set with the current selections and runs it to its end; returns
 // kMenus when the set is left early or after the results, or what EndOfSet returns.
 Next StartSet(Session& s);
@@ -29,16 +22,6 @@ std::optional<Next> RunQuestion(Session& s);
 // question screen, the direction, then the answers and their judgement with
 // the star for the review (practice) or the quiz pause. Returns as RunQuestion.
 std::optional<Next> AskQuestion(Session& s);
-
-// The question window's footer: the editing keys in a practice set, the Space
-// prompt in a quiz set.
-TextParts QuestionWindowFooter(bool quiz);
-
-// Puts back the practice screen from row 14 down after a help window there:
-// the backdrop, the question window's bottom line from column `questionCol`,
-// an open F2/F3 window (at no cost) and a pinned F1 window; the normal colours
-// are left set.
-void RestorePracticeScreenFromRow14(Session& s, int questionCol);
 
 // Draws the question screen's backdrop, the function-key legend (practice
 // only) and the empty question window, and makes its corner the reference.

@@ -7,8 +7,8 @@
 
 #include "chem/names.h"
 #include "entry/formula_display.h"
-#include "flow/practice_loop.h"
 #include "help/ion_reference.h"
+#include "help/practice_screen.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"

@@ -1,8 +1,10 @@
 #include "judge/analysis.h"
 
+#include <string>
+#include <vector>
+
 #include "entry/formula_display.h"
-#include "judge/formula_analysis.h"
-#include "judge/name_analysis.h"
+#include "judge/analysis_report.h"
 
 namespace iondril {
 
@@ -10,14 +12,6 @@ namespace {
 
 // The column at which every message starts: the window's left edge plus 2.
 constexpr int kMessageColumn = 13;
-
-AnalysisLabels StartingLabels(const QuestionRecord& q) {
-  AnalysisLabels labels;
-  labels.positiveLabel = "POSITIVE ION";
-  labels.elementLabel = labels.positiveLabel;
-  labels.negativeLabel = q.negativeClass > 0 ? "COMPOUND ION" : "NEGATIVE ION";
-  return labels;
-}
 
 // Each line starts at its column on the cursor's row and is ended, so the next
 // goes one row down.
@@ -47,33 +41,6 @@ void WriteMessages(Console& con, bool fontSubscripts, const std::string& downMar
 }
 
 }  // namespace
-
-AnalysisReport ComposeAnalysis(QuestionRecord& q, const IonTables& ions,
-                               const AnalysisSettings& settings) {
-  AnalysisReport report;
-  AnswerParts& parts = report.parts;
-  const bool nameAnswer = q.direction != 2;
-  if (nameAnswer)
-    ParseNameAnswer(q, ions, settings.questionType, parts);
-  else
-    ParseFormulaAnswer(q, ions, parts);
-  if (parts.diagnosticMode)
-    report.table = nameAnswer ? NameTableLines(parts, settings.upMarker)
-                              : FormulaTableLines(parts, settings.upMarker);
-
-  AnalysisLabels labels = StartingLabels(q);
-  const AnalysisContext c =
-      ContextOf(q, ions, settings.questionType, settings.successRatio, settings.fontSubscripts);
-  if (!nameAnswer)
-    report.messages = AnalyseFormula(parts, c, labels);
-  else if (UsesOusIcAnalysis(parts, c))
-    report.messages = AnalyseOusIcName(parts, c, labels);
-  else
-    report.messages = AnalyseStockName(parts, c, labels);
-  if (report.messages.size() > static_cast<size_t>(kMessageLimit))
-    report.messages.resize(kMessageLimit);
-  return report;
-}
 
 void AnalyseAnswer(Session& s) {
   const AnalysisSettings settings{s.settings.questionType, s.ledger.successRatio, s.fontSubscripts,

@@ -1,41 +1,10 @@
-// The RESPONSE ANALYSIS of a wrong first answer: the answer read apart, the
-// rules that explain it, and their lines in the analysis window.
+// The analysis window's text: the composed analysis of a wrong first answer,
+// written on the screen.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "chem/ion_tables.h"
-#include "chem/question_record.h"
-#include "judge/answer_parts.h"
-#include "judge/diagnostic_table.h"
 #include "state/session.h"
 
 namespace iondril {
-
-// No message is written after the fifth.
-inline constexpr int kMessageLimit = 5;
-
-// What the analysis of one answer writes: the Ctrl+Enter table (empty without
-// it), then at most five messages.
-struct AnalysisReport {
-  AnswerParts parts;
-  std::vector<TableLine> table;
-  std::vector<Message> messages;
-};
-
-// The help level and display settings the analysis reads.
-struct AnalysisSettings {
-  int questionType = 1;
-  float successRatio = 0.0f;
-  bool fontSubscripts = false;
-  std::string upMarker;
-};
-
-// Reads q.answer by q.direction (1 NAME, 2 FORMULA), chooses the rule list and
-// collects its first five messages; removes a trailing "*" from the answer.
-AnalysisReport ComposeAnalysis(QuestionRecord& q, const IonTables& ions,
-                               const AnalysisSettings& settings);
 
 // Writes up to five messages (and, after Ctrl+Enter, the diagnostic table)
 // from the cursor's row at column 13 in the current colours, each line ended;

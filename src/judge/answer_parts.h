@@ -36,7 +36,7 @@ struct MessagePiece {
 };
 using Message = std::vector<MessagePiece>;
 
-// The words a message inserts; AnalyseAnswer gives the starting values, each
+// The words a message inserts; ComposeAnalysis gives the starting values, each
 // rule list adjusts them to the help level.
 struct AnalysisLabels {
   std::string positiveLabel = "POSITIVE ION";

@@ -7,6 +7,7 @@
 
 #include "chem/formula.h"
 #include "chem/names.h"
+#include "help/practice_screen.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"

@@ -9,7 +9,7 @@
 #include "chem/ion_tables.h"
 #include "chem/names.h"
 #include "chem/question_record.h"
-#include "judge/analysis.h"
+#include "judge/analysis_report.h"
 #include "screen/cp437.h"
 
 namespace iondril::analysis_testing {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "judge/analysis_fixture.h"
+#include "judge/analysis_report.h"
 #include "support/rig.h"
 
 namespace iondril {

@@ -10,6 +10,7 @@
 
 #include "judge/analysis.h"
 #include "judge/analysis_fixture.h"
+#include "judge/analysis_report.h"
 #include "support/rig.h"
 
 namespace iondril {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "judge/analysis.h"
 #include "judge/analysis_fixture.h"
+#include "judge/analysis_report.h"
 
 namespace iondril {
 namespace {
