@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.ledger.asked = 1;
   s.ledger.totalMarks = data[2] % 5;
   s.question = QuestionRecord{};
-  const RandomDraw draw = [&] { return term.Random(); };
+  const RandomDraw draw = [&] { return random.Next(); };
   GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
   ChooseDirection(s.question, s.settings, draw);
   if (s.question.direction == 1) {
