@@ -1,0 +1,237 @@
+// The teachers' page and the man page stay in step with the ion tables: their
+// generated regions are what the loaded tables make, and the ions their prose
+// names are in the tables as the prose writes them.
+#include "support/teacher_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chem/chem_fixture.h"
+
+namespace iondril::docs {
+namespace {
+
+using testing::BuiltInIons;
+using testing::NegativeEntry;
+using testing::PositiveEntry;
+
+constexpr const char* kRegenerate =
+    "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='TeachersPage.*'";
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(IONDRIL_SOURCE_DIR) + "/" + relative;
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+// Fails when a generated region of the page differs from what the tables
+// make; with IONDRIL_UPDATE_DOCS set, rewrites the regions in place instead.
+void CheckPage(const std::string& relative, const std::vector<Region>& regions,
+               const Markers& markers) {
+  std::string page;
+  ASSERT_TRUE(ReadText(SourcePath(relative), page)) << "cannot read " << SourcePath(relative);
+  const RegionUpdate update = UpdateRegions(page, regions, markers);
+  ASSERT_EQ(update.error, "") << relative << ": " << update.error;
+  if (update.stale.empty()) return;
+  std::string stale;
+  for (const std::string& name : update.stale) stale += " \"" + name + "\"";
+  const char* rewrite = std::getenv("IONDRIL_UPDATE_DOCS");
+  if (rewrite != nullptr && *rewrite != '\0') {
+    ASSERT_TRUE(WriteText(SourcePath(relative), update.page)) << "cannot write " << relative;
+    std::cout << "rewrote the regions" << stale << " of " << relative << "\n";
+    return;
+  }
+  ADD_FAILURE() << relative << " is out of step with the ion tables in the regions" << stale
+                << ".\nRegenerate it from the top of the source tree with\n  " << kRegenerate
+                << "\nthen read the prose around those regions again and commit the page.";
+}
+
+TEST(TeachersPage, GeneratedRegionsMatchTheTables) {
+  CheckPage("doc/teachers.md", TeachersPageRegions(BuiltInIons()), kMarkdownMarkers);
+}
+
+TEST(TeachersPage, ManPageRegionsMatchTheTables) {
+  CheckPage("doc/iondril.1", ManPageRegions(BuiltInIons()), kRoffMarkers);
+}
+
+TEST(TeachersPage, ExampleCompoundsAreInTheTables) {
+  std::vector<CompoundRef> refs = TypeExamples();
+  for (const Difference& d : Differences()) refs.push_back(d.compound);
+  for (const CompoundRef& ref : refs) {
+    EXPECT_NE(PositiveEntry(BuiltInIons(), ref.positive), 0) << ref.positive;
+    EXPECT_NE(NegativeEntry(BuiltInIons(), ref.negative), 0) << ref.negative;
+  }
+}
+
+// The prose of a page (its generated regions emptied) as paragraphs: blocks
+// between blank lines, list items and roff requests each start one. Each is
+// in small letters, with every run of blanks and line ends as one blank.
+std::vector<std::string> ProseParagraphs(const std::string& page, const Markers& markers,
+                                         std::vector<Region> regions) {
+  for (Region& region : regions) region.text.clear();
+  const std::string prose = UpdateRegions(page, regions, markers).page + "\n";
+  std::vector<std::string> paragraphs(1);
+  for (std::size_t i = 0; i < prose.size(); ++i) {
+    const bool lineEnd = prose[i] == '\n';
+    if (lineEnd && (prose.compare(i + 1, 1, "\n") == 0 || prose.compare(i + 1, 2, "- ") == 0 ||
+                    prose.compare(i + 1, 1, ".") == 0)) {
+      paragraphs.emplace_back();
+      continue;
+    }
+    const char ch = lineEnd ? ' ' : prose[i];
+    std::string& text = paragraphs.back();
+    if (ch == ' ' && (text.empty() || text.back() == ' ')) continue;
+    text += ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  }
+  return paragraphs;
+}
+
+bool OneParagraphHolds(const std::vector<std::string>& paragraphs, std::string name,
+                       std::string formula) {
+  for (std::string* text : {&name, &formula})
+    for (char& ch : *text)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  for (const std::string& p : paragraphs)
+    if (p.find(name) != std::string::npos && p.find(formula) != std::string::npos) return true;
+  return false;
+}
+
+// A plain formula as the man page writes it: "CO4-2" -> "CO4\-2".
+std::string RoffFormula(const std::string& plain) {
+  std::string out;
+  for (char ch : plain) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
+  return out;
+}
+
+// The ions that the prose of the two pages names with their formulas, where
+// they say how the tables simplify: they must be in the tables as the prose
+// writes them, so a changed table entry sends the writer back to the prose.
+TEST(TeachersPage, IonsTheProseNamesAreInTheTablesAsWritten) {
+  struct Claim {
+    const char* name;
+    const char* plain;  // formula and charge as the drill's screens write them
+    bool inManPage;
+  };
+  const std::vector<Claim> negative = {
+      {"percarbonate", "CO4-2", true},
+      {"carbonite", "CO2-2", true},
+      {"hypocarbonite", "CO-2", true},
+      {"pernitrate", "NO4-1", true},
+      {"hyponitrite", "NO-1", true},
+      {"persulfate", "SO5-2", true},
+      {"hyposulfite", "SO2-2", true},
+      {"perphosphate", "PO5-3", true},
+      {"phosphite", "PO3-3", true},
+      {"hypophosphite", "PO2-3", true},
+      {"hydrogen percarbonate", "HCO4-1", true},
+      {"monohydrogen perphosphate", "HPO5-2", true},
+      {"monohydrogen phosphite", "HPO3-2", false},
+      {"dihydrogen phosphite", "H2PO3-1", false},
+      {"carbide", "C-4", true},
+  };
+  const IonTables& ions = BuiltInIons();
+  std::string teachers, man;
+  ASSERT_TRUE(ReadText(SourcePath("doc/teachers.md"), teachers));
+  ASSERT_TRUE(ReadText(SourcePath("doc/iondril.1"), man));
+  const std::vector<std::string> teachersProse =
+      ProseParagraphs(teachers, kMarkdownMarkers, TeachersPageRegions(ions));
+  const std::vector<std::string> manProse =
+      ProseParagraphs(man, kRoffMarkers, ManPageRegions(ions));
+  for (const Claim& claim : negative) {
+    const int i = NegativeEntry(ions, claim.name);
+    ASSERT_NE(i, 0) << claim.name << " is no longer in the tables: read the prose again";
+    EXPECT_EQ(ions.negative[i].formula + "-" + ions.negative[i].charge, claim.plain)
+        << claim.name << " has changed in the tables: read the prose of both pages again";
+    EXPECT_TRUE(OneParagraphHolds(teachersProse, claim.name, UnicodeFormula(claim.plain)))
+        << "no paragraph of doc/teachers.md names " << claim.name << " "
+        << UnicodeFormula(claim.plain);
+    if (claim.inManPage) {
+      EXPECT_TRUE(OneParagraphHolds(manProse, claim.name, RoffFormula(claim.plain)))
+          << "no paragraph of doc/iondril.1 names " << claim.name << " "
+          << RoffFormula(claim.plain);
+    }
+  }
+  const int mercury = PositiveEntry(ions, "mercury");
+  ASSERT_NE(mercury, 0);
+  EXPECT_EQ(ions.positive[mercury].symbol + "+" + ions.positive[mercury].charge[1], "Hg+1")
+      << "mercury(I) has changed in the tables: read the prose of both pages again";
+  EXPECT_TRUE(OneParagraphHolds(teachersProse, "mercury(I)", UnicodeFormula("Hg+1")));
+  EXPECT_TRUE(OneParagraphHolds(manProse, "mercury(I)", "Hg+1"));
+}
+
+TEST(UnicodeFormula, WritesCountsAsSubscriptsAndChargesAsSuperscripts) {
+  struct Case {
+    const char* plain;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"Fe2(SO4)3", "Fe₂(SO₄)₃"},
+      {"(NH4)2SO4", "(NH₄)₂SO₄"},
+      {"SO4-2", "SO₄²⁻"},
+      {"Cl-1", "Cl⁻"},
+      {"Na+1", "Na⁺"},
+      {"Fe+3", "Fe³⁺"},
+      {"H2PO4-1", "H₂PO₄⁻"},
+      {"C-4", "C⁴⁻"},
+      {"NaCl", "NaCl"},
+      {"P4O10", "P₄O₁₀"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnicodeFormula(c.plain), c.shown) << c.plain;
+}
+
+TEST(UpdateRegions, ReplacesEachRegionAndReportsTheStaleOnes) {
+  const std::vector<Region> regions = {{"a", "new a\n"}, {"b", "same b\n"}};
+  const std::string page =
+      "intro\n<!-- generated: a -->\nold a\nmore\n<!-- end -->\nmiddle\n"
+      "<!-- generated: b -->\nsame b\n<!-- end -->\n";
+  const RegionUpdate update = UpdateRegions(page, regions, kMarkdownMarkers);
+  EXPECT_EQ(update.error, "");
+  EXPECT_EQ(update.page,
+            "intro\n<!-- generated: a -->\nnew a\n<!-- end -->\nmiddle\n"
+            "<!-- generated: b -->\nsame b\n<!-- end -->\n");
+  EXPECT_EQ(update.stale, std::vector<std::string>{"a"});
+  EXPECT_TRUE(UpdateRegions(update.page, regions, kMarkdownMarkers).stale.empty());
+}
+
+TEST(UpdateRegions, ReadsRoffMarkers) {
+  const RegionUpdate update = UpdateRegions(".SH X\n.\\\" generated: ions\nold\n.\\\" end\n",
+                                            {{"ions", "new\n"}}, kRoffMarkers);
+  EXPECT_EQ(update.error, "");
+  EXPECT_EQ(update.page, ".SH X\n.\\\" generated: ions\nnew\n.\\\" end\n");
+}
+
+TEST(UpdateRegions, RefusesAPageWhoseMarkersDoNotMatchTheRegions) {
+  const std::vector<Region> regions = {{"a", "x\n"}};
+  const std::vector<std::string> pages = {
+      "<!-- generated: a -->\nx\n",                                       // no end
+      "<!-- generated: a -->\n<!-- generated: b -->\nx\n<!-- end -->\n",  // next opens first
+      "<!-- generated: a -->\nx\n<!-- end -->\n<!-- end -->\n",           // stray end
+      "<!-- generated: a -->\nx\n<!-- end -->\n<!-- generated: a -->\n<!-- end -->\n",  // twice
+      "<!-- generated: z -->\nx\n<!-- end -->\n",  // unknown region
+      "no regions at all\n",                       // region missing
+  };
+  for (const std::string& page : pages)
+    EXPECT_NE(UpdateRegions(page, regions, kMarkdownMarkers).error, "") << page;
+}
+
+}  // namespace
+}  // namespace iondril::docs

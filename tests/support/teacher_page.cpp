@@ -1,0 +1,536 @@
+#include "support/teacher_page.h"
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <utility>
+
+#include "chem/chem_fixture.h"
+#include "chem/formula.h"
+#include "chem/names.h"
+
+namespace iondril::docs {
+
+namespace {
+
+using testing::Compound;
+using testing::NegativeEntry;
+using testing::PositiveEntry;
+
+constexpr std::array<const char*, 10> kSubscripts = {"₀", "₁", "₂", "₃", "₄",
+                                                     "₅", "₆", "₇", "₈", "₉"};
+constexpr std::array<const char*, 10> kSuperscripts = {"⁰", "¹", "²", "³", "⁴",
+                                                       "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+// The class headings of the negative table, simple ions first.
+constexpr std::array<const char*, 5> kClassNames = {"Simple ions", "Oxy-acid ions",
+                                                    "Derivative oxy-acid ions",
+                                                    "Acid oxy-acid ions", "Special compound ions"};
+
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "a, b and c" (or "a, b or c").
+std::string JoinedList(const std::vector<std::string>& items, const std::string& last = "and") {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += i + 1 == items.size() ? " " + last + " " : ", ";
+    out += items[i];
+  }
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i > 0 ? separator : "") + items[i];
+  return out;
+}
+
+// The entries 1.. of negative class k (0 simple to 4 special).
+std::pair<int, int> ClassRange(const IonTables& ions, int k) {
+  int first = 1;
+  for (int c = 1; c <= k; ++c) first += ions.classCount[c];
+  return {first, first + ions.classCount[k + 1] - 1};
+}
+
+// The plain forms the drill's screens use: "SO4-2", "Fe+3".
+std::string NegativePlain(const NegativeIon& ion) {
+  return ion.formula + "-" + ion.charge;
+}
+std::string PositivePlain(const PositiveIon& ion, int selector) {
+  return ion.symbol + "+" + ion.charge[selector];
+}
+
+// The last two-state ions, which are asked only with the simple ions.
+std::vector<std::string> NonmetalTail(const IonTables& ions) {
+  std::vector<std::string> names;
+  const int last = ions.monoCount + ions.multiCount;
+  for (int i = last - ions.nonmetalTail + 1; i <= last; ++i) names.push_back(ions.positive[i].name);
+  return names;
+}
+
+std::string StockName(const PositiveIon& ion, int selector) {
+  std::string numeral = ion.charge[selector];
+  MakeRomanNumeral(numeral);
+  return ion.name + numeral;
+}
+
+// The accepted names of a compound in one TYPE, in slot order, each once.
+std::vector<std::string> AcceptedNames(const IonTables& ions, const CompoundRef& ref, int type) {
+  QuestionRecord q = Compound(ions, ref.positive, ref.selector, ref.negative);
+  FillAcceptedNames(q, ions, type);
+  std::vector<std::string> names;
+  for (const std::string& name : q.accepted) {
+    bool seen = false;
+    for (const std::string& earlier : names) seen = seen || earlier == name;
+    if (!name.empty() && !seen) names.push_back(name);
+  }
+  return names;
+}
+
+bool InTables(const IonTables& ions, const CompoundRef& ref) {
+  return PositiveEntry(ions, ref.positive) != 0 && NegativeEntry(ions, ref.negative) != 0;
+}
+
+// ---- Markdown -------------------------------------------------------------
+
+std::string Row(const std::vector<std::string>& cells) {
+  return "| " + Joined(cells, " | ") + " |\n";
+}
+
+std::string Header(const std::vector<std::string>& cells) {
+  std::string rule = "|";
+  for (std::size_t i = 0; i < cells.size(); ++i) rule += "---|";
+  return Row(cells) + rule + "\n";
+}
+
+std::string PositiveIonsMarkdown(const IonTables& ions) {
+  std::string out = "### One oxidation state\n\n" + Header({"Ion", "Name"});
+  for (int i = 1; i <= ions.monoCount; ++i) {
+    const PositiveIon& ion = ions.positive[i];
+    out += Row({UnicodeFormula(PositivePlain(ion, 0)), ion.name});
+  }
+  out += "\n### Two oxidation states\n\n";
+  out += Header({"Element", "Lower state", "Stock name", "Classical name", "Upper state",
+                 "Stock name", "Classical name"});
+  const int first = ions.monoCount + 1;
+  const int last = ions.monoCount + ions.multiCount;
+  for (int i = first; i <= last; ++i) {
+    const PositiveIon& ion = ions.positive[i];
+    out += Row({ion.name, UnicodeFormula(PositivePlain(ion, 1)), StockName(ion, 1), ion.ousName,
+                UnicodeFormula(PositivePlain(ion, 2)), StockName(ion, 2), ion.icName});
+  }
+  const std::vector<std::string> tail = NonmetalTail(ions);
+  if (!tail.empty())
+    out += "\nAsked only with the simple negative ions: " + JoinedList(tail) + ".\n";
+  return out;
+}
+
+// The derivative ions as series: for each oxy-acid ion X-ate, per-X-ate,
+// X-ite and hypo-X-ite; ions outside the pattern are listed after.
+std::string DerivativeSeriesMarkdown(const IonTables& ions) {
+  const auto [parentFirst, parentLast] = ClassRange(ions, 1);
+  const std::pair<int, int> derivatives = ClassRange(ions, 2);
+  const int first = derivatives.first, last = derivatives.second;
+  auto find = [&](const std::string& name) {
+    for (int i = first; i <= last; ++i)
+      if (ions.negative[i].name == name) return i;
+    return 0;
+  };
+  auto cell = [&](int i) {
+    if (i == 0) return std::string("—");
+    return UnicodeFormula(NegativePlain(ions.negative[i])) + " " + ions.negative[i].name;
+  };
+  std::set<int> placed;
+  std::string out = Header({"Parent oxy-acid ion", "per-…-ate", "-ite", "hypo-…-ite"});
+  for (int p = parentFirst; p <= parentLast; ++p) {
+    const std::string& name = ions.negative[p].name;
+    if (!EndsWith(name, "ate")) continue;
+    const std::string stem = name.substr(0, name.size() - 3);
+    const std::array<int, 3> series = {find("per" + name), find(stem + "ite"),
+                                       find("hypo" + stem + "ite")};
+    if (series == std::array<int, 3>{0, 0, 0}) continue;
+    for (int i : series) placed.insert(i);
+    out += Row({cell(p), cell(series[0]), cell(series[1]), cell(series[2])});
+  }
+  std::vector<std::string> others;
+  for (int i = first; i <= last; ++i)
+    if (!placed.count(i)) others.push_back(cell(i));
+  if (!others.empty()) out += "\nOutside these series: " + JoinedList(others) + ".\n";
+  return out;
+}
+
+std::string NegativeIonsMarkdown(const IonTables& ions) {
+  std::string out;
+  for (int k = 0; k < 5; ++k) {
+    out += std::string(k > 0 ? "\n" : "") + "### " + kClassNames[k] + "\n\n";
+    if (k == 2) {
+      out += DerivativeSeriesMarkdown(ions);
+      continue;
+    }
+    out += Header({"Ion", "Name"});
+    const auto [first, last] = ClassRange(ions, k);
+    for (int i = first; i <= last; ++i)
+      out += Row({UnicodeFormula(NegativePlain(ions.negative[i])), ions.negative[i].name});
+  }
+  return out;
+}
+
+std::string SpellingsMarkdown(const IonTables& ions) {
+  std::string out = Header({"The tables write", "Also accepted"});
+  std::vector<std::string> single;
+  auto add = [&](const std::string& written, const std::string& other) {
+    if (written == other)
+      single.push_back(written);
+    else
+      out += Row({written, other});
+  };
+  for (int g = 1; g < static_cast<int>(ions.positiveSulphur.size()); ++g) {
+    const SulphurSlot& slot = ions.positiveSulphur[g];
+    if (slot.entry == 0) continue;
+    add(IonTables::Variant(ions.positive[slot.entry], g - 1), slot.text);
+  }
+  for (const SulphurSlot& slot : ions.negativeSulphur) {
+    if (slot.entry == 0) continue;
+    add(ions.negative[slot.entry].name, slot.text);
+  }
+  if (!single.empty()) out += "\nOne spelling only: " + JoinedList(single) + ".\n";
+
+  // The acetate forms, shown on sodium acetate.
+  const NegativeIon& acetate = ions.negative[ions.acetateEntry];
+  std::vector<std::string> forms = {UnicodeFormula(acetate.formula)};
+  std::vector<std::string> compounds;
+  const CompoundRef sodiumAcetate{"sodium", 0, acetate.name};
+  if (InTables(ions, sodiumAcetate))
+    compounds.push_back(UnicodeFormula(Compound(ions, "sodium", 0, acetate.name).formula));
+  for (int k = 1; k <= 2; ++k) {
+    forms.push_back(UnicodeFormula(ions.acetateFormulas[k]));
+    if (!InTables(ions, sodiumAcetate)) continue;
+    IonTables adopted = ions;
+    AdoptAcetateForm(adopted, ions.acetateFormulas[k]);
+    compounds.push_back(UnicodeFormula(Compound(adopted, "sodium", 0, acetate.name).formula));
+  }
+  out += "\nThe " + acetate.name + " ion may be written " + JoinedList(forms, "or");
+  if (!compounds.empty())
+    out += " (sodium " + acetate.name + ": " + JoinedList(compounds, "or") + ")";
+  out += ".\n";
+  return out;
+}
+
+std::string TypeExamplesMarkdown(const IonTables& ions) {
+  std::vector<std::array<std::string, 6>> rows;  // formula, TYPE 1 to 5
+  for (const CompoundRef& ref : TypeExamples()) {
+    if (!InTables(ions, ref)) continue;
+    std::array<std::string, 6> row;
+    row[0] = UnicodeFormula(Compound(ions, ref.positive, ref.selector, ref.negative).formula);
+    for (int type = 1; type <= 5; ++type) row[type] = Joined(AcceptedNames(ions, ref, type), ", ");
+    rows.push_back(row);
+  }
+  bool middleSame = true;  // TYPES 2, 3 and 4 accept the same names for every example
+  for (const auto& row : rows) middleSame = middleSame && row[2] == row[3] && row[3] == row[4];
+  std::string out = middleSame
+                        ? Header({"Formula", "TYPE 1", "TYPES 2, 3, 4", "TYPE 5"})
+                        : Header({"Formula", "TYPE 1", "TYPE 2", "TYPE 3", "TYPE 4", "TYPE 5"});
+  for (const auto& row : rows) {
+    if (middleSame)
+      out += Row({row[0], row[1], row[2], row[5]});
+    else
+      out += Row({row[0], row[1], row[2], row[3], row[4], row[5]});
+  }
+  return out;
+}
+
+// Hydrogen with every negative ion of the classes it is asked with.
+std::string AcidNamesMarkdown(const IonTables& ions) {
+  const int hydrogen = PositiveEntry(ions, "hydrogen");
+  if (hydrogen == 0) return "";
+  const std::string& symbol = ions.positive[hydrogen].symbol;
+  std::string out = Header({"Negative ion", "Formula", "Stock name", "Acid name"});
+  const int last = ClassRange(ions, 2).second;
+  for (int i = 1; i <= last; ++i) {
+    const NegativeIon& neg = ions.negative[i];
+    if (Contains(neg.formula, symbol)) continue;
+    const QuestionRecord q = Compound(ions, hydrogen, 0, i);
+    out += Row({UnicodeFormula(NegativePlain(neg)) + " " + neg.name, UnicodeFormula(q.formula),
+                q.names[0], q.names[3].empty() ? "—" : q.names[3]});
+  }
+  return out;
+}
+
+// The two-state ions that take prefix names, with oxide and chloride, and the
+// simple ions that take them.
+std::string PrefixNamesMarkdown(const IonTables& ions) {
+  const int oxide = NegativeEntry(ions, "oxide");
+  const int chloride = NegativeEntry(ions, "chloride");
+  if (oxide == 0 || chloride == 0) return "";
+  std::vector<int> elements;
+  for (int i = ions.monoCount + 1; i <= ions.monoCount + ions.multiCount; ++i)
+    if (!Compound(ions, i, 1, oxide).names[3].empty()) elements.push_back(i);
+  if (elements.empty()) return "";
+
+  std::vector<std::string> elementNames, simpleNames;
+  for (int i : elements) elementNames.push_back(ions.positive[i].name);
+  const auto [first, last] = ClassRange(ions, 0);
+  for (int n = first; n <= last; ++n)
+    if (!Compound(ions, elements.front(), 1, n).names[3].empty())
+      simpleNames.push_back(ions.negative[n].name);
+
+  std::string out = "Prefix names are made for " + JoinedList(elementNames) + " with " +
+                    JoinedList(simpleNames) + ".\n\n";
+  out += Header({"Ion", "With oxide", "Prefix name", "With chloride", "Prefix name"});
+  for (int i : elements) {
+    for (int selector = 1; selector <= 2; ++selector) {
+      std::vector<std::string> row = {UnicodeFormula(PositivePlain(ions.positive[i], selector))};
+      for (int n : {oxide, chloride}) {
+        if (Contains(ions.negative[n].formula, ions.positive[i].symbol)) {
+          row.insert(row.end(), {"—", "(never asked)"});
+          continue;
+        }
+        const QuestionRecord q = Compound(ions, i, selector, n);
+        row.insert(row.end(), {UnicodeFormula(q.formula), q.names[3]});
+      }
+      out += Row(row);
+    }
+  }
+  return out;
+}
+
+std::string DifferencesMarkdown(const IonTables& ions) {
+  std::string out =
+      Header({"The drill asks", "Its formula", "It accepts (TYPE 3)", "Chemists write"});
+  for (const Difference& d : Differences()) {
+    if (!InTables(ions, d.compound)) continue;
+    const CompoundRef& ref = d.compound;
+    const QuestionRecord q = Compound(ions, ref.positive, ref.selector, ref.negative);
+    out += Row({q.names[0], UnicodeFormula(q.formula), Joined(AcceptedNames(ions, ref, 3), ", "),
+                d.chemistsWrite});
+  }
+  return out;
+}
+
+// ---- roff -----------------------------------------------------------------
+
+// A plain chemical text as roff: minus signs escaped.
+std::string RoffPlain(const std::string& text) {
+  std::string out;
+  for (char ch : text) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
+  return out;
+}
+
+std::string IonsRoff(const IonTables& ions) {
+  std::string out = ".TP\n.B Positive ions, one oxidation state\n";
+  std::vector<std::string> items;
+  for (int i = 1; i <= ions.monoCount; ++i)
+    items.push_back(ions.positive[i].name + " " + RoffPlain(PositivePlain(ions.positive[i], 0)));
+  out += Joined(items, ", ") + ".\n";
+  out += ".TP\n.B Positive ions, two oxidation states\n";
+  items.clear();
+  for (int i = ions.monoCount + 1; i <= ions.monoCount + ions.multiCount; ++i) {
+    const PositiveIon& ion = ions.positive[i];
+    items.push_back(ion.name + " " + ion.symbol + "+" + ion.charge[1] + ",+" + ion.charge[2] +
+                    " (" + StockName(ion, 1) + " or " + ion.ousName + ", " + StockName(ion, 2) +
+                    " or " + ion.icName + ")");
+  }
+  out += Joined(items, ", ") + ".\n";
+  std::vector<std::string> tail = NonmetalTail(ions);
+  if (!tail.empty()) {
+    tail.front()[0] = static_cast<char>(tail.front()[0] - 'a' + 'A');
+    out += JoinedList(tail) + " are asked only with the simple ions.\n";
+  }
+  for (int k = 0; k < 5; ++k) {
+    out += std::string(".TP\n.B ") + kClassNames[k] + "\n";
+    items.clear();
+    const auto [first, last] = ClassRange(ions, k);
+    for (int i = first; i <= last; ++i)
+      items.push_back(ions.negative[i].name + " " + RoffPlain(NegativePlain(ions.negative[i])));
+    out += Joined(items, ", ") + ".\n";
+  }
+  return out;
+}
+
+std::string SpellingsRoff(const IonTables& ions) {
+  std::vector<std::string> pairs;
+  for (int g = 1; g < static_cast<int>(ions.positiveSulphur.size()); ++g) {
+    const SulphurSlot& slot = ions.positiveSulphur[g];
+    if (slot.entry != 0)
+      pairs.push_back(IonTables::Variant(ions.positive[slot.entry], g - 1) + " or " + slot.text);
+  }
+  for (const SulphurSlot& slot : ions.negativeSulphur) {
+    if (slot.entry != 0 && slot.text != ions.negative[slot.entry].name)
+      pairs.push_back(ions.negative[slot.entry].name + " or " + slot.text);
+  }
+  const NegativeIon& acetate = ions.negative[ions.acetateEntry];
+  return "Either spelling is accepted: " + Joined(pairs, ", ") + ". The " + acetate.name +
+         " ion may be written " + acetate.formula + ", " + ions.acetateFormulas[1] + " or " +
+         ions.acetateFormulas[2] + ".\n";
+}
+
+// ---- regions --------------------------------------------------------------
+
+std::string MarkerLine(const Markers& m, const std::string& body) {
+  return m.open + body + m.close;
+}
+
+}  // namespace
+
+std::string UnicodeFormula(std::string_view plain) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < plain.size()) {
+    const char ch = plain[i];
+    if ((ch == '+' || ch == '-') && i + 1 < plain.size() && IsDigit(plain[i + 1])) {
+      std::size_t end = i + 1;
+      while (end < plain.size() && IsDigit(plain[end])) ++end;
+      const std::string_view digits = plain.substr(i + 1, end - i - 1);
+      if (digits != "1")
+        for (char d : digits) out += kSuperscripts[d - '0'];
+      out += ch == '+' ? "⁺" : "⁻";
+      i = end;
+      continue;
+    }
+    if (IsDigit(ch))
+      out += kSubscripts[ch - '0'];
+    else
+      out += ch;
+    ++i;
+  }
+  return out;
+}
+
+std::vector<Region> TeachersPageRegions(const IonTables& ions) {
+  return {
+      {"positive ions", PositiveIonsMarkdown(ions)}, {"negative ions", NegativeIonsMarkdown(ions)},
+      {"names by type", TypeExamplesMarkdown(ions)}, {"acid names", AcidNamesMarkdown(ions)},
+      {"prefix names", PrefixNamesMarkdown(ions)},   {"spellings", SpellingsMarkdown(ions)},
+      {"differences", DifferencesMarkdown(ions)},
+  };
+}
+
+std::vector<Region> ManPageRegions(const IonTables& ions) {
+  return {
+      {"ions", IonsRoff(ions)},
+      {"spellings", SpellingsRoff(ions)},
+  };
+}
+
+RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
+                           const Markers& markers) {
+  // The page as lines, each with its line end.
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < page.size();) {
+    const std::size_t lineEnd = page.find('\n', pos);
+    const std::size_t next = lineEnd == std::string::npos ? page.size() : lineEnd + 1;
+    lines.push_back(page.substr(pos, next - pos));
+    pos = next;
+  }
+  const std::string openPrefix = markers.open + "generated: ";
+  const std::string endLine = MarkerLine(markers, "end");
+  auto bare = [](const std::string& line) {
+    return EndsWith(line, "\n") ? line.substr(0, line.size() - 1) : line;
+  };
+  // The region a line opens, or "" when it opens none.
+  auto opened = [&](const std::string& line) {
+    const std::string text = bare(line);
+    if (text.rfind(openPrefix, 0) != 0 || !EndsWith(text, markers.close)) return std::string();
+    return text.substr(openPrefix.size(), text.size() - openPrefix.size() - markers.close.size());
+  };
+
+  RegionUpdate update;
+  std::set<std::string> found;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    update.page += lines[i];
+    if (bare(lines[i]) == endLine) {
+      update.error = "an end marker without a start marker";
+      return update;
+    }
+    const std::string name = opened(lines[i]);
+    if (name.empty()) continue;
+    const Region* region = nullptr;
+    for (const Region& r : regions)
+      if (r.name == name) region = &r;
+    if (region == nullptr) {
+      update.error = "the page has a region that is not generated: \"" + name + "\"";
+      return update;
+    }
+    if (!found.insert(name).second) {
+      update.error = "the region \"" + name + "\" appears twice";
+      return update;
+    }
+    std::size_t close = i + 1;
+    std::string body;
+    while (close < lines.size() && bare(lines[close]) != endLine && opened(lines[close]).empty())
+      body += lines[close++];
+    if (close == lines.size() || bare(lines[close]) != endLine) {
+      update.error = "the region \"" + name + "\" has no end marker";
+      return update;
+    }
+    if (body != region->text) update.stale.push_back(name);
+    update.page += region->text + lines[close];
+    i = close;
+  }
+  for (const Region& r : regions) {
+    if (!found.count(r.name)) {
+      update.error = "the page has no region \"" + r.name + "\"";
+      return update;
+    }
+  }
+  return update;
+}
+
+const std::vector<CompoundRef>& TypeExamples() {
+  static const std::vector<CompoundRef> examples = {
+      {"iron", 2, "sulfate"},    {"copper", 1, "oxide"},      {"carbon", 1, "oxide"},
+      {"sodium", 0, "chloride"}, {"hydrogen", 0, "chloride"}, {"hydrogen", 0, "oxide"},
+  };
+  return examples;
+}
+
+const std::vector<Difference>& Differences() {
+  static const std::vector<Difference> differences = {
+      {{"mercury", 1, "chloride"},
+       "Hg₂Cl₂: mercury(I) is the pair Hg₂²⁺, which its compounds keep"},
+      {{"sodium", 0, "hyponitrite"}, "Na₂N₂O₂: hyponitrite is N₂O₂²⁻"},
+      {{"sodium", 0, "phosphite"},
+       "Na₂HPO₃: phosphorous acid gives up only two hydrogen ions, and HPO₃²⁻ is the phosphite "
+       "ion"},
+      {{"sodium", 0, "hypophosphite"},
+       "NaH₂PO₂: hypophosphorous acid gives up one hydrogen ion, and H₂PO₂⁻ is the "
+       "hypophosphite ion"},
+      {{"sodium", 0, "persulfate"},
+       "sodium persulfate usually means Na₂S₂O₈ (peroxodisulfate); SO₅²⁻ is peroxomonosulfate"},
+      {{"sodium", 0, "hyposulfite"},
+       "no salt of SO₂²⁻ is known; older texts call Na₂S₂O₃ (thiosulfate, the photographers' "
+       "hypo) or Na₂S₂O₄ (dithionite) sodium hyposulfite"},
+      {{"calcium", 0, "carbide"}, "CaC₂: calcium carbide holds the ion C₂²⁻"},
+      {{"hydrogen", 0, "nitride"}, "NH₃, ammonia"},
+      {{"hydrogen", 0, "carbide"}, "CH₄, methane"},
+      {{"hydrogen", 0, "phosphide"}, "PH₃, phosphine"},
+      {{"nitrogen", 1, "oxide"},
+       "dinitrogen trioxide; nitrous oxide is N₂O, and nitrogen trioxide is NO₃"},
+      {{"nitrogen", 2, "oxide"}, "dinitrogen pentoxide; nitric oxide is NO"},
+      {{"nitrogen", 2, "chloride"}, "no such compound: nitrogen's chloride is NCl₃"},
+      {{"phosphorus", 2, "oxide"}, "the molecule is P₄O₁₀ (tetraphosphorus decaoxide)"},
+      {{"carbon", 1, "oxide"}, "carbon monoxide; carbonous is not a name in use"},
+      {{"manganese", 2, "oxide"},
+       "manganese dioxide; in older texts manganic means manganese(III), and manganic oxide "
+       "is Mn₂O₃"},
+      {{"silicon", 0, "chloride"},
+       "silicon tetrachloride, a molecular compound; the drill has no prefix names for silicon "
+       "or boron"},
+      {{"aluminum", 0, "chloride"},
+       "aluminium chloride, the spelling used outside North America, is not accepted"},
+  };
+  return differences;
+}
+
+}  // namespace iondril::docs

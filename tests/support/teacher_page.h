@@ -1,0 +1,69 @@
+// The parts of the teachers' page (doc/teachers.md) and of the man page
+// (doc/iondril.1) that are made from the loaded ion tables, and the marked
+// regions of a page that hold them. Documentation tooling: the program does
+// not use it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chem/ion_tables.h"
+
+namespace iondril::docs {
+
+// A chemical text in the tables' plain form, with an optional charge after a
+// sign, in Unicode: "Fe2(SO4)3" -> "Fe₂(SO₄)₃", "SO4-2" -> "SO₄²⁻", "Na+1" -> "Na⁺".
+std::string UnicodeFormula(std::string_view plain);
+
+// One generated region: its name and its text, whole lines each ending in "\n".
+struct Region {
+  std::string name;
+  std::string text;
+};
+
+// The generated regions of doc/teachers.md, in Markdown.
+std::vector<Region> TeachersPageRegions(const IonTables& ions);
+
+// The generated regions of doc/iondril.1, in roff.
+std::vector<Region> ManPageRegions(const IonTables& ions);
+
+// How a page marks a region: the line open + "generated: NAME" + close starts
+// it, the line open + "end" + close ends it.
+struct Markers {
+  std::string open;
+  std::string close;
+};
+inline const Markers kMarkdownMarkers{"<!-- ", " -->"};
+inline const Markers kRoffMarkers{".\\\" ", ""};
+
+struct RegionUpdate {
+  std::string page;                // the page with every region's text replaced
+  std::vector<std::string> stale;  // the regions whose text differed
+  std::string error;               // a marker missing, unknown or out of order; "" when none
+};
+
+// Puts each region's text between its markers in `page`.
+RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
+                           const Markers& markers);
+
+// A compound the page shows by its ions: the positive ion's element name, its
+// state (0 single-state, 1 lower, 2 upper), the negative ion's name.
+struct CompoundRef {
+  std::string positive;
+  int selector = 0;
+  std::string negative;
+};
+
+// A compound whose formula or names in the drill differ from what chemists
+// write, with what they write.
+struct Difference {
+  CompoundRef compound;
+  std::string chemistsWrite;
+};
+
+// The compounds the page uses as examples; every one must be in the tables.
+const std::vector<CompoundRef>& TypeExamples();
+const std::vector<Difference>& Differences();
+
+}  // namespace iondril::docs
