@@ -115,6 +115,17 @@ void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& set
 
 }  // namespace
 
+void StartSetRecord(SetLedger& ledger, QuestionRecord& q) {
+  ledger.asked = 0;
+  ledger.totalMarks = 0;
+  ledger.f1Pinned = false;
+  ledger.formulasUsed.clear();
+  ledger.anionsUsed.clear();
+  ledger.cationsUsed.clear();
+  ledger.draws = 0;
+  q.formula.clear();
+}
+
 void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                       const IonTables& ions, const RandomDraw& random) {
   q.anionRetryArmed = true;
@@ -164,6 +175,15 @@ void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const Selectio
   ledger.questionText[ledger.asked] = q.names[q.shownName];
   ledger.firstAnswer[ledger.asked] = q.formula;
   ledger.secondAnswer[ledger.asked] = "";
+}
+
+void PrepareQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                     const IonTables& ions, const RandomDraw& random) {
+  ChooseDirection(q, settings, random);
+  if (q.direction == 1)
+    PrepareNameQuestion(q, ledger, settings, ions);
+  else
+    PrepareFormulaQuestion(q, ledger, settings, ions, random);
 }
 
 }  // namespace iondril

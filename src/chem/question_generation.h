@@ -13,6 +13,10 @@ namespace iondril {
 // A uniform draw in [0, 1).
 using RandomDraw = std::function<double()>;
 
+// Starts a set's record afresh: nothing asked, no marks, nothing used yet and
+// no previous formula.
+void StartSetRecord(SetLedger& ledger, QuestionRecord& q);
+
 // Chooses the ions and fills `q` up to its names; records the question's
 // formula, cationKey and negative formula in the ledger's used-lists.
 void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
@@ -27,5 +31,9 @@ void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSe
                          const IonTables& ions);
 void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                             const IonTables& ions, const RandomDraw& random);
+
+// ChooseDirection, then PrepareNameQuestion or PrepareFormulaQuestion as it chose.
+void PrepareQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+                     const IonTables& ions, const RandomDraw& random);
 
 }  // namespace iondril

@@ -1,11 +1,19 @@
 // iondril: practise naming inorganic compounds and writing their formulas.
-#include <algorithm>
+#include <langinfo.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "chem/ion_tables.h"
+#include "flow/command_options.h"
 #include "flow/drill.h"
+#include "flow/worksheet.h"
 #include "screen/console.h"
 #include "screen/curses_terminal.h"
 #include "screen/random_source.h"
@@ -14,15 +22,32 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: iondril [/vga | /ega | /bat]\n"
+    "Usage: iondril [--seed S] [/vga | /ega | /bat]\n"
+    "       iondril --worksheet [--positive K] [--type T] [--negative N] [--mix M]\n"
+    "               [--count C] [--seed S] [--format text|html]\n"
+    "       iondril --help | --version\n"
     "A drill in naming inorganic compounds and writing their formulas.\n"
     "\n"
     "  /vga, /ega   subscripts and charges inline (shown by a UTF-8 terminal)\n"
     "  /bat         the same, taking the font set as loaded already\n"
     "  (nothing)    a note on the switches; subscripts on the row below\n"
+    "  --seed S     start the random source from S (0 to 4294967295) instead of\n"
+    "               the clock: the same choices in the menus give the same sets\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "Only the second character of the switch counts, so -vga works like /vga.\n"
+    "\n"
+    "--worksheet writes a printable worksheet with its answer key to standard\n"
+    "output and touches no terminal. The numbers are the menus' own:\n"
+    "  --positive K  KIND of POSITIVE IONS, 1-3 (default 1)\n"
+    "  --type T      TYPE of QUESTION/EVALUATION, 1-5 (default 1; 3 with --positive 1)\n"
+    "  --negative N  KIND of NEGATIVE IONS, 1-6 (default 1)\n"
+    "  --mix M       MIX of PRACTICE QUESTIONS, 1-3 (default 1)\n"
+    "  --count C     questions, 1-40 (default 10), made in sets of at most 10\n"
+    "  --seed S      0 to 4294967295 (default from the clock; the sheet shows it)\n"
+    "  --format F    text (default) or html (a printable page, A4 or Letter)\n"
+    "The same options and seed give the same sheet. An option's value may also\n"
+    "follow an equals sign (--count=20). A bad option or value exits with code 2.\n"
     "\n"
     "Keys: arrows, digits and Enter in the menus, the left arrow goes back.\n"
     "While answering: F1 selections and marks, F2/F3 ion tables (1 mark),\n"
@@ -34,31 +59,64 @@ constexpr const char* kUsage =
     "Environment: NO_COLOR (set and not empty) treats the display as monochrome.\n"
     "The terminal must be at least 80 columns by 25 rows.\n";
 
-bool Has(const std::vector<std::string>& args, const char* flag) {
-  return std::find(args.begin(), args.end(), flag) != args.end();
+// Writes `text` to standard output; on failure says so on standard error and
+// gives the exit code 1, else 0.
+int WriteOutput(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  const bool flushed = std::fflush(stdout) == 0;
+  if (written && flushed && !std::ferror(stdout)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "iondril: cannot write to standard output: %s\n",
+               error != 0 ? std::strerror(error) : "write error");
+  return 1;
+}
+
+// Whether the user's locale writes UTF-8, as the terminal decides it.
+bool LocaleIsUtf8() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+int RunWorksheet(const iondril::CommandOptions& options) {
+  const bool utf8 = LocaleIsUtf8();
+  iondril::LoadedData data;
+  iondril::loadIonTables(false, data);
+  const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
+  return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.menus, data.ions, seed, utf8));
+}
+
+int RunDrillOnTerminal(const iondril::CommandOptions& options) {
+  iondril::CursesTerminal terminal(options.switches);
+  iondril::RandomSource random(options.seed);
+  iondril::Console console(terminal, random);
+  iondril::Session session(console);
+  iondril::RunDrill(session);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (Has(args, "--help")) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (Has(args, "--version")) {
-    std::printf("iondril %s\n", IONDRIL_VERSION);
-    return 0;
-  }
+  const iondril::CommandOptions options =
+      iondril::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   try {
-    iondril::CursesTerminal terminal(args);
-    iondril::RandomSource random;
-    iondril::Console console(terminal, random);
-    iondril::Session session(console);
-    iondril::RunDrill(session);
+    switch (options.command) {
+      case iondril::Command::kRefused:
+        std::fprintf(stderr, "iondril: %s\n", options.error.c_str());
+        return 2;
+      case iondril::Command::kHelp:
+        return WriteOutput(kUsage);
+      case iondril::Command::kVersion:
+        return WriteOutput(std::string("iondril ") + IONDRIL_VERSION + "\n");
+      case iondril::Command::kWorksheet:
+        return RunWorksheet(options);
+      case iondril::Command::kDrill:
+        return RunDrillOnTerminal(options);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "iondril: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return 1;
 }

@@ -113,13 +113,9 @@ std::optional<Next> AskQuestion(Session& s) {
   if (ledger.f1Pinned) ShowSettingsWindow(s);
   q.answer = "";
   q.editPosition = 0;
-  ChooseDirection(q, settings, random);
   // The shown name is chosen with the accepted answers, so they come before
   // the question is printed.
-  if (q.direction == kNameAsked)
-    PrepareNameQuestion(q, ledger, settings, s.ions);
-  else
-    PrepareFormulaQuestion(q, ledger, settings, s.ions, random);
+  PrepareQuestion(q, ledger, settings, s.ions, random);
   ShowQuestion(s);
 
   if (settings.quiz) {
@@ -138,15 +134,7 @@ std::optional<Next> AskQuestion(Session& s) {
 
 Next StartSet(Session& s) {
   s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
-  SetLedger& ledger = s.ledger;
-  ledger.asked = 0;
-  ledger.totalMarks = 0;
-  ledger.f1Pinned = false;
-  ledger.formulasUsed.clear();
-  ledger.anionsUsed.clear();
-  ledger.cationsUsed.clear();
-  ledger.draws = 0;
-  s.question.formula.clear();
+  StartSetRecord(s.ledger, s.question);
   if (s.settings.quiz) s.con.HideCursor();
   for (;;) {
     if (std::optional<Next> next = RunQuestion(s)) return *next;

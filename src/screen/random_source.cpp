@@ -4,14 +4,10 @@
 
 namespace iondril {
 
-namespace {
-
 std::uint32_t ClockSeed() {
   return static_cast<std::uint32_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
-
-}  // namespace
 
 RandomSource::RandomSource(std::optional<std::uint32_t> seed)
     : generator_(seed.value_or(ClockSeed())), fixed_(seed.has_value()) {}

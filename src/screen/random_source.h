@@ -8,6 +8,9 @@
 
 namespace iondril {
 
+// A seed taken from the clock.
+std::uint32_t ClockSeed();
+
 class RandomSource {
  public:
   // Seeded from the clock when `seed` is empty; otherwise from `seed`.

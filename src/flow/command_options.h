@@ -1,0 +1,37 @@
+// The program's command line: what a run is to do, read from its arguments
+// without touching anything.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/worksheet.h"
+
+namespace iondril {
+
+enum class Command {
+  kDrill,      // the full-screen drill
+  kHelp,       // the usage on standard output
+  kVersion,    // the version on standard output
+  kWorksheet,  // a worksheet on standard output
+  kRefused,    // a bad option or value: `error` says which and what it accepts
+};
+
+struct CommandOptions {
+  Command command = Command::kDrill;
+  std::optional<std::uint32_t> seed;  // the drill's or the sheet's; empty: from the clock
+  std::vector<std::string> switches;  // the drill's arguments left for the switch rule
+  WorksheetOptions worksheet;
+  std::string error;  // one line, without the program's name
+};
+
+// Reads the arguments after the program's name. --help, then --version, win
+// wherever they stand; --worksheet anywhere makes a worksheet run that takes
+// only worksheet options; otherwise --seed is taken out and every other
+// argument that does not begin with "--" is left for the switch rule. Options
+// take their value as the next argument or after "=".
+CommandOptions ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace iondril

@@ -1,0 +1,149 @@
+#include "flow/command_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace iondril {
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string Join(const Args& args) {
+  std::string text;
+  for (const auto& a : args) text += (text.empty() ? "" : " ") + ("[" + a + "]");
+  return text;
+}
+
+TEST(ParseCommandLine, DrillHelpAndVersion) {
+  struct Case {
+    Args args;
+    Command command;
+    std::optional<std::uint32_t> seed;
+    Args switches;
+  };
+  const Case cases[] = {
+      {{}, Command::kDrill, std::nullopt, {}},
+      {{"/vga"}, Command::kDrill, std::nullopt, {"/vga"}},
+      {{"-vga", "extra"}, Command::kDrill, std::nullopt, {"-vga", "extra"}},
+      // The seed and its value are taken out wherever they stand.
+      {{"--seed", "5", "/bat"}, Command::kDrill, 5, {"/bat"}},
+      {{"/bat", "--seed", "5"}, Command::kDrill, 5, {"/bat"}},
+      {{"/ega", "--seed=0"}, Command::kDrill, 0, {"/ega"}},
+      {{"--seed", "4294967295"}, Command::kDrill, 4294967295u, {}},
+      {{"--seed", "007"}, Command::kDrill, 7, {}},
+      {{"--seed", "1", "--seed", "2"}, Command::kDrill, 2, {}},  // the last one counts
+      // --help and --version win wherever they stand, over any error.
+      {{"/vga", "--help"}, Command::kHelp, std::nullopt, {}},
+      {{"--version", "--help"}, Command::kHelp, std::nullopt, {}},
+      {{"--count", "0", "--version"}, Command::kVersion, std::nullopt, {}},
+      {{"--worksheet", "--format", "pdf", "--help"}, Command::kHelp, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    const CommandOptions options = ParseCommandLine(c.args);
+    EXPECT_EQ(options.command, c.command) << options.error;
+    EXPECT_EQ(options.seed, c.seed);
+    EXPECT_EQ(options.switches, c.switches);
+  }
+}
+
+TEST(ParseCommandLine, WorksheetOptions) {
+  struct Case {
+    Args args;
+    WorksheetOptions expected;
+    std::optional<std::uint32_t> seed;
+  };
+  const Case cases[] = {
+      {{"--worksheet"}, {}, std::nullopt},
+      {{"--worksheet", "--positive", "2", "--type", "5", "--negative", "6", "--mix", "3", "--count",
+        "40", "--seed", "123", "--format", "html"},
+       {2, 5, 6, 3, 40, SheetFormat::kHtml},
+       123},
+      {{"--count=1", "--format=text", "--worksheet", "--positive=3"},
+       {3, 1, 1, 1, 1, SheetFormat::kText},
+       std::nullopt},
+      // The parser keeps the TYPE given; the sheet takes 3 with MONO.
+      {{"--worksheet", "--positive", "1", "--type", "4"}, {1, 4, 1, 1, 10}, std::nullopt},
+      {{"--worksheet", "--count", "3", "--count", "12"}, {1, 1, 1, 1, 12}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    const CommandOptions options = ParseCommandLine(c.args);
+    ASSERT_EQ(options.command, Command::kWorksheet) << options.error;
+    const WorksheetOptions& w = options.worksheet;
+    EXPECT_EQ(w.positiveKind, c.expected.positiveKind);
+    EXPECT_EQ(w.questionType, c.expected.questionType);
+    EXPECT_EQ(w.negativeKind, c.expected.negativeKind);
+    EXPECT_EQ(w.mix, c.expected.mix);
+    EXPECT_EQ(w.count, c.expected.count);
+    EXPECT_EQ(w.format, c.expected.format);
+    EXPECT_EQ(options.seed, c.seed);
+    EXPECT_TRUE(options.switches.empty());
+  }
+}
+
+TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--worksheet", "--count", "0"},
+       "--count takes a whole number from 1 to 40 (questions), not '0'"},
+      {{"--worksheet", "--count", "41"},
+       "--count takes a whole number from 1 to 40 (questions), not '41'"},
+      {{"--worksheet", "--count", "x"},
+       "--count takes a whole number from 1 to 40 (questions), not 'x'"},
+      {{"--worksheet", "--count", "+5"},
+       "--count takes a whole number from 1 to 40 (questions), not '+5'"},
+      {{"--worksheet", "--count="},
+       "--count takes a whole number from 1 to 40 (questions), not ''"},
+      {{"--worksheet", "--positive", "4"},
+       "--positive takes a whole number from 1 to 3 (KIND of POSITIVE IONS), not '4'"},
+      {{"--worksheet", "--type", "0"},
+       "--type takes a whole number from 1 to 5 (TYPE of QUESTION/EVALUATION), not '0'"},
+      {{"--worksheet", "--negative", "9"},
+       "--negative takes a whole number from 1 to 6 (KIND of NEGATIVE IONS), not '9'"},
+      {{"--worksheet", "--mix", "1.5"},
+       "--mix takes a whole number from 1 to 3 (MIX of PRACTICE QUESTIONS), not '1.5'"},
+      {{"--worksheet", "--format", "pdf"}, "--format takes text or html, not 'pdf'"},
+      {{"--worksheet", "--format", "HTML"}, "--format takes text or html, not 'HTML'"},
+      {{"--worksheet", "--seed", "-"}, "--seed takes a whole number from 0 to 4294967295, not '-'"},
+      {{"--worksheet", "--seed", "4294967296"},
+       "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--seed", "99999999999999999999999"},
+       "--seed takes a whole number from 0 to 4294967295, not '99999999999999999999999'"},
+      {{"--seed", "-1", "/bat"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+      // A missing value; the next option is taken as the value it is not.
+      {{"--worksheet", "--seed"}, "--seed needs a value: a whole number from 0 to 4294967295"},
+      {{"--seed"}, "--seed needs a value: a whole number from 0 to 4294967295"},
+      {{"--worksheet", "--format"}, "--format needs a value: text or html"},
+      {{"--worksheet", "--count", "--seed", "5"},
+       "--count takes a whole number from 1 to 40 (questions), not '--seed'"},
+      // Unknown options and stray arguments.
+      {{"--worksheet", "--colour", "red"},
+       "unknown option '--colour'; --worksheet takes --positive, --type, --negative, --mix, "
+       "--count, --seed and --format"},
+      {{"--worksheet", "/vga"}, "--worksheet takes options only, not '/vga'"},
+      {{"--worksheet=yes"}, "--worksheet takes no value"},
+      {{"--sed", "5"}, "unknown option '--sed'; see iondril --help"},
+      {{"--"}, "unknown option '--'; see iondril --help"},
+      {{"/bat", "--count", "5"}, "--count is a worksheet option: use it with --worksheet"},
+      // A value is shown on one line, and cut when it is long.
+      {{"--worksheet", "--format", "a\nb\x1b"}, "--format takes text or html, not 'a?b?'"},
+      {{"--worksheet", "--mix", std::string(50, '7')},
+       "--mix takes a whole number from 1 to 3 (MIX of PRACTICE QUESTIONS), not '" +
+           std::string(40, '7') + "...'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    const CommandOptions options = ParseCommandLine(c.args);
+    EXPECT_EQ(options.command, Command::kRefused);
+    EXPECT_EQ(options.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace iondril
