@@ -211,11 +211,10 @@ std::string TextSheet(const WorksheetOptions& options, const SelectionSettings& 
 
 // Fits A4 and Letter alike: the margins leave a frame that both papers hold,
 // and every width is a share of it.
-constexpr const char* kStyle = R"(@page { margin: 16mm 16mm 14mm 16mm; }
+constexpr const char* kStyle = R"(@page { margin: 12mm 16mm 12mm 16mm; }
 html { color: #000; background: #fff; }
 body { margin: 0; font-family: "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif;
   font-size: 11pt; }
-@media screen { body { max-width: 178mm; margin: 10mm auto; } }
 table.sheet { width: 100%; border-collapse: separate; border-spacing: 0; }
 table.key { break-before: page; page-break-before: always; }
 table.sheet > thead > tr > td { padding: 0 0 3mm 0; }
@@ -231,10 +230,15 @@ span.blank { display: inline-block; border-bottom: 1px solid #000; }
 table.sheet > tbody > tr { break-inside: avoid; page-break-inside: avoid; }
 table.sheet > tbody > tr > td { vertical-align: bottom; padding: 0; }
 td.n { width: 2.4em; padding-right: 0.6em !important; text-align: right; white-space: nowrap; }
-table.questions td.q { width: 52%; height: 11mm; padding-right: 4mm !important; }
+table.questions td.q { width: 52%; height: 9.5mm; padding-right: 4mm !important; }
 table.questions td.line { border-bottom: 1px solid #000; }
 table.key td.a { height: 7mm; }
-sub, sup { font-size: 70%; line-height: 0; })";
+sub, sup { font-size: 70%; line-height: 0; }
+@media screen {
+  body { max-width: 178mm; margin: 10mm auto; }
+  table.key { margin-top: 12mm; border-top: 1px dashed #888; }
+  table.key > thead > tr > td { padding-top: 6mm; }
+})";
 
 // A command line that breaks between its options only: each option stays
 // with its value.
