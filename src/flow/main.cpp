@@ -64,6 +64,7 @@ constexpr const char* kUsage =
 // Writes `text` to standard output; on failure says so on standard error and
 // gives the exit code 1, else 0.
 int WriteOutput(const std::string& text) {
+  errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   const bool flushed = std::fflush(stdout) == 0;
   if (written && flushed && !std::ferror(stdout)) return 0;
