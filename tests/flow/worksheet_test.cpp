@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -151,10 +151,21 @@ TEST(Worksheet, EverySelectionKeepsTheGeneratorsRules) {
   }
 }
 
+// A line "N. text", at least three blanks and at least 30 underscores, as N
+// and the text.
+std::optional<std::pair<std::string, std::string>> QuestionLine(const std::string& line) {
+  const size_t dot = line.find(". ");
+  if (dot == 0 || dot == std::string::npos || line.find_first_not_of("0123456789") != dot)
+    return std::nullopt;
+  const size_t ruled = line.find_last_not_of('_') + 1;
+  const size_t textEnd = line.find_last_not_of(' ', ruled - 1) + 1;
+  if (line.size() - ruled < 30 || ruled - textEnd < 3 || textEnd <= dot + 2) return std::nullopt;
+  return std::make_pair(line.substr(0, dot), line.substr(dot + 2, textEnd - dot - 2));
+}
+
 // The text sheet shows each question, blanks and an answer line, then the key
 // with the review list's second name, for every selection.
 TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirKey) {
-  const std::regex questionLine(R"((\d+)\. (.*[^ ]) {3,}(_{30,}))");
   for (int pk = 1; pk <= 3; ++pk) {
     for (int type = 1; type <= 5; ++type) {
       for (int nk = 1; nk <= 6; ++nk) {
@@ -173,10 +184,10 @@ TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirKey) {
               inKey = true;
               continue;
             }
-            std::smatch match;
-            if (!inKey && std::regex_match(line, match, questionLine)) {
-              EXPECT_EQ(match[1], std::to_string(shown.size() + 1));
-              shown.push_back(match[2]);
+            const auto question = QuestionLine(line);
+            if (!inKey && question) {
+              EXPECT_EQ(question->first, std::to_string(shown.size() + 1));
+              shown.push_back(question->second);
               if (lineEnd == 0) lineEnd = line.size();
               EXPECT_EQ(line.size(), lineEnd) << "answer lines end in one column";
             } else if (inKey && !line.empty()) {
@@ -275,8 +286,16 @@ TEST(Worksheet, HtmlPage) {
   EXPECT_LT(html.find("<table class=\"sheet questions\">"), html.find("ANSWER KEY"));
   // Subscripts as <sub>; every question with a ruled line, every answer in the key.
   for (size_t i = 0; i < sheet.size(); ++i) {
-    const std::string formula =
-        std::regex_replace(sheet[i].record.formula, std::regex("[0-9]+"), "<sub>$&</sub>");
+    std::string formula;
+    for (char c : sheet[i].record.formula) {
+      const bool digit = c >= '0' && c <= '9';
+      const bool inSub =
+          formula.size() >= 6 && formula.compare(formula.size() - 6, 6, "</sub>") == 0;
+      if (digit && inSub)
+        formula.insert(formula.size() - 6, 1, c);  // one <sub> for a run of digits
+      else
+        formula += digit ? "<sub>" + std::string(1, c) + "</sub>" : std::string(1, c);
+    }
     const std::string n = "<td class=\"n\">" + std::to_string(i + 1) + ".</td>";
     if (sheet[i].record.direction == 1) {
       EXPECT_TRUE(
