@@ -119,17 +119,17 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
       if (attached) return Refused(name + " takes no value");
       continue;
     }
+    if (!sheet && name != kSeed) {
+      // The switch rule reads it, as it reads any other argument.
+      options.switches.push_back(arg);
+      continue;
+    }
     const NumberOption* number = FindNumberOption(name);
     if (number == nullptr && name != kFormat) {
-      if (sheet) {
-        return Refused("unknown option " + Quoted(name) +
-                       "; --worksheet takes --positive, --type, --negative, --mix, --count, "
-                       "--seed and --format");
-      }
-      return Refused("unknown option " + Quoted(name) + "; see iondril --help");
+      return Refused("unknown option " + Quoted(name) +
+                     "; --worksheet takes --positive, --type, --negative, --mix, --count, "
+                     "--seed and --format");
     }
-    if (!sheet && name != kSeed)
-      return Refused(name + " is a worksheet option: use it with --worksheet");
 
     const std::string accepts = number != nullptr ? Accepts(*number) : kFormatAccepts;
     std::string value;

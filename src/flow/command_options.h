@@ -30,7 +30,7 @@ struct CommandOptions {
 // Reads the arguments after the program's name. --help, then --version, win
 // wherever they stand; --worksheet anywhere makes a worksheet run that takes
 // only worksheet options; otherwise --seed is taken out and every other
-// argument that does not begin with "--" is left for the switch rule. Options
+// argument is left for the switch rule. Options
 // take their value as the next argument or after "=".
 CommandOptions ParseCommandLine(const std::vector<std::string>& args);
 

@@ -34,7 +34,6 @@ refused --seed --worksheet --seed -
 refused --seed --worksheet --seed 4294967296
 refused --seed --worksheet --seed
 refused --colour --worksheet --colour red
-refused --sed --sed 5 /bat
 refused --seed --seed x /bat
 grep -q "0 to 4294967295" "$WORK/err" || fail "the seed's message does not give its range"
 

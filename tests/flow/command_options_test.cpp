@@ -34,6 +34,10 @@ TEST(ParseCommandLine, DrillHelpAndVersion) {
       {{"--seed", "4294967295"}, Command::kDrill, 4294967295u, {}},
       {{"--seed", "007"}, Command::kDrill, 7, {}},
       {{"--seed", "1", "--seed", "2"}, Command::kDrill, 2, {}},  // the last one counts
+      // Any other argument is the switch rule's, which shows its syntax window.
+      {{"--sed", "5"}, Command::kDrill, std::nullopt, {"--sed", "5"}},
+      {{"--"}, Command::kDrill, std::nullopt, {"--"}},
+      {{"/bat", "--count", "5"}, Command::kDrill, std::nullopt, {"/bat", "--count", "5"}},
       // --help and --version win wherever they stand, over any error.
       {{"/vga", "--help"}, Command::kHelp, std::nullopt, {}},
       {{"--version", "--help"}, Command::kHelp, std::nullopt, {}},
@@ -128,9 +132,6 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
        "--count, --seed and --format"},
       {{"--worksheet", "/vga"}, "--worksheet takes options only, not '/vga'"},
       {{"--worksheet=yes"}, "--worksheet takes no value"},
-      {{"--sed", "5"}, "unknown option '--sed'; see iondril --help"},
-      {{"--"}, "unknown option '--'; see iondril --help"},
-      {{"/bat", "--count", "5"}, "--count is a worksheet option: use it with --worksheet"},
       // A value is shown on one line, and cut when it is long.
       {{"--worksheet", "--format", "a\nb\x1b"}, "--format takes text or html, not 'a?b?'"},
       {{"--worksheet", "--mix", std::string(50, '7')},
