@@ -17,6 +17,7 @@
 #include "screen/console.h"
 #include "screen/curses_terminal.h"
 #include "screen/random_source.h"
+#include "screen/version.h"
 #include "state/session.h"
 
 namespace {
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
       case iondril::Command::kHelp:
         return WriteOutput(kUsage);
       case iondril::Command::kVersion:
-        return WriteOutput(std::string("iondril ") + IONDRIL_VERSION + "\n");
+        return WriteOutput(std::string("iondril ") + iondril::ProgramVersion + "\n");
       case iondril::Command::kWorksheet:
         return RunWorksheet(options);
       case iondril::Command::kDrill:

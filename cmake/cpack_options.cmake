@@ -1,0 +1,11 @@
+# Read by cpack for each package it makes. Without dpkg-shlibdeps (and the
+# file program it is fed by) a Debian package would name none of the
+# libraries the program needs.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  foreach(tool dpkg-shlibdeps file)
+    find_program(IONDRIL_HAS_${tool} ${tool})
+    if(NOT IONDRIL_HAS_${tool})
+      message(FATAL_ERROR "${tool} is missing (tools/setup installs it)")
+    endif()
+  endforeach()
+endif()

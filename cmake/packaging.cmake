@@ -1,0 +1,64 @@
+# Installing and packaging: the man page beside the program, and a Debian
+# package made with `cpack -G DEB` in the build folder. Included from the top
+# CMakeLists.txt after the targets.
+
+include(GNUInstallDirs)
+
+# The man page, compressed as Debian wants it (gzip -9n: no name, no time
+# stamp) where gzip is at hand; man reads it either way.
+set(IONDRIL_MAN_PAGE ${CMAKE_SOURCE_DIR}/doc/iondril.1)
+find_program(GZIP_PROGRAM gzip)
+if(GZIP_PROGRAM)
+  set(IONDRIL_MAN_COPY ${CMAKE_BINARY_DIR}/man/iondril.1)
+  add_custom_command(
+    OUTPUT ${IONDRIL_MAN_COPY}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${IONDRIL_MAN_PAGE} ${IONDRIL_MAN_COPY}
+    COMMAND ${GZIP_PROGRAM} -9nf ${IONDRIL_MAN_COPY}
+    DEPENDS ${IONDRIL_MAN_PAGE}
+    COMMENT "Compressing the man page"
+    VERBATIM)
+  add_custom_target(iondril_man_page ALL DEPENDS ${IONDRIL_MAN_COPY}.gz)
+  install(FILES ${IONDRIL_MAN_COPY}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${IONDRIL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The program, its man page and the package all carry the project version.
+if(IONDRIL_TESTS)
+  add_test(NAME package.program_version COMMAND iondril --version)
+  string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+  set_tests_properties(package.program_version PROPERTIES
+    PASS_REGULAR_EXPRESSION "^iondril ${version_pattern}\n$")
+  add_test(NAME package.man_page_version
+           COMMAND grep -q -E "^\\.TH IONDRIL 1 \"[^\"]*\" \"iondril ${version_pattern}\""
+                   ${IONDRIL_MAN_PAGE})
+endif()
+
+set(IONDRIL_MAINTAINER "iondril maintainers <maintainers@iondril.invalid>"
+    CACHE STRING "The Maintainer field of the Debian package")
+
+set(CPACK_PACKAGE_NAME iondril)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${IONDRIL_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "drill in naming inorganic compounds and writing their formulas")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A full-screen, keyboard-driven drill in an 80x25 text screen with PC\n\
+colours, box drawing and a periodic-table backdrop. Students choose the kinds\n\
+of ions and questions in menus, answer generated questions in a small editor,\n\
+are judged exactly, get a response analysis and a second try, help windows,\n\
+marks and a review list, or take a quiz on paper. It keeps no files.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${IONDRIL_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The run-time libraries (ncurses, the C++ library) found by dpkg-shlibdeps;
+# cpack refuses to make the package without it (see cpack_options.cmake).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_options.cmake)
+
+include(CPack)
