@@ -346,7 +346,7 @@ bool CursesTerminal::ShowsFontGlyphs() {
 }
 
 bool CursesTerminal::SaveScreen(const ScreenBuffer& screen) {
-  return WriteScreenToNewFile(screen, "iondril-screen");
+  return WriteScreenToNewFile(screen, kScreenFileStem);
 }
 
 }  // namespace iondril

@@ -16,17 +16,21 @@ std::string ScreenAsText(const ScreenBuffer& screen) {
   return text;
 }
 
-bool WriteScreenToNewFile(const ScreenBuffer& screen, const std::string& stem) {
-  const std::time_t now = std::time(nullptr);
+std::string ScreenFileName(const std::string& stem, std::time_t when, int counter) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = stem + "-" + stamp;
+  if (counter > 0) name += "-" + std::to_string(counter);
+  return name + ".txt";
+}
+
+bool WriteScreenToNewFile(const ScreenBuffer& screen, const std::string& stem) {
+  const std::time_t now = std::time(nullptr);
   const std::string text = ScreenAsText(screen);
   for (int counter = 0; counter < 1000; ++counter) {
-    std::string name = stem + "-" + stamp;
-    if (counter > 0) name += "-" + std::to_string(counter);
-    name += ".txt";
+    const std::string name = ScreenFileName(stem, now, counter);
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,24 @@ TEST_F(InTempDir, WritesTheScreenAsUtf8AndNeverOverwrites) {
   }
   EXPECT_EQ(count, 25);
   EXPECT_EQ(files[0].filename().string().rfind("iondril-screen-", 0), 0u);
+}
+
+TEST(ScreenFileName, StampsTheLocalTimeAndCountsOnlyWhenAsked) {
+  const char* oldTz = std::getenv("TZ");
+  const std::string saved = oldTz ? oldTz : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::time_t when = 1704164645;  // 2024-01-02 03:04:05 UTC
+  EXPECT_EQ(ScreenFileName(kScreenFileStem, when), "iondril-screen-20240102-030405.txt");
+  EXPECT_EQ(ScreenFileName("x", when, 2), "x-20240102-030405-2.txt");
+  setenv("TZ", "CET-1", 1);  // one hour east of UTC, no zone files needed
+  tzset();
+  EXPECT_EQ(ScreenFileName("x", when), "x-20240102-040405.txt");
+  if (oldTz)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(InTempDir, ReportsAFailureWhenNoFileCanBeMade) {

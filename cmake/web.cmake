@@ -1,0 +1,90 @@
+# The browser edition: the drill's core and the web terminal compiled with
+# emscripten into one self-contained page, iondril.html (the WebAssembly
+# embedded), and its test in headless Chromium. Included by CMakeLists.txt
+# when the toolchain is emscripten's:
+#   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
+
+if(CMAKE_VERSION VERSION_LESS 3.21)
+  message(FATAL_ERROR "The browser edition needs CMake 3.21 or newer")
+endif()
+
+set(IONDRIL_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/screen/web/shell.html)
+
+# The page's program: the drill's screens on the web terminal (iondril_web, in
+# src/screen/CMakeLists.txt). The terminal program's entry point is not built.
+add_executable(iondril ${CMAKE_SOURCE_DIR}/src/flow/web_main.cpp)
+iondril_claim(iondril ${CMAKE_SOURCE_DIR}/src/flow/web_main.cpp)
+iondril_claim(iondril_terminal_program ${CMAKE_SOURCE_DIR}/src/flow/main.cpp)
+target_link_libraries(iondril PRIVATE iondril_flow iondril_web iondril_state iondril_chem
+                                      iondril_screen iondril_warnings)
+add_dependencies(iondril iondril_include_form)
+set_target_properties(iondril PROPERTIES SUFFIX ".html")
+target_link_options(iondril PRIVATE
+  # The program's waits block: Asyncify lets them hand control back to the
+  # browser and resume on a key or a timeout.
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  -sSINGLE_FILE
+  -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=stackSave,stackAlloc,stackRestore,stringToUTF8,lengthBytesUTF8
+  -sALLOW_MEMORY_GROWTH
+  # Emscripten 3.1.6 fails in its own HTML minifier; the page is small anyway.
+  -sMINIFY_HTML=0
+  --shell-file ${IONDRIL_WEB_SHELL})
+set_property(TARGET iondril APPEND PROPERTY LINK_DEPENDS ${IONDRIL_WEB_SHELL})
+
+# Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
+# /usr/share/nodejs, where only Debian's own node looks; another node (a newer
+# one from elsewhere) is pointed there for the link.
+set(IONDRIL_NODE_PATH "" CACHE PATH "Extra NODE_PATH for emscripten's tools when linking")
+if(NOT IONDRIL_NODE_PATH AND EXISTS /usr/share/nodejs/acorn)
+  set(IONDRIL_NODE_PATH /usr/share/nodejs)
+endif()
+if(IONDRIL_NODE_PATH)
+  set(node_path ${IONDRIL_NODE_PATH})
+  if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
+    set(node_path "${node_path}:$ENV{NODE_PATH}")
+  endif()
+  set_target_properties(iondril PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${node_path}")
+endif()
+
+# The browser test and the page's measurements: Node.js with puppeteer-core
+# (installed by `npm ci` into the build folder) driving a Chromium that is
+# already on the machine.
+find_program(IONDRIL_NODE NAMES node nodejs)
+find_program(IONDRIL_NPM NAMES npm)
+find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stable google-chrome
+             DOC "The Chromium or Chrome that the browser test drives")
+
+set(IONDRIL_WEB_TEST_DIR ${CMAKE_BINARY_DIR}/web-test)
+foreach(file package.json package-lock.json browser_test.mjs page_driver.mjs)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/web/${file} ${IONDRIL_WEB_TEST_DIR}/${file} COPYONLY)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
+               COPYONLY)
+
+if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
+  enable_testing()
+  add_test(NAME web.npm_ci
+           COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  set_tests_properties(web.npm_ci PROPERTIES FIXTURES_SETUP iondril_web_npm TIMEOUT 300)
+  add_test(NAME web.browser
+           COMMAND ${IONDRIL_NODE} browser_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+                   ${CMAKE_BINARY_DIR}/screenshots
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
+
+  add_custom_target(web_bench
+    COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
+    COMMAND ${IONDRIL_NODE} web_measure.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+    WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR}
+    DEPENDS iondril
+    USES_TERMINAL
+    COMMENT "Measuring the page in headless Chromium")
+else()
+  message(STATUS "Node.js, npm or Chromium not found: the browser test is not run")
+endif()
+
+iondril_finish_layers()

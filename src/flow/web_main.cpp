@@ -1,0 +1,42 @@
+// iondril in a browser page: the drill on the web terminal, started again by
+// Enter after the student has left it.
+#include <string>
+
+#include "flow/drill.h"
+#include "screen/backdrop.h"
+#include "screen/console.h"
+#include "screen/key.h"
+#include "screen/palette.h"
+#include "screen/random_source.h"
+#include "screen/web_terminal.h"
+#include "state/session.h"
+
+namespace {
+
+// Tells the student that the drill is over and waits for Enter; other keys are refused.
+void ShowDrillEnded(iondril::Console& con) {
+  using namespace iondril;
+  con.HideCursor();
+  con.SetColor(kLightGrey, kBlue);
+  con.ClearScreen();
+  con.PrintAt(12, 31, kBrightWhite, kBlue, "The drill has ended.");
+  con.PrintAt(14, 25, kLightGrey, kBlue, "Press ");
+  con.SetColor(kBrightWhite, kBlue);
+  con.Print("<ENTER>");
+  con.SetColor(kLightGrey, kBlue);
+  con.Print(" to start it again.");
+  while (con.ReadKey() != std::string(1, kKeyEnter)) beep(con);
+}
+
+}  // namespace
+
+int main() {
+  iondril::WebTerminal terminal;
+  iondril::RandomSource random;
+  for (;;) {
+    iondril::Console console(terminal, random);
+    iondril::Session session(console);
+    iondril::RunDrill(session);
+    ShowDrillEnded(console);
+  }
+}

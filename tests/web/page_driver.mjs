@@ -1,0 +1,93 @@
+// Drives the browser edition in a headless Chromium that is already on the
+// machine (puppeteer-core downloads none): starts the browser with a fresh
+// profile, opens the page from file:// and reads its screen. Shared by the
+// browser test and the page's measurements.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+// The Chromium to drive: the one named, else $CHROMIUM, else chromium on the PATH.
+export function chromiumPath(named) {
+  return named || process.env.CHROMIUM || 'chromium';
+}
+
+export async function launchChromium(executablePath) {
+  const profile = mkdtempSync(join(tmpdir(), 'iondril-chromium-'));
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium will not start its sandbox as root (as in a CI container).
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath, headless: true, args });
+  } catch (error) {
+    rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export function pageUrl(htmlPath, query = '') {
+  return pathToFileURL(resolve(htmlPath)).href + query;
+}
+
+// A new tab of 1200x700 pixels, with every script error and console error kept in `errors`.
+export async function newTab(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 700 });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') errors.push(`console error: ${msg.text()}`);
+  });
+  return { page, errors };
+}
+
+// The 25 rows of the screen as text.
+export function screenRows(page) {
+  return page.$$eval('#screen .row', (rows) => rows.map((row) => row.textContent));
+}
+
+// Waits until a row of the screen shows `text`; the rows are looked at on every change.
+export async function waitForText(page, text, timeout = 10000) {
+  try {
+    await page.waitForFunction(
+      (wanted) => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.includes(wanted)),
+      { polling: 'mutation', timeout },
+      text,
+    );
+  } catch (error) {
+    const rows = await screenRows(page).catch(() => []);
+    throw new Error(`timed out waiting for "${text}"; the screen shows:\n${rows.join('\n')}`);
+  }
+}
+
+export async function waitForTextGone(page, text, timeout = 10000) {
+  await page.waitForFunction(
+    (gone) => ![...document.querySelectorAll('#screen .row')].some((row) => row.textContent.includes(gone)),
+    { polling: 'mutation', timeout },
+    text,
+  );
+}
+
+// Presses `key` (a puppeteer key name) with the modifiers held, as the student does.
+export async function press(page, key, ...modifiers) {
+  for (const modifier of modifiers) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+}
