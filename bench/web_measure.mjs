@@ -3,7 +3,7 @@
 //   - the time from opening the page to the title screen shown (median of runs),
 //   - the CPU used while the drill waits at a question, in two spells of 10
 //     seconds: while the cursor still blinks after a key, and at rest (the
-//     student thinking) from 20 s after it; by process (Chromium's own figures) and as the busy time of the
+//     student thinking) from 40 s after it; by process (Chromium's own figures) and as the busy time of the
 //     page's main thread (DevTools Performance metrics), beside the same
 //     browser at a blank page.
 // Run it through the build: cmake --build build-web --target web_bench
@@ -20,9 +20,9 @@ if (!htmlPath) {
 const kTitleText = 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS';
 const kTitleRuns = 11;
 const kIdleSeconds = 10;
-// The blink rests 10 s after a key; the engine finishes compiling the program's
-// hot code in the background a little later.
-const kSettleSeconds = 10;
+// The blink rests 10 s after a key; the engine's own housekeeping after the
+// activity (compiling hot code, a garbage collection) is over some 30 s after it.
+const kSettleSeconds = 30;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

@@ -114,14 +114,16 @@ async function darkestAlong(page, shotPath, line) {
 
 // Checks that the black line of a box drawn on light grey has no gap: along a
 // row from the middle of one cell to the middle of another, or down a column.
-async function expectJoined(page, shotPath, g, what, { row, fromCol, toCol, col, fromRow, toRow }) {
+async function expectJoined(page, shotPath, g, what, { row, fromCol, toCol, col, fromRow, toRow }, scale = 1) {
   const cell = g.cell;
-  const line = row
+  const css = row
     ? { vertical: false, at: (g.rows[row - 1].top + g.rows[row - 1].bottom) / 2, band: 0.3 * (g.rows[0].bottom - g.rows[0].top),
         from: g.rows[0].left + (fromCol - 0.5) * cell, to: g.rows[0].left + (toCol - 0.5) * cell }
     : { vertical: true, at: g.rows[0].left + (col - 0.5) * cell, band: 0.3 * cell,
         from: (g.rows[fromRow - 1].top + g.rows[fromRow - 1].bottom) / 2,
         to: (g.rows[toRow - 1].top + g.rows[toRow - 1].bottom) / 2 };
+  // The screenshot is in device pixels.
+  const line = { ...css, at: css.at * scale, band: css.band * scale, from: css.from * scale, to: css.to * scale };
   const darkest = await darkestAlong(page, shotPath, line);
   const gaps = darkest.filter((v) => v > 60).length;
   check(darkest.length > 10 && gaps === 0, `${what}: ${gaps} of ${darkest.length} pixels lighter than the line`);
@@ -162,6 +164,31 @@ try {
   await expectJoined(page, shot, g, 'the backdrop\'s left frame', { col: 1, fromRow: 10, toRow: 24 });
   await expectJoined(page, shot, g, 'the backdrop\'s top line of He', { row: 10, fromCol: 76, toCol: 80 });
   await expectJoined(page, shot, g, 'the backdrop\'s row of lines under Fr Ra', { row: 24, fromCol: 1, toCol: 9 });
+
+  // --- A refused key beeps through Web Audio, which then rests again.
+  await page.evaluate(() => {
+    window.beeps = 0;
+    const bell = Module.page.bell;
+    Module.page.bell = () => { window.beeps++; bell(); };
+  });
+  await press(page, 'a');
+  await page.waitForFunction(() => window.beeps === 1 && Module.page.audio && Module.page.sounding === 0 &&
+                             Module.page.audio.state === 'suspended', { timeout: 5000 });
+
+  // --- The screen scales to the window and keeps its proportions; on a
+  // display of 1.25 device pixels to the pixel, the frames still join.
+  const screenBox = () => page.$eval('#screen', (s) => { const b = s.getBoundingClientRect(); return { w: b.width, h: b.height }; });
+  const wide = await screenBox();
+  await page.setViewport({ width: 800, height: 900, deviceScaleFactor: 1.25 });
+  await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width <= 800);
+  const narrow = await screenBox();
+  // (The rows overlap by a pixel or two at every size, so a small screen is a little taller.)
+  check(narrow.w > 650 && narrow.h < 900 && Math.abs(narrow.w / narrow.h - wide.w / wide.h) < 0.1 * (wide.w / wide.h),
+        `the screen scaled in its proportions: ${JSON.stringify({ wide, narrow })}`);
+  shot = await shoot(page, '1-title-narrow.png');
+  await expectJoined(page, shot, await geometry(page), 'the left frame, scaled', { col: 1, fromRow: 10, toRow: 24 }, 1.25);
+  await expectJoined(page, shot, await geometry(page), 'the lines under Fr Ra, scaled', { row: 24, fromCol: 1, toCol: 9 }, 1.25);
+  await page.setViewport({ width: 1200, height: 700 });
 
   // --- The instructions, then the menus: MONO, SIMPLE IONS, FORMULAS to NAMES, 2 questions.
   await press(page, 'Enter');
@@ -223,7 +250,13 @@ try {
   await waitForText(page, '2. Type the NAME of this compound');
 
   // --- A wrong answer ended with Ctrl+Enter: the analysis shows how it read the answer.
-  await page.keyboard.type('x');
+  // Its first letter comes with Caps Lock and Num Lock on, which the lock letters show.
+  const lockLetters = async () => (await screenRows(page))[24].slice(77, 79);  // row 25, columns 78 and 79
+  check(await lockLetters() === 'cn', 'the lock letters with both locks off');
+  await page.evaluate(() => document.body.dispatchEvent(new KeyboardEvent('keydown', {
+    key: 'x', bubbles: true, cancelable: true, modifierCapsLock: true, modifierNumLock: true })));
+  await page.waitForFunction(() => document.querySelectorAll('#screen .row')[24].textContent.slice(77, 79) === 'CN',
+                             { polling: 'mutation', timeout: 5000 });
   await press(page, 'Enter', 'Control');
   await waitForText(page, "That's not correct! Try it again.");
   await waitForText(page, 'Metal ion     Ox. state     Non-metal ion');
