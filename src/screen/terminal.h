@@ -1,5 +1,6 @@
 // The terminal port: what the console needs from the outside world. Each side
-// implements it: the real terminal (curses) and the scripted terminal of the tests.
+// implements it: the real terminal (curses), the scripted terminal of the
+// tests and the web terminal of the browser edition.
 #pragma once
 
 #include <optional>
