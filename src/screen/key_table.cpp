@@ -1,6 +1,7 @@
 #include "screen/key_table.h"
 
 #include <array>
+#include <utility>
 
 #include "screen/cp437.h"
 
@@ -92,6 +93,14 @@ Key PcKeyForCharacter(char32_t ch, KeyModifiers mods) {
   }
   if (mods.ctrl) {
     if (letter) return Key::Character(static_cast<char>((ch | 0x20) - 'a' + 1));
+    // The punctuation keys that give a control code with Ctrl.
+    constexpr std::pair<char32_t, char> kControlPunctuation[] = {
+        {U'[', '\x1B'}, {U'\\', '\x1C'}, {U']', '\x1D'}, {U'6', '\x1E'},
+        {U'^', '\x1E'}, {U'-', '\x1F'},  {U'_', '\x1F'},
+    };
+    for (const auto& [key, code] : kControlPunctuation) {
+      if (ch == key) return Key::Character(code);
+    }
     return kUnknownKey;
   }
   if (ch < 128) return Key::Character(static_cast<char>(ch));

@@ -78,6 +78,10 @@ TEST(KeyTable, TypedCharactersTakeThePcCodes) {
       {U'-', kAlt, kUnknownKey},
       {U'5', kCtrl, kUnknownKey},
       {U'a', {.ctrl = true, .alt = true}, kUnknownKey},
+      {U'[', kCtrl, Key::Character(kKeyEscape)},  // the PC's Ctrl+[ is Esc
+      {U']', kCtrl, Key::Character('\x1D')},
+      {U'-', kCtrl, Key::Character('\x1F')},
+      {U'.', kCtrl, kUnknownKey},
   };
   for (const CharacterCase& c : cases) {
     EXPECT_EQ(PcKeyForCharacter(c.ch, c.mods), c.pc)
