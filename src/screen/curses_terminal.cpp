@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,15 +11,17 @@
 #include <linux/kd.h>
 #endif
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -27,6 +30,7 @@
 #include "screen/colour_table.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
+#include "screen/key_decoder.h"
 #include "screen/key_table.h"
 #include "screen/screen_file.h"
 
@@ -34,37 +38,187 @@ namespace iondril {
 
 namespace {
 
-// What a signal handler needs to give the terminal back: kept outside any
-// object because a handler can reach nothing else. Written once at start-up.
-struct RestoreState {
-  char sequence[256] = {};
-  size_t length = 0;
-  termios saved{};
-  bool active = false;
-};
-RestoreState g_restore;
+using Clock = std::chrono::steady_clock;
 
-void RestoreAndReraise(int sig) {
-  if (g_restore.active) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore.sequence, g_restore.length);
-    (void)ignored;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_restore.saved);
+// How long an Esc waits for a following byte before it counts as the Esc key.
+constexpr std::chrono::milliseconds kEscapeDelay(25);
+
+// Asks the terminal to report keys with their modifiers where it can tell
+// them apart (Ctrl+Enter from Enter): xterm's modifyOtherKeys, which tmux's
+// extended keys follow, and the kitty keyboard protocol's "disambiguate"
+// flag. A terminal that knows neither ignores both. Then their reset.
+constexpr char kKeyReportOn[] = "\033[>4;1m\033[>1u";
+constexpr char kKeyReportOff[] = "\033[<u\033[>4m";
+
+// What the signal handlers need: kept outside any object because a handler
+// can reach nothing else. Written at start-up, before the handlers are set.
+struct SignalState {
+  char restore[512] = {};  // the bytes that give the terminal back
+  size_t restoreLength = 0;
+  termios saved{};  // the terminal's modes as the program found them
+  volatile sig_atomic_t active = 0;
+  int wakeWrite = -1;              // wakes the key wait: 'r' resized, 'c' continued
+  struct sigaction cursesStop {};  // curses' own handler of Ctrl+Z
+};
+SignalState g_signals;
+
+void WriteAll(const char* data, size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, data, length);
+    if (n > 0) {
+      data += n;
+      length -= static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // the terminal is gone: nothing more to give back
+    }
+  }
+}
+
+// Gives the terminal back, then ends the process the way the signal does.
+void RestoreAndEnd(int sig) {
+  if (g_signals.active) {
+    g_signals.active = 0;
+    WriteAll(g_signals.restore, g_signals.restoreLength);
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_signals.saved);
   }
   std::signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
   std::raise(sig);
 }
 
-void AppendCapability(const char* name) {
-  char* cap = tigetstr(const_cast<char*>(name));
-  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
-  const size_t len = std::strlen(cap);
-  if (g_restore.length + len >= sizeof(g_restore.sequence)) return;
-  std::memcpy(g_restore.sequence + g_restore.length, cap, len);
-  g_restore.length += len;
+void Wake(char why) {
+  if (g_signals.wakeWrite < 0) return;
+  const ssize_t ignored = write(g_signals.wakeWrite, &why, 1);
+  (void)ignored;
 }
 
-constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                   SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+void OnResize(int) {
+  const int saved = errno;
+  Wake('r');
+  errno = saved;
+}
+
+// Ctrl+Z: the key reports go off while the shell has the terminal; curses
+// gives the terminal back, stops the process and takes the terminal again.
+void OnStop(int sig) {
+  const int saved = errno;
+  WriteAll(kKeyReportOff, sizeof kKeyReportOff - 1);
+  g_signals.cursesStop.sa_handler(sig);
+  WriteAll(kKeyReportOn, sizeof kKeyReportOn - 1);
+  Wake('c');
+  errno = saved;
+}
+
+int AppendRestoreByte(int c) {
+  if (g_signals.restoreLength < sizeof g_signals.restore) {
+    g_signals.restore[g_signals.restoreLength++] = static_cast<char>(c);
+  }
+  return c;
+}
+
+// A string capability of the terminal, or nullptr where it has none.
+const char* Capability(const char* name) {
+  const char* cap = tigetstr(const_cast<char*>(name));
+  return cap != nullptr && cap != reinterpret_cast<char*>(-1) ? cap : nullptr;
+}
+
+// A capability as the bytes the terminal understands: padding expanded.
+void AppendCapability(const char* name) {
+  if (const char* cap = Capability(name)) tputs(cap, 1, AppendRestoreByte);
+}
+
+// The signals whose default action ends the process.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {
+    SIGHUP,
+    SIGINT,
+    SIGQUIT,
+    SIGILL,
+    SIGTRAP,
+    SIGABRT,
+    SIGBUS,
+    SIGFPE,
+    SIGUSR1,
+    SIGSEGV,
+    SIGUSR2,
+    SIGPIPE,
+    SIGALRM,
+    SIGTERM,
+    SIGXCPU,
+    SIGXFSZ,
+    SIGVTALRM,
+    SIGPROF,
+    SIGSYS,
+#if defined(SIGPOLL)
+    SIGPOLL,
+#elif defined(SIGIO)
+    SIGIO,
+#endif
+#if defined(SIGSTKFLT)
+    SIGSTKFLT,
+#endif
+#if defined(SIGPWR)
+    SIGPWR,
+#endif
+#if defined(SIGEMT)
+    SIGEMT,
+#endif
+#if defined(SIGLOST)
+    SIGLOST,
+#endif
+  };
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+#endif
+  return signals;
+}
+
+// Refuses, before the screen is touched, a terminal type that curses cannot
+// drive or that cannot address the cursor or clear the screen.
+void CheckTerminalType(const char* term) {
+  const std::string name = term != nullptr ? term : "";
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK || status != 1) {
+    throw std::runtime_error("cannot use the terminal type '" + name +
+                             "'; check the TERM variable");
+  }
+  std::string lacks;
+  if (Capability("cup") == nullptr) lacks = "cursor addressing (cup)";
+  if (Capability("clear") == nullptr) {
+    lacks += std::string(lacks.empty() ? "" : " and ") + "clearing the screen (clear)";
+  }
+  del_curterm(cur_term);
+  if (!lacks.empty()) {
+    throw std::runtime_error("the terminal type '" + name + "' lacks " + lacks +
+                             ", which the full screen needs; check the TERM variable");
+  }
+}
+
+// The key sequences the terminal description names, for the decoder.
+std::vector<TerminalKey> TerminalKeys() {
+  const std::pair<const char*, NamedKey> named[] = {
+      {"kf1", NamedKey::kF1},     {"kf2", NamedKey::kF2},     {"kf3", NamedKey::kF3},
+      {"kf4", NamedKey::kF4},     {"kf5", NamedKey::kF5},     {"kf6", NamedKey::kF6},
+      {"kf7", NamedKey::kF7},     {"kf8", NamedKey::kF8},     {"kf9", NamedKey::kF9},
+      {"kf10", NamedKey::kF10},   {"kf11", NamedKey::kF11},   {"kf12", NamedKey::kF12},
+      {"khome", NamedKey::kHome}, {"kend", NamedKey::kEnd},   {"kcuu1", NamedKey::kUp},
+      {"kcud1", NamedKey::kDown}, {"kcub1", NamedKey::kLeft}, {"kcuf1", NamedKey::kRight},
+      {"kpp", NamedKey::kPgUp},   {"knp", NamedKey::kPgDn},   {"kich1", NamedKey::kIns},
+      {"kdch1", NamedKey::kDel},  {"kent", NamedKey::kEnter},
+  };
+  std::vector<TerminalKey> keys;
+  for (const auto& [cap, key] : named) {
+    if (const char* bytes = Capability(cap)) keys.push_back({bytes, key, {}});
+  }
+  if (const char* bytes = Capability("kcbt"))
+    keys.push_back({bytes, NamedKey::kTab, {.shift = true}});
+  return keys;
+}
 
 }  // namespace
 
@@ -75,25 +229,37 @@ struct CursesTerminal::Impl {
   bool linuxConsole = false;
   bool colour = false;
   int colourCount = 0;
-  std::map<int, int> pairs;   // (fg & 15) * 8 + bg -> colour pair
-  std::map<int, Key> keyMap;  // curses key code -> PC key
-  ScreenBuffer last;          // what was presented last
-  bool drawn = false;         // `last` is on the terminal as it stands
+  std::map<int, int> pairs;  // (fg & 15) * 8 + bg -> colour pair
+  int marginPair = 0;        // the terminal's light grey on black, round the screen
+  ScreenBuffer last;         // what was presented last
+  bool drawn = false;        // `last` is on the terminal as it stands
   bool tooSmall = false;
+  bool cursorShown = false;
+  bool veryVisibleCursor = false;  // the terminal has a very visible cursor besides the normal one
+  std::optional<KeyDecoder> decoder;
+  Clock::time_point lastInput;
+  termios running{};  // the modes while the program runs
+  int wakeRead = -1;
+  std::vector<std::pair<int, struct sigaction>> previousActions;
+
+  int NewPair(int f, int b) {
+    const int number = static_cast<int>(pairs.size()) + (marginPair != 0 ? 2 : 1);
+    if (number >= COLOR_PAIRS) return 0;
+    init_pair(static_cast<short>(number), static_cast<short>(f), static_cast<short>(b));
+    return number;
+  }
 
   int PairFor(int fg, int bg) {
     // With 8 colours a bright foreground is the dim one in bold, so the 64
-    // pairs cover every combination: light grey on black is curses' own pair 0.
+    // pairs cover every combination. Pair 0 is light grey on blue, the colours
+    // typed in: a letter typed there needs no change of colours.
     const int shown = colourCount >= 16 ? (fg & 15) : (fg & 7);
-    if (colourCount < 16 && shown == 7 && (bg & 7) == 0) return 0;
+    if (shown == 7 && (bg & 7) == 1) return 0;
     const int key = shown * 8 + (bg & 7);
     if (auto it = pairs.find(key); it != pairs.end()) return it->second;
-    const int number = static_cast<int>(pairs.size()) + 1;
-    if (number >= COLOR_PAIRS) return 0;
-    const int f = TerminalColour(fg, colourCount);
-    const int b = TerminalColour(bg & 7, colourCount);
-    init_pair(static_cast<short>(number), static_cast<short>(f), static_cast<short>(b));
-    pairs[key] = number;
+    const int number =
+        NewPair(TerminalColour(fg, colourCount), TerminalColour(bg & 7, colourCount));
+    if (number != 0) pairs[key] = number;
     return number;
   }
 
@@ -120,18 +286,40 @@ struct CursesTerminal::Impl {
     mvadd_wch(y, x, &cc);
   }
 
-  void ShowEnlargeRequest() {
+  // Clears the whole terminal in the colours round the screen.
+  void ClearToMargins() {
+    bkgdset(static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(marginPair)));
     erase();
+    bkgdset(static_cast<chtype>(' '));
+  }
+
+  void ShowCursor(bool visible) {
+    if (visible == cursorShown) return;
+    cursorShown = visible;
+    if (!visible) {
+      curs_set(0);
+      return;
+    }
+    // The normal cursor first: on some terminals the very visible form alone
+    // does not show a hidden cursor.
+    curs_set(1);
+    if (veryVisibleCursor) curs_set(2);
+  }
+
+  void ShowEnlargeRequest() {
+    ClearToMargins();
     const std::string message[] = {
         "iondril needs a terminal of at least 80 columns and 25 rows.",
         "Please enlarge this window; it is now " + std::to_string(COLS) + " x " +
             std::to_string(LINES) + ".",
     };
+    attrset(static_cast<attr_t>(COLOR_PAIR(marginPair)));
     int y = std::max(0, LINES / 2 - 1);
     for (const auto& line : message) {
       mvaddnstr(y++, 0, line.c_str(), COLS);
     }
-    curs_set(0);
+    attrset(A_NORMAL);
+    ShowCursor(false);
     refresh();
   }
 
@@ -143,7 +331,7 @@ struct CursesTerminal::Impl {
       ShowEnlargeRequest();
       return;
     }
-    if (tooSmall || !drawn) erase();
+    if (tooSmall || !drawn) ClearToMargins();
     tooSmall = false;
     const int top = (LINES - kScreenRows) / 2;
     const int left = (COLS - kScreenCols) / 2;
@@ -155,69 +343,123 @@ struct CursesTerminal::Impl {
       }
     }
     const CursorState& cursor = screen.Cursor();
-    curs_set(cursor.visible ? 2 : 0);
+    ShowCursor(cursor.visible);
     move(top + cursor.row - 1, left + std::min(cursor.col, kScreenCols) - 1);
     refresh();
     last = screen;
     drawn = true;
   }
 
-  void DefineKeys() {
-    for (int n = 1; n <= 12; ++n) {
-      keyMap[KEY_F(n)] =
-          PcKeyFor(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + n - 1), {});
+  // After a resize or a return from Ctrl+Z: the screen drawn afresh at the
+  // terminal's size.
+  void Redraw(bool resumed) {
+    if (resumed) {
+      // Curses' idea of the attributes and the cursor and the terminal's agree
+      // again, also where the terminal mistook the key report request.
+      vidattr(A_BOLD);
+      vidattr(A_NORMAL);
+      std::fflush(stdout);
+      curs_set(0);
+      cursorShown = false;
     }
-    const std::pair<int, NamedKey> named[] = {
-        {KEY_HOME, NamedKey::kHome},
-        {KEY_UP, NamedKey::kUp},
-        {KEY_PPAGE, NamedKey::kPgUp},
-        {KEY_LEFT, NamedKey::kLeft},
-        {KEY_RIGHT, NamedKey::kRight},
-        {KEY_END, NamedKey::kEnd},
-        {KEY_DOWN, NamedKey::kDown},
-        {KEY_NPAGE, NamedKey::kPgDn},
-        {KEY_IC, NamedKey::kIns},
-        {KEY_DC, NamedKey::kDel},
-        {KEY_BACKSPACE, NamedKey::kBackspace},
-        {KEY_ENTER, NamedKey::kEnter},
-    };
-    for (const auto& [code, key] : named) keyMap[code] = PcKeyFor(key, {});
-    keyMap[KEY_BTAB] = PcKeyFor(NamedKey::kTab, {.shift = true});
-    // Modified function keys in the xterm form (also what tmux sends); added
-    // where the terminal description lacks them.
-    struct Modifier {
-      int code;
-      KeyModifiers mods;
-    };
-    const Modifier modifiers[] = {{2, {.shift = true}}, {5, {.ctrl = true}}, {3, {.alt = true}}};
-    const char* finals[] = {"P", "Q", "R", "S"};
-    const int tildeNumbers[] = {15, 17, 18, 19, 20, 21};
-    int nextCode = KEY_MAX + 1;
-    for (const Modifier& m : modifiers) {
-      for (int n = 1; n <= 10; ++n) {
-        std::vector<std::string> sequences;
-        char buffer[32];
-        if (n <= 4) {
-          std::snprintf(buffer, sizeof buffer, "\033[1;%d%s", m.code, finals[n - 1]);
-          sequences.push_back(buffer);
-          std::snprintf(buffer, sizeof buffer, "\033O%d%s", m.code, finals[n - 1]);
-          sequences.push_back(buffer);
-        } else {
-          std::snprintf(buffer, sizeof buffer, "\033[%d;%d~", tildeNumbers[n - 5], m.code);
-          sequences.push_back(buffer);
-        }
-        const Key pc =
-            PcKeyFor(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + n - 1), m.mods);
-        for (const auto& seq : sequences) {
-          const int existing = key_defined(seq.c_str());
-          if (existing > 0) {
-            keyMap[existing] = pc;
-          } else if (existing == 0) {
-            define_key(seq.c_str(), nextCode);
-            keyMap[nextCode++] = pc;
-          }
-        }
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+      resize_term(size.ws_row, size.ws_col);
+    }
+    clearok(curscr, TRUE);
+    drawn = false;
+    Present(last);
+  }
+
+  [[noreturn]] static void Lost(const std::string& why) {
+    throw std::runtime_error("lost the terminal (" + why + ")");
+  }
+
+  enum class Input { kSome, kNone };
+
+  // Waits at most `waitMs` (-1: without limit) for bytes from the terminal and
+  // feeds them to the decoder; a resize or a return from Ctrl+Z is dealt with
+  // on the way. A terminal that has gone away ends the wait for good.
+  Input Await(int waitMs) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+    const int ready = poll(fds, wakeRead >= 0 ? 2 : 1, waitMs);
+    if (ready < 0) {
+      if (errno == EINTR || errno == EAGAIN) return Input::kSome;
+      Lost(std::strerror(errno));
+    }
+    if (ready == 0) return Input::kNone;
+    if (wakeRead >= 0 && fds[1].revents != 0) {
+      char why[64];
+      bool resumed = false;
+      ssize_t n;
+      while ((n = read(wakeRead, why, sizeof why)) > 0) {
+        resumed = resumed || std::find(why, why + n, 'c') != why + n;
       }
+      Redraw(resumed);
+    }
+    if (fds[0].revents != 0) {
+      char bytes[4096];
+      const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+      if (n > 0) {
+        lastInput = Clock::now();
+        decoder->Feed(std::string_view(bytes, static_cast<size_t>(n)));
+      } else if (n == 0) {
+        Lost("end of input");
+      } else if (errno != EINTR && errno != EAGAIN) {
+        Lost(std::strerror(errno));
+      }
+    }
+    return Input::kSome;
+  }
+
+  // A key that the terminal reported in place of the character that raises a
+  // signal (Ctrl+C under the kitty protocol): the signal is raised as the
+  // terminal would have done.
+  bool RaisesSignal(const Key& key) const {
+    if (key.IsExtended() || (running.c_lflag & ISIG) == 0) return false;
+    const auto code = static_cast<cc_t>(key.Code());
+    const std::pair<int, int> signalKeys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
+    for (const auto& [index, sig] : signalKeys) {
+      if (running.c_cc[index] != _POSIX_VDISABLE && running.c_cc[index] == code) {
+        std::raise(sig);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void InstallHandlers() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) == 0) {
+      for (int fd : pipeEnds) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+      wakeRead = pipeEnds[0];
+      g_signals.wakeWrite = pipeEnds[1];
+    }
+    struct sigaction ending {};
+    ending.sa_handler = RestoreAndEnd;
+    sigfillset(&ending.sa_mask);
+    for (const auto& [sig, previous] : previousActions) {
+      if (sig == SIGWINCH || sig == SIGTSTP) continue;
+      if (previous.sa_handler != SIG_IGN) sigaction(sig, &ending, nullptr);
+    }
+    struct sigaction resize {};
+    resize.sa_handler = OnResize;
+    resize.sa_flags = SA_RESTART;
+    sigemptyset(&resize.sa_mask);
+    sigaction(SIGWINCH, &resize, nullptr);
+    // Curses stops and resumes the program on Ctrl+Z where job control allows it.
+    struct sigaction curses {};
+    sigaction(SIGTSTP, nullptr, &curses);
+    if (curses.sa_handler != SIG_DFL && curses.sa_handler != SIG_IGN &&
+        (curses.sa_flags & SA_SIGINFO) == 0) {
+      g_signals.cursesStop = curses;
+      struct sigaction stop = curses;
+      stop.sa_handler = OnStop;
+      sigaction(SIGTSTP, &stop, nullptr);
     }
   }
 };
@@ -232,7 +474,17 @@ CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_
   impl_->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   const char* term = std::getenv("TERM");
   impl_->linuxConsole = term != nullptr && std::strncmp(term, "linux", 5) == 0;
-  tcgetattr(STDIN_FILENO, &g_restore.saved);
+  CheckTerminalType(term);
+  tcgetattr(STDIN_FILENO, &g_signals.saved);
+
+  // The signal dispositions as found, before curses sets its own.
+  std::vector<int> signals = EndingSignals();
+  signals.push_back(SIGWINCH);
+  signals.push_back(SIGTSTP);
+  for (int sig : signals) {
+    struct sigaction previous {};
+    if (sigaction(sig, nullptr, &previous) == 0) impl_->previousActions.emplace_back(sig, previous);
+  }
 
   impl_->cursesScreen = newterm(nullptr, stdout, stdin);
   if (impl_->cursesScreen == nullptr) {
@@ -245,32 +497,68 @@ CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  set_escdelay(25);
+  typeahead(-1);
   curs_set(0);
+  const char* cnorm = Capability("cnorm");
+  const char* cvvis = Capability("cvvis");
+  impl_->veryVisibleCursor =
+      cvvis != nullptr && (cnorm == nullptr || std::strcmp(cnorm, cvvis) != 0);
+
+  // Output flow control off: Ctrl+S and Ctrl+Q are keys like any other.
+  tcgetattr(STDIN_FILENO, &impl_->running);
+  impl_->running.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDIN_FILENO, TCSANOW, &impl_->running);
+  def_prog_mode();
+
   const char* noColor = std::getenv("NO_COLOR");
   const bool wantColour = !(noColor != nullptr && noColor[0] != '\0');
   if (wantColour && has_colors()) {
     start_color();
     impl_->colour = true;
     impl_->colourCount = COLORS;
+    assume_default_colors(TerminalColour(7, COLORS), TerminalColour(1, COLORS));
+    impl_->marginPair = impl_->NewPair(COLOR_WHITE, COLOR_BLACK);
   }
-  impl_->DefineKeys();
+  impl_->decoder.emplace(impl_->utf8, TerminalKeys());
 
+  // The restore text, with the key reports switched back first, while the
+  // alternate screen they were asked for on is still shown.
+  for (const char* text = kKeyReportOff; *text != '\0'; ++text) AppendRestoreByte(*text);
+  const size_t sgr0Start = g_signals.restoreLength;
   AppendCapability("sgr0");
+  const std::string sgr0(g_signals.restore + sgr0Start,
+                         g_signals.restore + g_signals.restoreLength);
+  AppendCapability("op");
   AppendCapability("cnorm");
   AppendCapability("rmkx");
   AppendCapability("rmcup");
-  g_restore.active = true;
-  for (int sig : kHandledSignals) std::signal(sig, RestoreAndReraise);
+  impl_->InstallHandlers();
+  g_signals.active = 1;
+
+  // Curses has written what it sends at start-up; the key reports are asked
+  // for before the first screen. A terminal that mistakes the request for
+  // attributes is set right at once, and the screen that follows moves the
+  // cursor from nowhere.
+  const std::string request = kKeyReportOn + sgr0;
+  WriteAll(request.data(), request.size());
 }
 
 CursesTerminal::~CursesTerminal() {
-  for (int sig : kHandledSignals) std::signal(sig, SIG_DFL);
-  g_restore.active = false;
   if (impl_->cursesScreen != nullptr) {
+    // Curses has written all it drew; the key reports go off while the
+    // alternate screen they were asked for on is still shown.
+    WriteAll(kKeyReportOff, sizeof kKeyReportOff - 1);
     endwin();
-    delscreen(impl_->cursesScreen);
   }
+  g_signals.active = 0;
+  for (const auto& [sig, previous] : impl_->previousActions) sigaction(sig, &previous, nullptr);
+  if (impl_->cursesScreen != nullptr) delscreen(impl_->cursesScreen);
+  if (impl_->wakeRead >= 0) {
+    close(impl_->wakeRead);
+    close(g_signals.wakeWrite);
+    g_signals.wakeWrite = -1;
+  }
+  g_signals.restoreLength = 0;
 }
 
 void CursesTerminal::Present(const ScreenBuffer& screen) {
@@ -278,37 +566,27 @@ void CursesTerminal::Present(const ScreenBuffer& screen) {
 }
 
 std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  auto msUntil = [](Clock::time_point when) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, 1 << 30));
+  };
   for (;;) {
-    int wait = -1;
-    if (timeoutMs >= 0) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      wait = static_cast<int>(std::max<long long>(left.count(), 0));
+    if (const auto key = impl_->decoder->Next()) {
+      if (impl_->RaisesSignal(*key)) continue;
+      if (impl_->tooSmall) continue;  // nothing is typed blind
+      return key;
     }
-    timeout(wait);
-    wint_t wch = 0;
-    const int status = get_wch(&wch);
-    if (status == ERR) {
-      if (timeoutMs >= 0 && Clock::now() >= deadline) return std::nullopt;
-      continue;  // interrupted by a signal
+    int wait = timeoutMs >= 0 ? msUntil(deadline) : -1;
+    const bool escape = impl_->decoder->Waiting();
+    const auto escapeEnds = impl_->lastInput + kEscapeDelay;
+    if (escape) wait = wait < 0 ? msUntil(escapeEnds) : std::min(wait, msUntil(escapeEnds));
+    if (impl_->Await(wait) == Impl::Input::kSome) continue;
+    if (escape && Clock::now() >= escapeEnds) {
+      impl_->decoder->Expire();
+      continue;
     }
-    if (status == KEY_CODE_YES) {
-      if (wch == KEY_RESIZE) {
-        impl_->drawn = false;
-        impl_->Present(impl_->last);
-        continue;
-      }
-      if (impl_->tooSmall) continue;
-      if (auto it = impl_->keyMap.find(static_cast<int>(wch)); it != impl_->keyMap.end()) {
-        return it->second;
-      }
-      continue;  // a key with no PC meaning
-    }
-    if (impl_->tooSmall) continue;  // nothing is typed blind
-    if (wch == 127 || wch == 8) return PcKeyFor(NamedKey::kBackspace, {});
-    return PcKeyForCharacter(static_cast<char32_t>(wch), {});
+    if (timeoutMs >= 0 && Clock::now() >= deadline) return std::nullopt;
   }
 }
 

@@ -8,7 +8,7 @@ SOCKET="iondril-test-$$-0"
 SESSION="t"
 WORK=$(mktemp -d)
 stop() { tmux -L "$SOCKET" kill-server 2>/dev/null || true; }
-trap 'stop; rm -rf "$WORK"' EXIT
+trap 'stop; [ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -18,15 +18,56 @@ fail() {
 }
 
 # Starts `command` (run by bash) in an 80x25 pane; extra environment as NAME=VALUE words before it.
+# Optional: shell commands to run before it in $PRELUDE, after it in $TRAILER (default: wait),
+# tmux commands for the new server in $TMUX_SETUP. Everything the pane is sent is kept in $OUT;
+# the command starts once that log is open.
 start() {
   stop
   RUN=$((RUN + 1))
   SOCKET="iondril-test-$$-$RUN"
+  OUT="$WORK/out.$RUN"
+  : >"$OUT"
+  rm -f "$WORK/go"
   local size_x=${SIZE_X:-80} size_y=${SIZE_Y:-25}
   tmux -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x "$size_x" -y "$size_y" \
-    "trap true INT; env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; sleep 60"
+    "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
   tmux -L "$SOCKET" set-option -t "$SESSION" -g default-terminal tmux-256color >/dev/null 2>&1 || true
+  [ -n "${TMUX_SETUP:-}" ] && tmux -L "$SOCKET" $TMUX_SETUP
+  tmux -L "$SOCKET" pipe-pane -t "$SESSION" "cat >>'$OUT'"
+  touch "$WORK/go"
 }
+
+# The process id of the program started in the pane.
+program_pid() {
+  local pane pid waited=0
+  pane=$(tmux -L "$SOCKET" list-panes -t "$SESSION" -F '#{pane_pid}')
+  while ! pid=$(pgrep -P "$pane" -f "$PROGRAM" | head -n 1) || [ -z "$pid" ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge 200 ] && fail "the program's process was not found"
+  done
+  echo "$pid"
+}
+
+# A tmux format of the pane, such as #{cursor_flag}.
+pane_format() { tmux -L "$SOCKET" display-message -p -t "$SESSION" "$1"; }
+
+# How many bells the program has rung so far.
+bells() { tr -cd '\007' <"$OUT" | wc -c; }
+
+# Waits until the program has rung `count` bells in all.
+wait_bells() {
+  local count=$1 waited=0
+  while [ "$(bells)" -lt "$count" ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge 200 ] && fail "timed out waiting for bell $count (rung: $(bells))"
+  done
+  return 0
+}
+
+# How many times the output holds the byte string `text` (printf escapes allowed).
+count_in_output() { grep -aoF -- "$(printf "$1")" "$OUT" | wc -l; }
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p -t "$SESSION" 2>/dev/null; }
 
@@ -55,12 +96,22 @@ wait_gone() {
 keys() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
 
 # The program has ended and left the terminal as it was: the shell's own
-# screen is back, with the terminal in its usual cooked mode.
+# screen is back, with the cursor shown and the terminal in its usual cooked
+# mode with flow control.
 expect_restored() {
+  expect_modes_restored "$@"
+  screen_text | grep -qF "BINARIUM" && fail "the program's screen is still shown"
+  [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "the alternate screen is still on"
+  return 0
+}
+
+# The same on a terminal type without an alternate screen (vt100, vt220),
+# where the program's last screen stays in view.
+expect_modes_restored() {
   local status=${1:-}
   wait_for "EXIT=$status" 10
-  wait_for "icanon echo" 5
-  screen_text | grep -qF "BINARIUM" && fail "the program's screen is still shown"
+  wait_for "ixon icanon echo" 5
+  [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
   return 0
 }
 
