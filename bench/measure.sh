@@ -3,7 +3,9 @@
 #   - time from start to the title screen,
 #   - peak memory (VmHWM) after a question has been shown,
 #   - bytes written to the terminal for one letter typed in the editor,
-#   - CPU used while idle for 10 seconds at the title.
+#   - CPU used while idle for 10 seconds at the title,
+#   - time from a 90 kB burst of long escape sequences and Ctrl+C after it to
+#     the program's end.
 # Usage: bench/measure.sh [path/to/iondril]
 set -euo pipefail
 BIN=$(realpath "${1:-build/iondril}")
@@ -26,7 +28,7 @@ ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 # Start to title (polled every millisecond; includes tmux's own start).
 t -f /dev/null new-session -d -s m -x 80 -y 25 "sleep 600"
 start=$(date +%s%N)
-t respawn-pane -k -t m "env LANG=C.UTF-8 LC_ALL=C.UTF-8 $BIN /bat"
+t respawn-pane -k -t m "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 $BIN /bat"
 wait_for "ARE Loaded"
 echo "start to title:        $(ms_since "$start") ms"
 pid=$(pgrep -n -f "$BIN /bat")
@@ -66,3 +68,13 @@ sleep 0.5
 t pipe-pane -t m
 sleep 0.2
 echo "bytes for one letter:  $(stat -c %s "$OUT")"
+
+# A burst of 90 kB of long escape sequences, then Ctrl+C: until the program has ended.
+sequence=$(printf '\033[%s1m' "$(printf '1;%.0s' {1..124})")
+for _ in {1..366}; do printf '%s' "$sequence"; done >"$OUT"
+t load-buffer -b burst "$OUT"
+start=$(date +%s%N)
+t paste-buffer -d -b burst -t m
+t send-keys -t m C-c
+while kill -0 "$pid" 2>/dev/null; do sleep 0.001; done
+echo "90 kB burst, Ctrl+C:   $(ms_since "$start") ms"

@@ -40,8 +40,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long an Esc waits for a following byte before it counts as the Esc key.
+// How long an Esc waits for a following byte before it counts as the Esc key,
+// and how long a sequence begun waits for its rest (the terminal sends it at
+// once, but a long one may come in several reads).
 constexpr std::chrono::milliseconds kEscapeDelay(25);
+constexpr std::chrono::milliseconds kSequenceDelay(1000);
 
 // Asks the terminal to report keys with their modifiers where it can tell
 // them apart (Ctrl+Enter from Enter): xterm's modifyOtherKeys, which tmux's
@@ -579,7 +582,8 @@ std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
     }
     int wait = timeoutMs >= 0 ? msUntil(deadline) : -1;
     const bool escape = impl_->decoder->Waiting();
-    const auto escapeEnds = impl_->lastInput + kEscapeDelay;
+    const auto escapeEnds =
+        impl_->lastInput + (impl_->decoder->EscapeAlone() ? kEscapeDelay : kSequenceDelay);
     if (escape) wait = wait < 0 ? msUntil(escapeEnds) : std::min(wait, msUntil(escapeEnds));
     if (impl_->Await(wait) == Impl::Input::kSome) continue;
     if (escape && Clock::now() >= escapeEnds) {

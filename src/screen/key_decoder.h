@@ -42,6 +42,9 @@ class KeyDecoder {
   // Whether bytes wait that may still grow into a longer key: an Esc, part of
   // a sequence or of a character.
   bool Waiting() const { return !pending_.empty() || discarding_; }
+  // Whether all that waits is an Esc: the key itself unless a byte follows
+  // within the escape delay. Other waiting bytes are a sequence begun.
+  bool EscapeAlone() const { return pending_ == "\x1b" && !discarding_; }
   // No byte followed within the escape delay: what waits stands as it is (a
   // lone Esc is the Esc key, Esc and a key is that key with Alt).
   void Expire();

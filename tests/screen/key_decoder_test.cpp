@@ -228,8 +228,10 @@ TEST(KeyDecoder, AnEscWaitsForTheDelay) {
   decoder.Feed(kEsc);
   EXPECT_FALSE(decoder.Next());
   EXPECT_TRUE(decoder.Waiting());
+  EXPECT_TRUE(decoder.EscapeAlone());
   decoder.Feed("[");
   EXPECT_FALSE(decoder.Next());
+  EXPECT_FALSE(decoder.EscapeAlone());  // a sequence begun
   decoder.Feed("1;5");
   EXPECT_FALSE(decoder.Next());
   decoder.Feed("Da");
