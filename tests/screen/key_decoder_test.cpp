@@ -9,7 +9,8 @@
 
 namespace iondril {
 
-void PrintTo(const Key& key, std::ostream* out) {
+// How gtest shows a key in a failure.
+inline void PrintTo(const Key& key, std::ostream* out) {
   if (key.IsExtended())
     *out << "extended " << static_cast<int>(key.ScanCode());
   else
