@@ -76,5 +76,7 @@ t load-buffer -b burst "$OUT"
 start=$(date +%s%N)
 t paste-buffer -d -b burst -t m
 t send-keys -t m C-c
-while kill -0 "$pid" 2>/dev/null; do sleep 0.001; done
+# Ended: gone, or a zombie that tmux has not reaped yet.
+ended() { [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo Z)" = Z ]; }
+until ended; do sleep 0.001; done
 echo "90 kB burst, Ctrl+C:   $(ms_since "$start") ms"

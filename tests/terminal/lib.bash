@@ -49,6 +49,9 @@ program_pid() {
   echo "$pid"
 }
 
+# Whether process `pid` still runs (a zombie has ended).
+running() { [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null || echo Z)" != Z ]; }
+
 # A tmux format of the pane, such as #{cursor_flag}.
 pane_format() { tmux -L "$SOCKET" display-message -p -t "$SESSION" "$1"; }
 

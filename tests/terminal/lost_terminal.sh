@@ -19,7 +19,7 @@ for close in kill-pane kill-server; do
   [ -n "$pid" ] || fail "the program's process was not found"
   tmux -L "$SOCKET" "$close" -t "$SESSION" 2>/dev/null || tmux -L "$SOCKET" "$close"
   waited=0
-  while kill -0 "$pid" 2>/dev/null; do
+  while running "$pid"; do
     sleep 0.05
     waited=$((waited + 1))
     if [ "$waited" -ge 400 ]; then
