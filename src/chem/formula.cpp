@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "text/text.h"
+
 namespace iondril {
 
 namespace {
@@ -69,8 +71,7 @@ void RebuildFormula(QuestionRecord& q, SetLedger& ledger, const IonTables& ions)
 void AdoptAcetateForm(IonTables& ions, const std::string& answer) {
   std::string& tableForm = ions.negative[ions.acetateEntry].formula;
   for (int k = 1; k <= 2; ++k) {
-    if (answer.find(ions.acetateFormulas[k]) != std::string::npos)
-      std::swap(ions.acetateFormulas[k], tableForm);
+    if (Contains(answer, ions.acetateFormulas[k])) std::swap(ions.acetateFormulas[k], tableForm);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "text/text.h"
+
 namespace iondril {
 
 namespace {
@@ -25,10 +27,6 @@ std::string Cell(std::string_view table, int width, int k) {
   const std::size_t last = cell.find_last_not_of(' ');
   return std::string(last == std::string_view::npos ? std::string_view{}
                                                     : cell.substr(0, last + 1));
-}
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {

@@ -5,14 +5,11 @@
 
 #include "chem/formula.h"
 #include "chem/names.h"
+#include "text/text.h"
 
 namespace iondril {
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // INT: the largest integer not above x.
 int Int(double x) {

@@ -1,11 +1,11 @@
 #include "entry/answer_rules.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "chem/names.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -156,10 +156,7 @@ std::string WithoutTrailingBlank(std::string answer) {
 }
 
 bool EndsInExit(const std::string& answer) {
-  if (answer.size() < 4) return false;
-  std::string tail = answer.substr(answer.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "EXIT";
+  return answer.size() >= 4 && UpperCase(answer.substr(answer.size() - 4)) == "EXIT";
 }
 
 }  // namespace iondril

@@ -1,9 +1,9 @@
 #include "flow/exit.h"
 
 #include "flow/startup.h"
-#include "screen/menu_bar.h"
 #include "screen/palette.h"
 #include "screen/window.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -43,7 +43,7 @@ Next ExitQuestion(Session& s) {
   DrawExitWindow(s, 10, 2, 31, 43, kRed);
   con.PrintAt(11, 33, kBrightWhite, kRed, "Do you want to EXIT program (Y or N)? ");
   con.DrainKeys();
-  const std::string answer = UpperKey(std::string(1, con.WaitKey()));
+  const std::string answer = UpperCase(std::string(1, con.WaitKey()));
   con.PrintLine(answer);
   con.SetColor(kLightGrey, kBlue);
   if (answer != "Y") return Next::kMenus;

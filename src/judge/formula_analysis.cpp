@@ -4,6 +4,7 @@
 
 #include "judge/help_level.h"
 #include "judge/text_positions.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -216,7 +217,7 @@ std::vector<Message> AnalyseFormula(const AnswerParts& parts, const AnalysisCont
   const std::string ending = LastChars(negative.name, 3);
   const std::string word = OxygenWord(parts.negativePart, negative, ending);
   if (!word.empty())
-    out.push_back({Drawn(neg), Text(" ends with " + Capitals(ending) +
+    out.push_back({Drawn(neg), Text(" ends with " + UpperCase(ending) +
                                     (belowHints ? " and" + word + " contain OXYGEN" : ""))});
   if (FirstChars(parts.positivePart, 2) == "NH" && !positiveCount.empty() &&
       parts.openBrackets != 1 && parts.openBrackets != 3)

@@ -13,6 +13,7 @@
 #include "screen/key.h"
 #include "screen/palette.h"
 #include "screen/window.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -22,10 +23,6 @@ constexpr int kNameAsked = 1;
 constexpr int kRightBoxCol = 30;
 constexpr int kRightBoxInner = 17;
 constexpr int kSecondTryRow = 6;
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // The sulfur entry's element name as the tables spell it now: "sulfur" or "sulphur".
 std::string SulfurElementName(const IonTables& ions) {

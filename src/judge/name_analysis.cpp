@@ -2,6 +2,7 @@
 
 #include "judge/help_level.h"
 #include "judge/text_positions.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -202,7 +203,7 @@ std::optional<Message> CheckEnding(const AnswerParts& parts, const AnalysisConte
   }
   if (got == want) return std::nullopt;
   std::string text = labels.negativeLabel + " contains" + extra + " OXYGEN";
-  if (BelowHints(c)) text += " and ends with " + Capitals(want);
+  if (BelowHints(c)) text += " and ends with " + UpperCase(want);
   return Plain(text);
 }
 

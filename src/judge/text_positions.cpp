@@ -11,10 +11,6 @@ int FindText(std::string_view text, std::string_view part, int from) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 std::string Span(std::string_view text, int pos, int count) {
   if (count <= 0) return "";
   const long first = std::max<long>(pos, 1);
@@ -65,13 +61,6 @@ int DigitValue(std::string_view oneChar) {
 
 bool OneOf(std::string_view ch, std::string_view set) {
   return ch.size() == 1 && set.find(ch[0]) != std::string_view::npos;
-}
-
-std::string Capitals(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 }  // namespace iondril

@@ -15,8 +15,6 @@ inline int Length(std::string_view text) {
 // Position of the first `part` at or after `from` (below 1 counts as 1); 0 when
 // absent. An empty part is found at `from` while `from` is at most length + 1.
 int FindText(std::string_view text, std::string_view part, int from = 1);
-// True when `part` occurs anywhere in `text`.
-bool Contains(std::string_view text, std::string_view part);
 // The characters at positions pos to pos + count - 1 that exist.
 std::string Span(std::string_view text, int pos, int count);
 // The characters before position pos.
@@ -39,7 +37,5 @@ std::string WithoutLast(std::string_view text, int count);
 int DigitValue(std::string_view oneChar);
 // True when `ch` is a one-character text found in `set`.
 bool OneOf(std::string_view ch, std::string_view set);
-// The text with ASCII letters in capitals.
-std::string Capitals(std::string_view text);
 
 }  // namespace iondril

@@ -1,9 +1,9 @@
 #include "screen/console.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "screen/key.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -85,8 +85,7 @@ void Console::SleepSeconds(int seconds) {
 std::string Console::CommandLine() {
   std::string tail = terminal_.CommandTail();
   tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail;
+  return UpperCase(tail);
 }
 
 namespace {
@@ -94,8 +93,7 @@ namespace {
 // The font companions: a letter V or E, then SUBGLYF.COM or STDGLYF.COM.
 bool IsFontCompanion(const std::string& name) {
   if (name.size() != 12) return false;
-  std::string upper;
-  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = UpperCase(name);
   const char letter = upper[0];
   const std::string rest = upper.substr(1);
   return (letter == 'V' || letter == 'E') && (rest == "SUBGLYF.COM" || rest == "STDGLYF.COM");

@@ -5,6 +5,7 @@
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -27,10 +28,7 @@ void RecolourBar(Console& con, const MenuBar& bar, int fg, int bg) {
 }  // namespace
 
 std::string UpperKey(std::string key) {
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
+  return UpperCase(key);
 }
 
 void moveMenuBar(Console& con, int step, MenuBar& bar) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chem_fixture.h"
+#include "text/text.h"
 
 namespace iondril {
 namespace {
@@ -17,10 +18,6 @@ namespace {
 using testing::BuiltInIons;
 using testing::Compound;
 using testing::SeededDraw;
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // Thrown by a draw source that has been asked too often: a set that does not end.
 struct TooManyDraws {};

@@ -1,0 +1,19 @@
+// Helpers on byte strings that every layer shares: a plain substring search and
+// capital letters. Texts are code page 437 bytes; only the ASCII letters a-z
+// have capitals here, so no other byte ever changes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace iondril {
+
+// True when `part` occurs anywhere in `text` (an empty part always does).
+bool Contains(std::string_view text, std::string_view part);
+
+// The capital of an ASCII letter a-z; any other byte as it is.
+char UpperCase(char c);
+// The text with its ASCII letters a-z in capitals.
+std::string UpperCase(std::string_view text);
+
+}  // namespace iondril
