@@ -70,27 +70,23 @@ std::string AnswerState::RightPart() const {
   return answer.substr(LeftPart().size());
 }
 
-EditorAction ClassifyEditorKey(const std::string& key, const AnswerState& state, int direction) {
-  if (key.empty()) return Refused();
-  if (key[0] == kKeyExtended) {
-    if (key.size() < 2) return Refused();
-    return ClassifyExtendedKey(static_cast<unsigned char>(key[1]), state);
-  }
-  if (key.size() != 1) return Refused();
+EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, int direction) {
+  if (key.IsExtended()) return ClassifyExtendedKey(key.ScanCode(), state);
 
-  const char ch = key[0];
+  const char ch = key.Code();
+  const std::string typed(1, ch);
   const bool empty = state.answer.empty();
   if (ch >= 'A' && ch <= 'Z') {
     if (direction == kNameAsked && empty) return {EditorKey::kCapitalMessage, ""};
-    return Insert(key);
+    return Insert(typed);
   }
   if (ch >= 'a' && ch <= 'z') {
     if (direction == kFormulaAsked && empty) return {EditorKey::kSmallMessage, ""};
-    return Insert(key);
+    return Insert(typed);
   }
   if (ch >= '1' && ch <= '9') {
     if (empty) return Refused();
-    std::string text = key;
+    std::string text = typed;
     if (direction == kNameAsked) MakeRomanNumeral(text);
     return Insert(text);
   }

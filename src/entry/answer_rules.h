@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "screen/key.h"
+
 namespace iondril {
 
 // The longest answer the editor lets the student type.
@@ -47,10 +49,10 @@ struct EditorAction {
   std::string text;  // kInsert: what goes in at the cursor
 };
 
-// What `key` (one character, or code 0 and a scan code) does to `state` when a
-// NAME (direction 1) or a FORMULA (direction 2) is typed. A digit in a NAME
-// becomes its bracketed Roman numeral, every bracket a parenthesis, Esc "EXIT".
-EditorAction ClassifyEditorKey(const std::string& key, const AnswerState& state, int direction);
+// What `key` does to `state` when a NAME (direction 1) or a FORMULA (direction
+// 2) is typed. A digit in a NAME becomes its bracketed Roman numeral, every
+// bracket a parenthesis, Esc "EXIT".
+EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, int direction);
 
 // Whether `text` can be inserted without the answer passing 40 characters.
 bool FitsAnswer(const AnswerState& state, const std::string& text);

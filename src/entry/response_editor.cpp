@@ -76,7 +76,7 @@ EditorEnd Editor::Run() {
     // The F1 and the F2/F3 windows cover the corner of the lock letters.
     if (!s_.ledger.f1Pinned && q_.openReference == 0)
       LockIndicator(con_, s_.palette.normalFg, s_.palette.normalBg);
-    const std::string key = con_.ReadKey();
+    const Key key = con_.ReadKey();
     con_.HideCursor();
     const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction));
     if (end) return *end;

@@ -39,11 +39,6 @@ constexpr int kQuizLine = 4;
 const char* const kQuizSelected = "  Q) QUIZ SELECTED             ";
 const char* const kQuizOff = "Q) QUIZ         ";
 
-const std::string& EnterKey() {
-  static const std::string key(1, kKeyEnter);
-  return key;
-}
-
 // Draws the window and writes the menu texts on every other row in 7 on its background.
 template <size_t N>
 void DrawMenu(Session& s, const MenuWindow& w, const std::array<std::string, N>& texts) {
@@ -176,9 +171,9 @@ bool HowManyScreen(Session& s) {
   con.PrintAt(row, 72, fg, bg, " " + CountText(set.questionCount));
   while (true) {
     LockIndicator(con, fg, bg);
-    const std::string key = con.ReadKey();
-    if (key == ExtendedKey(kScanLeft)) return false;
-    if (key == EnterKey() || key == ExtendedKey(kScanRight)) return true;
+    const Key key = con.ReadKey();
+    if (key == kLeftKey) return false;
+    if (key == kEnterKey || key == kRightKey) return true;
     if (const auto count = NextCount(set.questionCount, key)) {
       set.questionCount = *count;
     } else {
@@ -200,13 +195,13 @@ std::string CountText(int count) {
   return count == 10 ? "10 " : " " + std::to_string(count) + " ";
 }
 
-std::optional<int> NextCount(int count, const std::string& key) {
-  if (key == ExtendedKey(kScanUp)) {
+std::optional<int> NextCount(int count, const Key& key) {
+  if (key == kUpKey) {
     ++count;
-  } else if (key == ExtendedKey(kScanDown)) {
+  } else if (key == kDownKey) {
     --count;
-  } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-    count = key[0] - '0';
+  } else if (const std::optional<int> digit = key.Digit()) {
+    count = *digit;
   } else {
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/next.h"
+#include "screen/key.h"
 #include "state/session.h"
 
 namespace iondril {
@@ -25,6 +26,6 @@ std::string CountText(int count);
 // The count after one key of the count field, wrapped to 1-10; nullopt for a
 // key the field refuses (Enter, the arrows left and right included: the
 // caller handles those first).
-std::optional<int> NextCount(int count, const std::string& key);
+std::optional<int> NextCount(int count, const Key& key);
 
 }  // namespace iondril

@@ -142,9 +142,9 @@ bool QuizPause(Session& s) {
   con.SetColor(s.palette.normalFg, s.palette.normalBg);
   con.DrainKeys();
   while (true) {
-    const std::string key = con.ReadKey();
-    if (key == std::string(1, kKeyEscape)) return false;
-    if (key == " ") return true;
+    const Key key = con.ReadKey();
+    if (key == kEscapeKey) return false;
+    if (key == kSpaceKey) return true;
   }
 }
 
@@ -172,15 +172,15 @@ void ShowReviewList(Session& s) {
   Console& con = s.con;
   DrawReviewList(s);
   while (true) {
-    const std::string key = con.ReadKey();
-    if (key == "p") {
+    const Key key = con.ReadKey();
+    if (key == Key::Character('p')) {
       con.SetPrintScreenEnabled(true);
       if (s.fontSubscripts) {
         s.savedSubscriptMode = s.fontSubscripts;
         s.fontSubscripts = false;
         DrawReviewList(s);
       }
-    } else if (key == std::string(1, kKeyEnter)) {
+    } else if (key == kEnterKey) {
       con.SetPrintScreenEnabled(false);
       if (s.savedSubscriptMode) {
         s.fontSubscripts = *s.savedSubscriptMode;

@@ -17,10 +17,9 @@ std::string InstructionEntry(const InstructionLines& text, int e) {
   return text.lines[e];
 }
 
-bool IsExitKey(const std::string& key) {
-  return key == std::string(1, kKeyEnter) || key == std::string(1, kKeyEscape) ||
-         key == ExtendedKey(kScanLeft) || key == ExtendedKey(kScanRight) ||
-         key == ExtendedKey(kScanF5);
+bool IsExitKey(const Key& key) {
+  return key == kEnterKey || key == kEscapeKey || key == kLeftKey || key == kRightKey ||
+         key == kF5Key;
 }
 
 }  // namespace
@@ -59,22 +58,22 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
     }
     LockIndicator(con, s.palette.normalFg, s.palette.normalBg);
 
-    const std::string key = con.ReadKey();
+    const Key key = con.ReadKey();
     step = 0;
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-      step = (key[0] - '0') * page - top;
-    } else if (key == ExtendedKey(kScanDown)) {
+    if (const std::optional<int> digit = key.Digit()) {
+      step = *digit * page - top;
+    } else if (key == kDownKey) {
       step = 1;
-    } else if (key == ExtendedKey(kScanUp)) {
+    } else if (key == kUpKey) {
       step = -1;
-    } else if (key == ExtendedKey(kScanPgDn)) {
+    } else if (key == kPgDnKey) {
       step = page;
-    } else if (key == ExtendedKey(kScanPgUp)) {
+    } else if (key == kPgUpKey) {
       step = -page;
-    } else if (key == ExtendedKey(kScanHome)) {
+    } else if (key == kHomeKey) {
       if (top == 0) beep(con);
       top = 0;
-    } else if (key == ExtendedKey(kScanEnd)) {
+    } else if (key == kEndKey) {
       if (top == lastTop) beep(con);
       top = lastTop;
     } else if (IsExitKey(key)) {

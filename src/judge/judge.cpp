@@ -139,18 +139,16 @@ void HandleSecondWrongAnswer(Session& s) {
   if (s.ledger.successRatio < kHelpHintsBelow) ShowSpecialHelpOnce(s);
   DrawCorrectAnswerWindow(s);
 
-  const std::string f1 = ExtendedKey(kScanF1);
-  const std::string f4 = ExtendedKey(kScanF4);
   for (;;) {
-    const std::string key = s.con.ReadKey();
-    if (key == f4 && !s.specialHelpShown) {
+    const Key key = s.con.ReadKey();
+    if (key == kF4Key && !s.specialHelpShown) {
       ShowSpecialHelpOnce(s);
       DrawCorrectAnswerWindow(s);
       continue;
     }
     // F1 shows the marks, and still beeps.
-    if (key == f1) ShowSettingsWindow(s);
-    if (key.size() == 1 && key[0] == kKeyEnter) {
+    if (key == kF1Key) ShowSettingsWindow(s);
+    if (key == kEnterKey) {
       s.question.secondTry = false;
       return;
     }

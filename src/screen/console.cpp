@@ -19,19 +19,18 @@ void Console::PrintAt(int row, int col, int fg, int bg, const std::string& text)
   screen_.Print(text);
 }
 
-std::string Console::TakeKey(bool whole) {
-  std::string key(1, keys_.front());
+Key Console::TakeKey() {
+  const char code = keys_.front();
   keys_.pop_front();
-  if (whole && key[0] == kKeyExtended && !keys_.empty()) {
-    key += keys_.front();
-    keys_.pop_front();
-  }
-  return key;
+  if (code != kKeyExtended || keys_.empty()) return Key::Character(code);
+  const auto scan = static_cast<unsigned char>(keys_.front());
+  keys_.pop_front();
+  return Key::Extended(scan);
 }
 
 bool Console::Accept(const std::optional<Key>& key) {
   if (!key) return false;
-  if (*key == Key::Character(kKeyPrintScreen) && printScreenEnabled_) {
+  if (*key == kPrintScreenKey && printScreenEnabled_) {
     if (!terminal_.SaveScreen(screen_)) terminal_.Bell();
     return false;
   }
@@ -40,13 +39,13 @@ bool Console::Accept(const std::optional<Key>& key) {
   return true;
 }
 
-std::string Console::PollKey() {
+std::optional<Key> Console::PollKey() {
   while (keys_.empty()) {
     const auto key = terminal_.ReadKey(0);
-    if (!key) return "";
+    if (!key) return std::nullopt;
     Accept(key);
   }
-  return TakeKey(true);
+  return TakeKey();
 }
 
 void Console::AwaitKey() {
@@ -55,18 +54,20 @@ void Console::AwaitKey() {
   while (keys_.empty()) Accept(terminal_.ReadKey(-1));
 }
 
-std::string Console::ReadKey() {
+Key Console::ReadKey() {
   AwaitKey();
-  return TakeKey(true);
+  return TakeKey();
 }
 
 char Console::WaitKey() {
   AwaitKey();
-  return TakeKey(false)[0];
+  const char code = keys_.front();
+  keys_.pop_front();
+  return code;
 }
 
 void Console::DrainKeys() {
-  while (!PollKey().empty()) {
+  while (PollKey()) {
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "screen/key.h"
@@ -39,12 +40,13 @@ class Console {
   bool IsMonochrome() { return terminal_.IsMonochrome(); }
 
   // --- Keyboard ---
-  // A key already waiting, or "" at once: one character, or code 0 and a scan code.
-  std::string PollKey();
-  // Polls until a key arrives, as a blocking wait; same form as PollKey.
-  std::string ReadKey();
+  // The key already waiting, or nothing at once.
+  std::optional<Key> PollKey();
+  // The next key, waiting for it as long as it takes.
+  Key ReadKey();
   // Blocks for the next character; an extended key takes two calls (code 0,
-  // then the scan code).
+  // then the scan code, which a ReadKey or PollKey in between takes as a key
+  // of its own).
   char WaitKey();
   // Throws away every key already waiting.
   void DrainKeys();
@@ -75,7 +77,8 @@ class Console {
   void Present() { terminal_.Present(screen_); }
 
  private:
-  std::string TakeKey(bool whole);
+  // Takes the first key waiting: an extended key whole, else one character.
+  Key TakeKey();
   // Queues a key from the terminal; the Print Screen key is acted on instead.
   // False when nothing was queued.
   bool Accept(const std::optional<Key>& key);

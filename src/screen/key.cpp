@@ -1,6 +1,19 @@
 #include "screen/key.h"
 
+#include "text/text.h"
+
 namespace iondril {
+
+std::optional<int> Key::Digit() const {
+  if (IsExtended() || code_ < '0' || code_ > '9') return std::nullopt;
+  return code_ - '0';
+}
+
+Key Key::Upper() const {
+  if (IsExtended())
+    return Extended(static_cast<unsigned char>(UpperCase(static_cast<char>(scan_))));
+  return Character(UpperCase(code_));
+}
 
 std::string Key::Text() const {
   std::string text(1, code_);

@@ -88,6 +88,12 @@ class Key {
   constexpr char Code() const { return code_; }
   // The scan code of an extended key; kScanNone for an ordinary key.
   constexpr unsigned char ScanCode() const { return scan_; }
+  // The value of a digit key "0" to "9"; nothing for any other key.
+  std::optional<int> Digit() const;
+  // The key with a small letter a-z made a capital: the character of an
+  // ordinary key, the scan code of an extended one (code 0 and "h", Alt+F1,
+  // becomes code 0 and "H", the up arrow).
+  Key Upper() const;
   // The key text: one character, or code 0 and the scan code.
   std::string Text() const;
   // The key a key text stands for: one character, or code 0 and a scan code.
@@ -104,9 +110,28 @@ class Key {
 // A key the PC keyboard has no code for: every screen refuses it.
 inline constexpr Key kUnknownKey = Key::Extended(kScanNone);
 
-// The two-character text of an extended key (code 0, then the scan code).
-inline std::string ExtendedKey(unsigned char scan) {
-  return Key::Extended(scan).Text();
-}
+// The keys the screens act on.
+inline constexpr Key kEnterKey = Key::Character(kKeyEnter);
+inline constexpr Key kCtrlEnterKey = Key::Character(kKeyLineFeed);
+inline constexpr Key kEscapeKey = Key::Character(kKeyEscape);
+inline constexpr Key kBackspaceKey = Key::Character(kKeyBackspace);
+inline constexpr Key kSpaceKey = Key::Character(' ');
+inline constexpr Key kPrintScreenKey = Key::Character(kKeyPrintScreen);
+inline constexpr Key kF1Key = Key::Extended(kScanF1);
+inline constexpr Key kF2Key = Key::Extended(kScanF2);
+inline constexpr Key kF3Key = Key::Extended(kScanF3);
+inline constexpr Key kF4Key = Key::Extended(kScanF4);
+inline constexpr Key kF5Key = Key::Extended(kScanF5);
+inline constexpr Key kShiftF10Key = Key::Extended(kScanShiftF10);
+inline constexpr Key kCtrlF10Key = Key::Extended(kScanCtrlF10);
+inline constexpr Key kUpKey = Key::Extended(kScanUp);
+inline constexpr Key kDownKey = Key::Extended(kScanDown);
+inline constexpr Key kLeftKey = Key::Extended(kScanLeft);
+inline constexpr Key kRightKey = Key::Extended(kScanRight);
+inline constexpr Key kHomeKey = Key::Extended(kScanHome);
+inline constexpr Key kEndKey = Key::Extended(kScanEnd);
+inline constexpr Key kPgUpKey = Key::Extended(kScanPgUp);
+inline constexpr Key kPgDnKey = Key::Extended(kScanPgDn);
+inline constexpr Key kDelKey = Key::Extended(kScanDel);
 
 }  // namespace iondril

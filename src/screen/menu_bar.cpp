@@ -5,7 +5,6 @@
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
-#include "text/text.h"
 
 namespace iondril {
 
@@ -27,10 +26,6 @@ void RecolourBar(Console& con, const MenuBar& bar, int fg, int bg) {
 
 }  // namespace
 
-std::string UpperKey(std::string key) {
-  return UpperCase(key);
-}
-
 void moveMenuBar(Console& con, int step, MenuBar& bar) {
   con.PrintAt(BarRow(bar), bar.pointerCol, bar.normalFg, bar.normalBg, "  ");
   RecolourBar(con, bar, bar.normalFg, bar.normalBg);
@@ -46,26 +41,22 @@ void moveMenuBar(Console& con, int step, MenuBar& bar) {
 }
 
 std::string runMenuBar(Console& con, MenuBar& bar) {
-  const std::string down = ExtendedKey(kScanDown);
-  const std::string up = ExtendedKey(kScanUp);
-  const std::string left = ExtendedKey(kScanLeft);
-  const std::string right = ExtendedKey(kScanRight);
-
   moveMenuBar(con, 0, bar);
   while (true) {
     LockIndicator(con, bar.normalFg, bar.normalBg);
-    const std::string key = UpperKey(con.ReadKey());
-    if (key.size() == 1 && key[0] >= '0' + bar.first && key[0] <= '0' + bar.last) {
-      moveMenuBar(con, key[0] - '0' - bar.choice, bar);
-    } else if (key == down) {
+    const Key key = con.ReadKey().Upper();
+    const std::optional<int> digit = key.Digit();
+    if (digit && *digit >= bar.first && *digit <= bar.last) {
+      moveMenuBar(con, *digit - bar.choice, bar);
+    } else if (key == kDownKey) {
       moveMenuBar(con, 1, bar);
-    } else if (key == up) {
+    } else if (key == kUpKey) {
       moveMenuBar(con, -1, bar);
-    } else if (key == left) {
+    } else if (key == kLeftKey) {
       return kPreviousScreen;
-    } else if (key == std::string(1, kKeyEnter) || key == right || key == "Q") {
-      return key;
-    } else if (key == std::string(1, kKeyEscape)) {
+    } else if (key == kEnterKey || key == kRightKey || key == Key::Character('Q')) {
+      return key.Text();
+    } else if (key == kEscapeKey) {
       moveMenuBar(con, bar.last - bar.choice, bar);
     } else {
       beep(con);

@@ -26,14 +26,15 @@ struct MenuBar {
 void moveMenuBar(Console& con, int step, MenuBar& bar);
 
 // Shows the bar on `choice` and runs it until Enter, the right arrow or "Q"
-// (returned, upper-cased) or the left arrow (returns kPreviousScreen). Digits
-// of first to last jump, the up and down arrows wrap around, Esc jumps to the
-// last line, other keys beep. The lock indicator is refreshed before each wait.
+// (its key text returned) or the left arrow (returns kPreviousScreen). Each
+// key is upper-cased first, an extended key's scan code too (Key::Upper), so
+// Alt+F1, Alt+F9, Alt+F4 and Alt+F6 act as the up, down, left and right
+// arrows. Digits of first to last jump, the up and down arrows wrap around,
+// Esc jumps to the last line, other keys beep. The lock indicator is
+// refreshed before each wait.
 std::string runMenuBar(Console& con, MenuBar& bar);
 
+// The key text of the left arrow in a menu: back to the previous screen.
 inline constexpr const char* kPreviousScreen = "pscrn";
-
-// The key text upper-cased, letter by letter (the scan code of an extended key too).
-std::string UpperKey(std::string key);
 
 }  // namespace iondril

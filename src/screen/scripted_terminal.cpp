@@ -19,7 +19,7 @@ void ScriptedTerminal::Type(const std::string& text) {
 }
 
 void ScriptedTerminal::PressExtended(unsigned char scan) {
-  Press(ExtendedKey(scan));
+  Press(Key::Extended(scan));
 }
 
 void ScriptedTerminal::TypeAhead(const std::vector<std::string>& keys) {

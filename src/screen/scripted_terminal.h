@@ -33,7 +33,8 @@ class ScriptedTerminal : public Terminal {
 
   // --- The script. Each key is pressed when the program next waits (for a key
   // or in a pause); keys of one group are pressed together, as typed ahead. ---
-  void Press(const std::string& key);                    // one key: a character or ExtendedKey()
+  void Press(const std::string& key);                    // one key by its key text
+  void Press(const Key& key) { Press(key.Text()); }      // one key
   void Type(const std::string& text);                    // each character a key of its own
   void PressExtended(unsigned char scan);                // code 0 and the scan code
   void TypeAhead(const std::vector<std::string>& keys);  // keys pressed at the same moment

@@ -14,7 +14,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 constexpr int kName = 1;
@@ -28,20 +28,20 @@ std::vector<std::string> ParseKeys(const std::string& script) {
       {"Esc", "\x1b"},
       {"BkSp", "\b"},
       {"Tab", "\t"},
-      {"Del", Key(kScanDel)},
-      {"Left", Key(kScanLeft)},
-      {"Right", Key(kScanRight)},
-      {"Up", Key(kScanUp)},
-      {"Down", Key(kScanDown)},
-      {"Home", Key(kScanHome)},
-      {"End", Key(kScanEnd)},
-      {"PgUp", Key(kScanPgUp)},
-      {"PgDn", Key(kScanPgDn)},
-      {"Ins", Key(kScanIns)},
-      {"F10", Key(kScanF10)},
-      {"AltF1", Key(kScanAltF1)},
-      {"ShiftF10", Key(kScanShiftF10)},
-      {"CtrlF10", Key(kScanCtrlF10)},
+      {"Del", KeyText(kScanDel)},
+      {"Left", KeyText(kScanLeft)},
+      {"Right", KeyText(kScanRight)},
+      {"Up", KeyText(kScanUp)},
+      {"Down", KeyText(kScanDown)},
+      {"Home", KeyText(kScanHome)},
+      {"End", KeyText(kScanEnd)},
+      {"PgUp", KeyText(kScanPgUp)},
+      {"PgDn", KeyText(kScanPgDn)},
+      {"Ins", KeyText(kScanIns)},
+      {"F10", KeyText(kScanF10)},
+      {"AltF1", KeyText(kScanAltF1)},
+      {"ShiftF10", KeyText(kScanShiftF10)},
+      {"CtrlF10", KeyText(kScanCtrlF10)},
   };
   std::vector<std::string> keys;
   for (size_t i = 0; i < script.size(); ++i) {

@@ -12,7 +12,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 struct ExitRig : Rig {
@@ -33,16 +33,17 @@ TEST(Exit, AnswersToTheQuestion) {
   struct AnswerCase {
     std::string key;
     Next next;
-    std::string left;  // what stays waiting
+    std::optional<Key> left;  // what stays waiting
   };
   const AnswerCase cases[] = {
-      {"y", Next::kEnd, ""},
-      {"Y", Next::kEnd, ""},
-      {"N", Next::kMenus, ""},
-      {"n", Next::kMenus, ""},
-      {"\r", Next::kMenus, ""},
-      {"\x1b", Next::kMenus, ""},
-      {Key(kScanDown), Next::kMenus, "P"},  // no after the code 0; the scan code stays
+      {"y", Next::kEnd, std::nullopt},
+      {"Y", Next::kEnd, std::nullopt},
+      {"N", Next::kMenus, std::nullopt},
+      {"n", Next::kMenus, std::nullopt},
+      {"\r", Next::kMenus, std::nullopt},
+      {"\x1b", Next::kMenus, std::nullopt},
+      // No after the code 0; the scan code stays, a key of its own.
+      {KeyText(kScanDown), Next::kMenus, Key::Character('P')},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE("key " + c.key);
@@ -76,7 +77,7 @@ TEST(Exit, KeysTypedBeforeTheQuestionAreThrownAway) {
   ExitRig rig;
   rig.term.TypeAhead({"x", "y"});
   rig.term.Press("n");
-  EXPECT_EQ(rig.con.ReadKey(), "x");  // "y" is waiting when the question comes up
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));  // "y" is waiting when the question comes up
   EXPECT_EQ(rig.Exit(), Next::kMenus);
 }
 

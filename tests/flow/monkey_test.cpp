@@ -14,7 +14,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 constexpr long kKeysPerSeed = 100'000;
@@ -42,22 +42,22 @@ std::vector<WeightedKey> KeyMix() {
       {")", 3},
       {"[", 1},
       {">", 1},
-      {Key(kScanUp), 12},
-      {Key(kScanDown), 12},
-      {Key(kScanLeft), 10},
-      {Key(kScanRight), 14},
-      {Key(kScanDel), 4},
-      {Key(kScanF1), 3},
-      {Key(kScanF2), 3},
-      {Key(kScanF3), 3},
-      {Key(kScanF4), 2},
-      {Key(kScanF5), 2},
-      {Key(kScanPgDn), 2},
-      {Key(kScanPgUp), 2},
-      {Key(kScanHome), 1},
-      {Key(kScanEnd), 1},
-      {Key(kScanShiftF10), 1},
-      {Key(kScanCtrlF10), 4},
+      {KeyText(kScanUp), 12},
+      {KeyText(kScanDown), 12},
+      {KeyText(kScanLeft), 10},
+      {KeyText(kScanRight), 14},
+      {KeyText(kScanDel), 4},
+      {KeyText(kScanF1), 3},
+      {KeyText(kScanF2), 3},
+      {KeyText(kScanF3), 3},
+      {KeyText(kScanF4), 2},
+      {KeyText(kScanF5), 2},
+      {KeyText(kScanPgDn), 2},
+      {KeyText(kScanPgUp), 2},
+      {KeyText(kScanHome), 1},
+      {KeyText(kScanEnd), 1},
+      {KeyText(kScanShiftF10), 1},
+      {KeyText(kScanCtrlF10), 4},
   };
   for (char c = 'a'; c <= 'z'; ++c) mix.push_back({std::string(1, c), 2});
   for (char c = 'A'; c <= 'Z'; ++c) mix.push_back({std::string(1, c), 2});
@@ -66,7 +66,8 @@ std::vector<WeightedKey> KeyMix() {
     if (code == '\r') continue;
     mix.push_back({std::string(1, static_cast<char>(code)), 1});
   }
-  for (int scan = 1; scan < 140; ++scan) mix.push_back({Key(static_cast<unsigned char>(scan)), 1});
+  for (int scan = 1; scan < 140; ++scan)
+    mix.push_back({KeyText(static_cast<unsigned char>(scan)), 1});
   return mix;
 }
 

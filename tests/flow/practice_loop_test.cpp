@@ -16,7 +16,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Line;
 using testing::Rig;
 using testing::Shown;
@@ -105,13 +105,13 @@ class PracticeTest : public ::testing::Test {
   static std::string NamedKey(const std::string& name) {
     if (name == "Esc") return "\x1b";
     if (name == "BkSp") return "\b";
-    if (name == "Left") return Key(kScanLeft);
-    if (name == "F1") return Key(kScanF1);
-    if (name == "F2") return Key(kScanF2);
-    if (name == "F3") return Key(kScanF3);
-    if (name == "F4") return Key(kScanF4);
-    if (name == "F5") return Key(kScanF5);
-    if (name == "CtrlF10") return Key(kScanCtrlF10);
+    if (name == "Left") return KeyText(kScanLeft);
+    if (name == "F1") return KeyText(kScanF1);
+    if (name == "F2") return KeyText(kScanF2);
+    if (name == "F3") return KeyText(kScanF3);
+    if (name == "F4") return KeyText(kScanF4);
+    if (name == "F5") return KeyText(kScanF5);
+    if (name == "CtrlF10") return KeyText(kScanCtrlF10);
     ADD_FAILURE() << "no key " << name;
     return "";
   }

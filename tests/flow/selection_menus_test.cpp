@@ -11,12 +11,12 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 const std::string kEnter = "\r";
-const std::string kLeft = Key(kScanLeft);
-const std::string kDown = Key(kScanDown);
+const std::string kLeft = KeyText(kScanLeft);
+const std::string kDown = KeyText(kScanDown);
 
 struct MenuRig : Rig {
   MenuRig() { LoadData(); }
@@ -65,7 +65,7 @@ TEST(SelectionMenus, WalksThroughTheChain) {
        0},
       {"MULTI with digits and the right arrow",
        first,
-       {"2", kEnter, "4", Key(kScanRight), "6", kEnter, "3", kEnter, "7", kEnter},
+       {"2", kEnter, "4", KeyText(kScanRight), "6", kEnter, "3", kEnter, "7", kEnter},
        Next::kSet,
        2,
        4,
@@ -197,7 +197,7 @@ TEST(SelectionMenus, WalksThroughTheChain) {
        1},
       {"with the quiz on the bar wraps over three lines",
        first,
-       {kEnter, kEnter, "q", Key(kScanUp), kEnter, kEnter},
+       {kEnter, kEnter, "q", KeyText(kScanUp), kEnter, kEnter},
        Next::kSet,
        1,
        3,
@@ -241,7 +241,7 @@ TEST(SelectionMenus, WalksThroughTheChain) {
        0},
       {"the count field: up from 10 and a letter",
        first,
-       {kEnter, kEnter, kEnter, Key(kScanUp), "x", kEnter},
+       {kEnter, kEnter, kEnter, KeyText(kScanUp), "x", kEnter},
        Next::kSet,
        1,
        3,
@@ -252,7 +252,7 @@ TEST(SelectionMenus, WalksThroughTheChain) {
        1},
       {"the count field is not upper-cased: Alt+F9 beeps",
        first,
-       {kEnter, kEnter, kEnter, "5", Key(kScanAltF1 + 8), Key(kScanRight)},
+       {kEnter, kEnter, kEnter, "5", KeyText(kScanAltF1 + 8), KeyText(kScanRight)},
        Next::kSet,
        1,
        3,
@@ -287,22 +287,22 @@ TEST(SelectionMenus, WalksThroughTheChain) {
 TEST(SelectionMenus, CountKeysWrapAround) {
   struct CountCase {
     int count;
-    std::string key;
+    Key key;
     std::optional<int> next;
   };
   const CountCase cases[] = {
-      {10, Key(kScanUp), 1},
-      {1, Key(kScanDown), 10},
-      {5, Key(kScanUp), 6},
-      {5, Key(kScanDown), 4},
-      {4, "0", 10},
-      {4, "7", 7},
-      {4, "1", 1},
-      {4, "x", std::nullopt},
-      {4, Key(kScanAltF1 + 7), std::nullopt},
+      {10, kUpKey, 1},
+      {1, kDownKey, 10},
+      {5, kUpKey, 6},
+      {5, kDownKey, 4},
+      {4, Key::Character('0'), 10},
+      {4, Key::Character('7'), 7},
+      {4, Key::Character('1'), 1},
+      {4, Key::Character('x'), std::nullopt},
+      {4, Key::Extended(kScanAltF1 + 7), std::nullopt},
   };
   for (const CountCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " and key " + c.key);
+    SCOPED_TRACE(std::to_string(c.count) + " and key " + c.key.Text());
     EXPECT_EQ(NextCount(c.count, c.key), c.next);
   }
   EXPECT_EQ(CountText(5), " 5 ");
@@ -435,7 +435,7 @@ TEST(SelectionMenus, CountFieldBesideTheChosenMix) {
   EXPECT_EQ(rig.At(20, 76).bg, kCyan);
 
   MenuRig up;
-  ASSERT_FALSE(up.Walk({kEnter, kEnter, kEnter, Key(kScanUp)}));
+  ASSERT_FALSE(up.Walk({kEnter, kEnter, kEnter, KeyText(kScanUp)}));
   EXPECT_EQ(up.Text(16, 71, 7), "   1  │");  // mix 1: the window's middle row is 16
   EXPECT_EQ(up.At(16, 72).bg, kRed);
 }

@@ -11,7 +11,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 struct ResultsRig : Rig {
@@ -68,7 +68,7 @@ TEST(SetResults, EndOfPracticeSetOffersOrForcesTheReview) {
       {20, 10, "n", false},
       {19, 10, "n", true},
       {0, 1, "n", true},
-      {25, 10, Key(kScanDown), false},
+      {25, 10, KeyText(kScanDown), false},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.marks) + "/" + std::to_string(4 * c.count) + " key " + c.key);
@@ -107,7 +107,7 @@ TEST(SetResults, ReviewPromptIgnoresKeysTypedBefore) {
   rig.s.ledger.totalMarks = 30;
   rig.term.TypeAhead({"x", "y"});
   rig.term.Press("n");
-  EXPECT_EQ(rig.con.ReadKey(), "x");  // "y" is waiting when the set ends
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));  // "y" is waiting when the set ends
   Next next = Next::kEnd;
   ASSERT_FALSE(rig.Run([&] { next = EndOfSet(rig.s); }));
   EXPECT_EQ(next, Next::kMenus);
@@ -130,7 +130,8 @@ TEST(SetResults, QuizPauseWaitsForSpaceOrEsc) {
   const PauseCase cases[] = {
       {{" "}, true},
       {{"\x1b"}, false},
-      {{"a", "\r", Key(kScanDown), Key(32) /* Alt+D: its scan code is a blank */, " "}, true},
+      {{"a", "\r", KeyText(kScanDown), KeyText(32) /* Alt+D: its scan code is a blank */, " "},
+       true},
       {{"q", "\x1b"}, false},
   };
   for (const PauseCase& c : cases) {
@@ -147,7 +148,7 @@ TEST(SetResults, QuizPauseWaitsForSpaceOrEsc) {
 TEST(SetResults, QuizPauseWindowAndDrainedKeys) {
   ResultsRig rig(2, true);
   rig.term.TypeAhead({"x", "\x1b"});
-  EXPECT_EQ(rig.con.ReadKey(), "x");  // Esc is waiting when the pause starts
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));  // Esc is waiting when the pause starts
   ASSERT_TRUE(rig.Run([&] { QuizPause(rig.s); }));
   EXPECT_EQ(rig.Text(8, 12, 40), "┌──────────────────────────────────────┐");
   EXPECT_EQ(rig.Text(9, 12, 40), "│Take a few moments to WRITE the answer│");
@@ -247,7 +248,7 @@ TEST(ReviewList, PrintingRedrawsInTwoLineModeOnce) {
   const PrintCase cases[] = {
       {"font mode, p twice", true, {"p", "p"}, 0},
       {"two-line mode, p", false, {"p"}, 0},
-      {"capital P and other keys beep", true, {"P", "x", Key(kScanAltF1 + 8)}, 3},
+      {"capital P and other keys beep", true, {"P", "x", KeyText(kScanAltF1 + 8)}, 3},
   };
   for (const PrintCase& c : cases) {
     SCOPED_TRACE(c.what);

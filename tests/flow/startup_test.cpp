@@ -8,7 +8,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 struct TailCase {

@@ -14,7 +14,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Repeat;
 using testing::Rig;
 
@@ -42,24 +42,24 @@ struct PagerCase {
 TEST(InstructionPager, Keys) {
   const std::string enter = "\r", esc = "\x1b";
   const PagerCase cases[] = {
-      {"down", 8, 0, {Key(kScanDown)}, 1, 0, false},
-      {"up", 8, 5, {Key(kScanUp)}, 4, 0, false},
-      {"up at the start beeps", 8, 0, {Key(kScanUp)}, 0, 1, false},
-      {"down at the end beeps", 8, 41, {Key(kScanDown)}, 41, 1, false},
-      {"page down", 8, 3, {Key(kScanPgDn)}, 11, 0, false},
-      {"page down cut at the end", 8, 38, {Key(kScanPgDn)}, 41, 1, false},
-      {"page down on the last screen", 8, 41, {Key(kScanPgDn)}, 41, 1, false},
-      {"page up", 8, 20, {Key(kScanPgUp)}, 12, 0, false},
-      {"page up cut at the start", 8, 5, {Key(kScanPgUp)}, 0, 1, false},
-      {"page up on the first screen", 8, 0, {Key(kScanPgUp)}, 0, 1, false},
-      {"home", 8, 20, {Key(kScanHome)}, 0, 0, false},
-      {"home at the start beeps", 8, 0, {Key(kScanHome)}, 0, 1, false},
-      {"end", 8, 3, {Key(kScanEnd)}, 41, 0, false},
-      {"end at the end beeps", 8, 41, {Key(kScanEnd)}, 41, 1, false},
+      {"down", 8, 0, {KeyText(kScanDown)}, 1, 0, false},
+      {"up", 8, 5, {KeyText(kScanUp)}, 4, 0, false},
+      {"up at the start beeps", 8, 0, {KeyText(kScanUp)}, 0, 1, false},
+      {"down at the end beeps", 8, 41, {KeyText(kScanDown)}, 41, 1, false},
+      {"page down", 8, 3, {KeyText(kScanPgDn)}, 11, 0, false},
+      {"page down cut at the end", 8, 38, {KeyText(kScanPgDn)}, 41, 1, false},
+      {"page down on the last screen", 8, 41, {KeyText(kScanPgDn)}, 41, 1, false},
+      {"page up", 8, 20, {KeyText(kScanPgUp)}, 12, 0, false},
+      {"page up cut at the start", 8, 5, {KeyText(kScanPgUp)}, 0, 1, false},
+      {"page up on the first screen", 8, 0, {KeyText(kScanPgUp)}, 0, 1, false},
+      {"home", 8, 20, {KeyText(kScanHome)}, 0, 0, false},
+      {"home at the start beeps", 8, 0, {KeyText(kScanHome)}, 0, 1, false},
+      {"end", 8, 3, {KeyText(kScanEnd)}, 41, 0, false},
+      {"end at the end beeps", 8, 41, {KeyText(kScanEnd)}, 41, 1, false},
       {"digit 0 goes to the start", 8, 27, {"0"}, 0, 0, false},
       {"digit 3 goes to entry 3 x page", 8, 0, {"3"}, 24, 0, false},
       {"digit 9 past the end", 19, 0, {"9"}, 30, 1, false},
-      {"other keys beep", 8, 10, {"x", Key(kScanF1), " "}, 10, 3, false},
+      {"other keys beep", 8, 10, {"x", KeyText(kScanF1), " "}, 10, 3, false},
       {"a view opened past the end is cut", 19, 45, {}, 30, 1, false},
       // The exit keys leave once the view starts at entry `page` or later;
       // before that they first move it on to entry `page`.
@@ -68,10 +68,10 @@ TEST(InstructionPager, Keys) {
       {"enter within the first page", 8, 7, {enter}, 8, 0, false},
       {"enter from entry page", 8, 8, {enter}, 8, 0, true},
       {"esc", 8, 20, {esc}, 20, 0, true},
-      {"left arrow", 8, 20, {Key(kScanLeft)}, 20, 0, true},
-      {"right arrow", 8, 20, {Key(kScanRight)}, 20, 0, true},
-      {"F5", 8, 20, {Key(kScanF5)}, 20, 0, true},
-      {"moves then exit", 8, 0, {Key(kScanPgDn), Key(kScanDown), esc}, 9, 0, true},
+      {"left arrow", 8, 20, {KeyText(kScanLeft)}, 20, 0, true},
+      {"right arrow", 8, 20, {KeyText(kScanRight)}, 20, 0, true},
+      {"F5", 8, 20, {KeyText(kScanF5)}, 20, 0, true},
+      {"moves then exit", 8, 0, {KeyText(kScanPgDn), KeyText(kScanDown), esc}, 9, 0, true},
   };
   for (const PagerCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,8 +110,8 @@ TEST(InstructionsScreen, WindowAndPositionKeptForTheF5Window) {
   rig.LoadData(true);
   NumberedText(rig, 50);
   rig.term.SetLockState({true, false});
-  rig.term.Press(Key(kScanPgDn));
-  rig.term.Press(Key(kScanDown));
+  rig.term.Press(KeyText(kScanPgDn));
+  rig.term.Press(KeyText(kScanDown));
   rig.term.Press("\r");
   ASSERT_FALSE(rig.Run([&] { ShowInstructionsScreen(rig.s); }));
 
@@ -133,7 +133,7 @@ TEST(InstructionsScreen, WindowAndPositionKeptForTheF5Window) {
 
   // The F5 window's pager opens where the student stopped, and keeps the
   // place it is left at.
-  rig.term.Press(Key(kScanDown));
+  rig.term.Press(KeyText(kScanDown));
   rig.term.Press("\x1b");
   int step = 0;
   ASSERT_FALSE(rig.Run([&] {
@@ -258,8 +258,11 @@ TEST(InstructionText, HelpKeyParagraphsMatchTheWindows) {
 
   // Every key that the F5 paragraph names as the way out leaves the window.
   const std::pair<const char*, std::string> exits[] = {
-      {"F5", Key(kScanF5)},     {"<ENTER>", "\r"},          {"<Esc>", "\x1b"},
-      {"left", Key(kScanLeft)}, {"right", Key(kScanRight)},
+      {"F5", KeyText(kScanF5)},
+      {"<ENTER>", "\r"},
+      {"<Esc>", "\x1b"},
+      {"left", KeyText(kScanLeft)},
+      {"right", KeyText(kScanRight)},
   };
   const std::string f5 = Paragraph(text, "F5");
   for (const auto& [name, key] : exits) {

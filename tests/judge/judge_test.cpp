@@ -16,7 +16,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Line;
 using testing::Rig;
 using testing::Shown;
@@ -217,7 +217,7 @@ TEST_F(JudgeTest, KeyThatEndsThePauseStaysForTheNextReader) {
   rig.s.question.answer = "ferric sulfate";
   ASSERT_FALSE(With("x", [&] { ShowRightAnswer(rig.s); }));
   EXPECT_EQ(rig.term.Clock(), 0.0);
-  EXPECT_EQ(rig.con.PollKey(), "x");
+  EXPECT_EQ(rig.con.PollKey(), Key::Character('x'));
 }
 
 TEST_F(JudgeTest, FirstWrongAnswerShowsTheAnalysisUntilEnter) {

@@ -8,27 +8,28 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 TEST(Console, ExtendedKeysArriveWholeFromPollAndInTwoFromWait) {
   Rig rig;
   rig.term.PressExtended(kScanUp);
   rig.term.PressExtended(kScanDown);
-  EXPECT_EQ(rig.con.ReadKey(), Key(kScanUp));
+  EXPECT_EQ(rig.con.ReadKey(), kUpKey);
   EXPECT_EQ(rig.con.WaitKey(), '\0');
-  EXPECT_EQ(rig.con.PollKey(), "P");  // the scan code left waiting is a key of its own
-  EXPECT_EQ(rig.con.PollKey(), "");
+  EXPECT_EQ(rig.con.PollKey(),
+            Key::Character('P'));  // the scan code left waiting is a key of its own
+  EXPECT_EQ(rig.con.PollKey(), std::nullopt);
 }
 
 TEST(Console, PollOnlySeesKeysAlreadyTyped) {
   Rig rig;
   rig.term.TypeAhead({"a", "b"});
   rig.term.Type("c");
-  EXPECT_EQ(rig.con.ReadKey(), "a");
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('a'));
   rig.con.DrainKeys();  // throws away "b", which was typed with "a"
-  EXPECT_EQ(rig.con.PollKey(), "");
-  EXPECT_EQ(rig.con.ReadKey(), "c");
+  EXPECT_EQ(rig.con.PollKey(), std::nullopt);
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('c'));
 }
 
 TEST(Console, APauseEndsOnANewKeyWhichStaysWaiting) {
@@ -36,7 +37,7 @@ TEST(Console, APauseEndsOnANewKeyWhichStaysWaiting) {
   rig.term.Type("x");
   rig.con.SleepSeconds(2);
   EXPECT_EQ(rig.term.Clock(), 0);
-  EXPECT_EQ(rig.con.PollKey(), "x");
+  EXPECT_EQ(rig.con.PollKey(), Key::Character('x'));
   rig.con.SleepSeconds(3);
   EXPECT_EQ(rig.term.Clock(), 3);
 }
@@ -44,10 +45,10 @@ TEST(Console, APauseEndsOnANewKeyWhichStaysWaiting) {
 TEST(Console, AKeyTypedBeforeAPauseDoesNotShortenIt) {
   Rig rig;
   rig.term.TypeAhead({"a", "b"});
-  EXPECT_EQ(rig.con.ReadKey(), "a");
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('a'));
   rig.con.SleepSeconds(3);  // "b" is waiting already
   EXPECT_EQ(rig.term.Clock(), 3);
-  EXPECT_EQ(rig.con.PollKey(), "b");
+  EXPECT_EQ(rig.con.PollKey(), Key::Character('b'));
 }
 
 TEST(Console, CommandLineIsUpperCasedWithoutLeadingBlanks) {
@@ -72,15 +73,15 @@ TEST(Console, PrintScreenWhileAllowedSavesTheScreenInsteadOfArriving) {
   Rig rig;
   rig.con.PrintAt(3, 5, 7, 1, "shown");
   rig.term.Type("\x10x");
-  EXPECT_EQ(rig.con.ReadKey(), "x");
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));
   ASSERT_EQ(rig.term.SavedScreens().size(), 1u);
   EXPECT_EQ(rig.term.SavedScreens()[0].RowText(3).substr(4, 5), "shown");
   EXPECT_EQ(rig.term.Beeps(), 0);
 
   rig.term.Type("\x10");  // polled: nothing else is waiting
-  EXPECT_EQ(rig.con.PollKey(), "");
+  EXPECT_EQ(rig.con.PollKey(), std::nullopt);
   rig.term.Type("y");
-  EXPECT_EQ(rig.con.ReadKey(), "y");
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('y'));
   EXPECT_EQ(rig.term.SavedScreens().size(), 2u);
 }
 
@@ -88,7 +89,7 @@ TEST(Console, PrintScreenWhileBlockedIsAnOrdinaryKey) {
   Rig rig;
   rig.con.SetPrintScreenEnabled(false);
   rig.term.Type("\x10");
-  EXPECT_EQ(rig.con.ReadKey(), "\x10");
+  EXPECT_EQ(rig.con.ReadKey(), kPrintScreenKey);
   EXPECT_TRUE(rig.term.SavedScreens().empty());
 }
 
@@ -96,7 +97,7 @@ TEST(Console, AScreenThatCannotBeSavedBeeps) {
   Rig rig;
   rig.term.SetSaveWorks(false);
   rig.term.Type("\x10z");
-  EXPECT_EQ(rig.con.ReadKey(), "z");
+  EXPECT_EQ(rig.con.ReadKey(), Key::Character('z'));
   EXPECT_EQ(rig.term.Beeps(), 1);
 }
 
@@ -121,7 +122,7 @@ TEST(Console, WaitingWithNoKeysLeftEndsAScriptedRun) {
 TEST(Console, AWaitThatSpinsIsCaught) {
   Rig rig;
   EXPECT_THROW(rig.Run([&] {
-    while (rig.con.PollKey().empty()) {
+    while (!rig.con.PollKey()) {
     }
   }),
                SpinDetected);

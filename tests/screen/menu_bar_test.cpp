@@ -11,7 +11,7 @@
 namespace iondril {
 namespace {
 
-using testing::Key;
+using testing::KeyText;
 using testing::Rig;
 
 // A four-line menu in a brown window: lines on rows 4, 6, 8 and 10 from column
@@ -48,21 +48,26 @@ struct BarCase {
 
 TEST(MenuBar, KeysMoveAndEndTheBar) {
   const std::string enter = "\r";
-  const std::string right = Key(kScanRight);
+  const std::string right = KeyText(kScanRight);
   const BarCase cases[] = {
-      {"down twice from 3 wraps to 1", 3, {Key(kScanDown), Key(kScanDown), enter}, 1, enter, 0},
-      {"up from 1 wraps to 4", 1, {Key(kScanUp), enter}, 4, enter, 0},
+      {"down twice from 3 wraps to 1",
+       3,
+       {KeyText(kScanDown), KeyText(kScanDown), enter},
+       1,
+       enter,
+       0},
+      {"up from 1 wraps to 4", 1, {KeyText(kScanUp), enter}, 4, enter, 0},
       {"a digit jumps without ending", 1, {"3", right}, 3, right, 0},
       {"digits outside the lines beep", 2, {"5", "0", enter}, 2, enter, 2},
-      {"other keys beep", 2, {"x", Key(kScanF1), "\t", enter}, 2, enter, 3},
-      {"the left arrow means the previous screen", 2, {Key(kScanLeft)}, 2, "pscrn", 0},
+      {"other keys beep", 2, {"x", KeyText(kScanF1), "\t", enter}, 2, enter, 3},
+      {"the left arrow means the previous screen", 2, {KeyText(kScanLeft)}, 2, "pscrn", 0},
       {"Q ends the bar", 2, {"Q"}, 2, "Q", 0},
       {"q is upper-cased", 4, {"q"}, 4, "Q", 0},
       {"Esc jumps to the last line, Enter chooses it", 1, {"\x1b", enter}, 4, enter, 0},
-      {"Alt+F1 moves up", 2, {Key(kScanAltF1), enter}, 1, enter, 0},
-      {"Alt+F9 moves down", 2, {Key(kScanAltF1 + 8), enter}, 3, enter, 0},
-      {"Alt+F4 is the left arrow", 3, {Key(kScanAltF1 + 3)}, 3, "pscrn", 0},
-      {"Alt+F6 is the right arrow", 3, {Key(kScanAltF1 + 5)}, 3, right, 0},
+      {"Alt+F1 moves up", 2, {KeyText(kScanAltF1), enter}, 1, enter, 0},
+      {"Alt+F9 moves down", 2, {KeyText(kScanAltF1 + 8), enter}, 3, enter, 0},
+      {"Alt+F4 is the left arrow", 3, {KeyText(kScanAltF1 + 3)}, 3, "pscrn", 0},
+      {"Alt+F6 is the right arrow", 3, {KeyText(kScanAltF1 + 5)}, 3, right, 0},
   };
   for (const BarCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 // for the 80x25 cells.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "chem/ion_tables.h"
@@ -59,9 +60,21 @@ inline std::string Line(int count) {
   return line;
 }
 
-// A key text for a scan code (code 0 and the scan code).
-inline std::string Key(unsigned char scan) {
-  return ExtendedKey(scan);
+// The key text of an extended key: code 0 and the scan code.
+inline std::string KeyText(unsigned char scan) {
+  return iondril::Key::Extended(scan).Text();
 }
 
 }  // namespace iondril::testing
+
+namespace iondril {
+
+// How a failing test shows a key: its character, or its scan code.
+inline void PrintTo(const Key& key, std::ostream* os) {
+  if (key.IsExtended())
+    *os << "extended key " << static_cast<int>(key.ScanCode());
+  else
+    *os << "key " << static_cast<int>(static_cast<unsigned char>(key.Code()));
+}
+
+}  // namespace iondril
