@@ -66,7 +66,7 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
   s.ledger.asked = 1;
   GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
-  s.question.direction = 1;
+  s.question.direction = Direction::kNameAsked;
   PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
   const QuestionRecord question = s.question;
   for (auto _ : state) {

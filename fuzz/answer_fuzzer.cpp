@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const RandomDraw draw = [&] { return random.Next(); };
   GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
   ChooseDirection(s.question, s.settings, draw);
-  if (s.question.direction == 1) {
+  if (s.question.direction == Direction::kNameAsked) {
     PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
   } else {
     PrepareFormulaQuestion(s.question, s.ledger, s.settings, s.ions, draw);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.window.col = 11;
   for (int i = 0; i < 4; ++i) term.Press("\r");
   try {
-    if (s.question.direction == 1)
+    if (s.question.direction == Direction::kNameAsked)
       JudgeNameAnswer(s);
     else
       JudgeFormulaAnswer(s);

@@ -137,13 +137,13 @@ void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
                      const RandomDraw& random) {
   switch (settings.mix) {
     case 2:
-      q.direction = 1;
+      q.direction = Direction::kNameAsked;
       break;
     case 3:
-      q.direction = 2;
+      q.direction = Direction::kFormulaAsked;
       break;
     default:
-      q.direction = Int(2 * random() + 1);
+      q.direction = Int(2 * random() + 1) == 1 ? Direction::kNameAsked : Direction::kFormulaAsked;
   }
 }
 
@@ -177,7 +177,7 @@ void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const Selectio
 void PrepareQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                      const IonTables& ions, const RandomDraw& random) {
   ChooseDirection(q, settings, random);
-  if (q.direction == 1)
+  if (q.direction == Direction::kNameAsked)
     PrepareNameQuestion(q, ledger, settings, ions);
   else
     PrepareFormulaQuestion(q, ledger, settings, ions, random);

@@ -22,7 +22,7 @@ void StartSetRecord(SetLedger& ledger, QuestionRecord& q);
 void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                       const IonTables& ions, const RandomDraw& random);
 
-// Sets q.direction from MIX: 1 the NAME is asked, 2 the FORMULA is asked.
+// Sets q.direction from MIX: the NAME or the FORMULA asked, or either at random.
 void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
                      const RandomDraw& random);
 

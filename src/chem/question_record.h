@@ -6,6 +6,12 @@
 
 namespace iondril {
 
+// Which answer a question asks for.
+enum class Direction {
+  kNameAsked = 1,     // the formula is shown
+  kFormulaAsked = 2,  // a name is shown
+};
+
 struct QuestionRecord {
   int number = 0;
   std::string numberText;
@@ -27,7 +33,7 @@ struct QuestionRecord {
   std::array<std::string, 4> names;     // 0 Stock, 1/2 OUS/IC, 3 alternate
   std::array<std::string, 4> accepted;  // "" means no answer in that slot
   int shownName = 0;
-  int direction = 1;  // 1 the NAME is asked; 2 the FORMULA is asked
+  Direction direction = Direction::kNameAsked;
 
   std::string answer;
   int editPosition = 0;

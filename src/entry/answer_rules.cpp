@@ -11,9 +11,6 @@ namespace iondril {
 
 namespace {
 
-constexpr int kNameAsked = 1;
-constexpr int kFormulaAsked = 2;
-
 EditorAction Refused() {
   return {EditorKey::kRefused, ""};
 }
@@ -70,24 +67,24 @@ std::string AnswerState::RightPart() const {
   return answer.substr(LeftPart().size());
 }
 
-EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, int direction) {
+EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, Direction direction) {
   if (key.IsExtended()) return ClassifyExtendedKey(key.ScanCode(), state);
 
   const char ch = key.Code();
   const std::string typed(1, ch);
   const bool empty = state.answer.empty();
   if (ch >= 'A' && ch <= 'Z') {
-    if (direction == kNameAsked && empty) return {EditorKey::kCapitalMessage, ""};
+    if (direction == Direction::kNameAsked && empty) return {EditorKey::kCapitalMessage, ""};
     return Insert(typed);
   }
   if (ch >= 'a' && ch <= 'z') {
-    if (direction == kFormulaAsked && empty) return {EditorKey::kSmallMessage, ""};
+    if (direction == Direction::kFormulaAsked && empty) return {EditorKey::kSmallMessage, ""};
     return Insert(typed);
   }
   if (ch >= '1' && ch <= '9') {
     if (empty) return Refused();
     std::string text = typed;
-    if (direction == kNameAsked) MakeRomanNumeral(text);
+    if (direction == Direction::kNameAsked) MakeRomanNumeral(text);
     return Insert(text);
   }
   switch (ch) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chem/question_record.h"
 #include "screen/key.h"
 
 namespace iondril {
@@ -49,10 +50,9 @@ struct EditorAction {
   std::string text;  // kInsert: what goes in at the cursor
 };
 
-// What `key` does to `state` when a NAME (direction 1) or a FORMULA (direction
-// 2) is typed. A digit in a NAME becomes its bracketed Roman numeral, every
-// bracket a parenthesis, Esc "EXIT".
-EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, int direction);
+// What `key` does to `state` when a NAME or a FORMULA is typed. A digit in a
+// NAME becomes its bracketed Roman numeral, every bracket a parenthesis, Esc "EXIT".
+EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, Direction direction);
 
 // Whether `text` can be inserted without the answer passing 40 characters.
 bool FitsAnswer(const AnswerState& state, const std::string& text);

@@ -19,7 +19,6 @@ namespace iondril {
 
 namespace {
 
-constexpr int kFormulaAsked = 2;
 constexpr int kMessageClearWidth = 36;
 
 // One call of the editor: the answer line at row Y + 5 from column X + 2.
@@ -224,7 +223,7 @@ void Editor::CaseMessage(bool capital) {
 
 // Ctrl+F10 on an empty answer: the expected answer is filled in.
 std::optional<EditorEnd> Editor::FillExpected() {
-  state_.answer = q_.direction == kFormulaAsked ? q_.formula : q_.accepted[0];
+  state_.answer = q_.direction == Direction::kFormulaAsked ? q_.formula : q_.accepted[0];
   state_.rightCount = 0;
   con_.Locate(row_, col_);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);

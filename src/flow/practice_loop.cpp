@@ -18,7 +18,6 @@ namespace iondril {
 
 namespace {
 
-constexpr int kNameAsked = 1;
 constexpr int kFullMark = 4;
 
 void DrawKeyLegend(Session& s) {
@@ -34,7 +33,7 @@ void DrawKeyLegend(Session& s) {
 void ShowQuestion(Session& s) {
   Console& con = s.con;
   const QuestionRecord& q = s.question;
-  const bool name = q.direction == kNameAsked;
+  const bool name = q.direction == Direction::kNameAsked;
   con.PrintAt(3, 12, s.palette.normalFg, s.palette.normalBg, q.numberText + ". Type the ");
   con.SetColor(kBrightWhite, s.palette.normalBg);
   con.Print(name ? "NAME" : "FORMULA");
@@ -54,7 +53,7 @@ void ShowQuestion(Session& s) {
 // when the answer ended in "EXIT".
 bool AnswerOnce(Session& s) {
   if (ResponseEditor(s) == EditorEnd::kExit) return false;
-  if (s.question.direction == kNameAsked)
+  if (s.question.direction == Direction::kNameAsked)
     JudgeNameAnswer(s);
   else
     JudgeFormulaAnswer(s);

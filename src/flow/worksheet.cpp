@@ -11,8 +11,6 @@ namespace iondril {
 
 namespace {
 
-constexpr int kNameAsked = 1;
-
 // A run of a chemical text: on the line, lowered (subscript) or raised (charge).
 enum class Level { kLine, kLow, kHigh };
 
@@ -122,7 +120,7 @@ size_t Columns(const std::string& text) {
 // Whether the question shows a formula (and the answers are names) or a name
 // (and the answer is a formula).
 bool ShowsFormula(const WorksheetQuestion& q) {
-  return q.record.direction == kNameAsked;
+  return q.record.direction == Direction::kNameAsked;
 }
 
 struct Selection {

@@ -57,7 +57,8 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
 
   std::string roman;
   SpecialHelpLines lines;
-  const bool weakStudent = s.ledger.successRatio < 0.7f && q.direction == 1 && twoStates;
+  const bool weakStudent =
+      s.ledger.successRatio < 0.7f && q.direction == Direction::kNameAsked && twoStates;
   if (weakStudent) {
     const int type = s.settings.questionType;
     if (type >= 1 && type <= 4) {

@@ -21,7 +21,7 @@ AnalysisReport ComposeAnalysis(QuestionRecord& q, const IonTables& ions,
                                const AnalysisSettings& settings) {
   AnalysisReport report;
   AnswerParts& parts = report.parts;
-  const bool nameAnswer = q.direction != 2;
+  const bool nameAnswer = q.direction == Direction::kNameAsked;
   if (nameAnswer)
     ParseNameAnswer(q, ions, settings.questionType, parts);
   else

@@ -31,7 +31,7 @@ struct AnalysisSettings {
   std::string upMarker;
 };
 
-// Reads q.answer by q.direction (1 NAME, 2 FORMULA), chooses the rule list and
+// Reads q.answer as a NAME or a FORMULA by q.direction, chooses the rule list and
 // collects its first five messages; removes a trailing "*" from the answer.
 AnalysisReport ComposeAnalysis(QuestionRecord& q, const IonTables& ions,
                                const AnalysisSettings& settings);

@@ -19,7 +19,6 @@ namespace iondril {
 
 namespace {
 
-constexpr int kNameAsked = 1;
 constexpr int kRightBoxCol = 30;
 constexpr int kRightBoxInner = 17;
 constexpr int kSecondTryRow = 6;
@@ -100,7 +99,7 @@ void HandleFirstWrongAnswer(Session& s) {
 }
 
 void DrawCorrectAnswerWindow(Session& s) {
-  const bool name = s.question.direction == kNameAsked;
+  const bool name = s.question.direction == Direction::kNameAsked;
   WindowSpec spec = StudyWindow(s);
   spec.title = {" The ", name ? "NAME" : "FORMULA", " should have been: "};
   spec.row = 13;

@@ -160,7 +160,7 @@ SetLedger RunCheckedSet(const SelectionSettings& settings, unsigned seed, int co
     EXPECT_EQ(ledger.anionsUsed, before.anionsUsed + t.negative[q.negativeIndex].formula);
     EXPECT_FALSE(q.names[0].empty());
     ChooseDirection(q, settings, random);
-    if (q.direction == 1)
+    if (q.direction == Direction::kNameAsked)
       PrepareNameQuestion(q, ledger, settings, t);
     else
       PrepareFormulaQuestion(q, ledger, settings, t, random);
@@ -379,17 +379,17 @@ TEST(ChooseDirection, ByMix) {
   SeededDraw draw(5);
   const RandomDraw random = std::ref(draw);
   QuestionRecord q;
-  std::map<int, int> seen;
+  std::map<Direction, int> seen;
   for (int k = 0; k < 4000; ++k) {
     ChooseDirection(q, Settings(1, 1, 1, 1), random);
     ++seen[q.direction];
   }
   EXPECT_EQ(seen.size(), 2u);
-  EXPECT_NEAR(seen[1] / 4000.0, 0.5, 0.03);
+  EXPECT_NEAR(seen[Direction::kNameAsked] / 4000.0, 0.5, 0.03);
   ChooseDirection(q, Settings(1, 1, 1, 2), random);
-  EXPECT_EQ(q.direction, 1);
+  EXPECT_EQ(q.direction, Direction::kNameAsked);
   ChooseDirection(q, Settings(1, 1, 1, 3), random);
-  EXPECT_EQ(q.direction, 2);
+  EXPECT_EQ(q.direction, Direction::kFormulaAsked);
 }
 
 TEST(PrepareNameQuestion, ShownNameAndReviewEntry) {

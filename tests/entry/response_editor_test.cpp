@@ -17,8 +17,8 @@ namespace {
 using testing::KeyText;
 using testing::Rig;
 
-constexpr int kName = 1;
-constexpr int kFormula = 2;
+constexpr Direction kName = Direction::kNameAsked;
+constexpr Direction kFormula = Direction::kFormulaAsked;
 
 // The keys of a case as text: plain characters are typed, <Name> is a key.
 std::vector<std::string> ParseKeys(const std::string& script) {
@@ -77,7 +77,7 @@ class EditorTest : public ::testing::Test {
 
   // Types the keys and runs the editor, with its reference at row `refRow`,
   // column 10, until it ends or the keys run out.
-  bool Edit(int direction, bool font, const std::string& script, int refRow = 2) {
+  bool Edit(Direction direction, bool font, const std::string& script, int refRow = 2) {
     rig.s.window.row = refRow;
     rig.s.window.col = 10;
     rig.s.question.direction = direction;
@@ -99,7 +99,7 @@ class EditorTest : public ::testing::Test {
 
 struct KeyCase {
   const char* label;
-  int direction;
+  Direction direction;
   bool font;
   const char* keys;
   std::string answer;
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::ValuesIn(kKeyCases),
 
 struct EndingCase {
   const char* label;
-  int direction;
+  Direction direction;
   const char* keys;
   std::string answer;
   EditorEnd end;
@@ -309,7 +309,7 @@ struct MessageRig {
     s.palette = ScreenPalette::For(true);
     con.SetColor(7, 1);
   }
-  bool Edit(int direction, const std::string& keys) {
+  bool Edit(Direction direction, const std::string& keys) {
     s.question.direction = direction;
     term.Type(keys);
     try {

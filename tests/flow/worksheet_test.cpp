@@ -81,10 +81,10 @@ void CheckQuestion(const WorksheetQuestion& w, const SelectionSettings& settings
 
   // Directions as the mix says.
   if (settings.mix == 2) {
-    EXPECT_EQ(q.direction, 1);
+    EXPECT_EQ(q.direction, Direction::kNameAsked);
   }
   if (settings.mix == 3) {
-    EXPECT_EQ(q.direction, 2);
+    EXPECT_EQ(q.direction, Direction::kFormulaAsked);
   }
 
   // The shown text and the answers are the ones the drill accepts.
@@ -93,7 +93,7 @@ void CheckQuestion(const WorksheetQuestion& w, const SelectionSettings& settings
       if (!a.empty() && a == name) return true;
     return false;
   };
-  if (q.direction == 1) {
+  if (q.direction == Direction::kNameAsked) {
     EXPECT_EQ(w.shown, q.formula);
     EXPECT_TRUE(accepted(w.first)) << w.first;
     if (!w.second.empty()) {
@@ -125,7 +125,7 @@ TEST(Worksheet, EverySelectionKeepsTheGeneratorsRules) {
           const std::vector<WorksheetQuestion> sheet =
               MakeWorksheetQuestions(options, Data().ions, seed);
           ASSERT_EQ(sheet.size(), 40u);
-          std::set<int> directions;
+          std::set<Direction> directions;
           for (size_t set = 0; set < 4; ++set) {
             std::set<std::string> cations;
             std::vector<std::string> formulas;
@@ -257,7 +257,7 @@ TEST(Worksheet, SubscriptsByLocale) {
   for (size_t i = 0; i < sheet.size(); ++i) {
     const std::string n = std::to_string(i + 1) + ". ";
     const std::string& formula = sheet[i].record.formula;
-    if (sheet[i].record.direction == 1) {
+    if (sheet[i].record.direction == Direction::kNameAsked) {
       EXPECT_TRUE(Contains(utf8, "\n" + n + Lowered(formula) + " ")) << formula;
       EXPECT_TRUE(Contains(plain, "\n" + n + formula + " ")) << formula;
     } else {
@@ -297,7 +297,7 @@ TEST(Worksheet, HtmlPage) {
         formula += digit ? "<sub>" + std::string(1, c) + "</sub>" : std::string(1, c);
     }
     const std::string n = "<td class=\"n\">" + std::to_string(i + 1) + ".</td>";
-    if (sheet[i].record.direction == 1) {
+    if (sheet[i].record.direction == Direction::kNameAsked) {
       EXPECT_TRUE(
           Contains(html, n + "<td class=\"q\">" + formula + "</td><td class=\"line\"></td>"))
           << formula;

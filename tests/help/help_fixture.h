@@ -15,7 +15,7 @@ namespace iondril::testing {
 // The question that the help windows describe, as the generator leaves it,
 // with the editor waiting on an empty first answer (line start row 7, column 12).
 inline void AskQuestion(Rig& rig, int positive, int state, int negative, int negativeClass,
-                        int direction = 1) {
+                        Direction direction = Direction::kNameAsked) {
   QuestionRecord& q = rig.s.question;
   q.positiveIndex = positive;
   q.stateSelector = state;

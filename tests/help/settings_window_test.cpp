@@ -111,18 +111,22 @@ TEST(SpecialHelp, InteractiveWindow) {
 
 // What the weak-student help adds, by TYPE, direction and success ratio.
 TEST(SpecialHelp, WeakStudentHelp) {
+  constexpr Direction kName = Direction::kNameAsked;
+  constexpr Direction kFormula = Direction::kFormulaAsked;
   struct Case {
     const char* what;
-    int type, direction, totalMarks, asked;
+    int type;
+    Direction direction;
+    int totalMarks, asked;
     std::string positiveLine, methodLine;
   };
   const Case cases[] = {
-      {"TYPE 3", 3, 1, 0, 1, "POSITIVE ION is iron(III), Fe+3", "ferric"},
-      {"TYPE 1: the numeral only", 1, 1, 0, 1, "POSITIVE ION is iron(III), Fe+3", "      "},
-      {"TYPE 5: the OUS/IC name only", 5, 1, 0, 1, "POSITIVE ION is iron, Fe+3     ", "ferric"},
-      {"a FORMULA question", 3, 2, 0, 1, "POSITIVE ION is iron, Fe+3     ", "      "},
-      {"14 of 20 is not below 0.7", 3, 1, 12, 5, "POSITIVE ION is iron, Fe+3     ", "      "},
-      {"13 of 20 is", 3, 1, 11, 5, "POSITIVE ION is iron(III), Fe+3", "ferric"},
+      {"TYPE 3", 3, kName, 0, 1, "POSITIVE ION is iron(III), Fe+3", "ferric"},
+      {"TYPE 1: the numeral only", 1, kName, 0, 1, "POSITIVE ION is iron(III), Fe+3", "      "},
+      {"TYPE 5: the OUS/IC name only", 5, kName, 0, 1, "POSITIVE ION is iron, Fe+3     ", "ferric"},
+      {"a FORMULA question", 3, kFormula, 0, 1, "POSITIVE ION is iron, Fe+3     ", "      "},
+      {"14 of 20 is not below 0.7", 3, kName, 12, 5, "POSITIVE ION is iron, Fe+3     ", "      "},
+      {"13 of 20 is", 3, kName, 11, 5, "POSITIVE ION is iron(III), Fe+3", "ferric"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

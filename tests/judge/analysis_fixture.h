@@ -50,12 +50,12 @@ inline constexpr Compound kCopperICarbide{15, 1, 12, 0};       // Cu4C
 inline constexpr Compound kTinIISulfide{19, 1, 7, 0};          // SnS
 inline constexpr Compound kIronIIIDichromate{17, 2, 57, 4};    // Fe2(Cr2O7)3
 
-inline constexpr int kNameAsked = 1;
-inline constexpr int kFormulaAsked = 2;
+inline constexpr Direction kNameAsked = Direction::kNameAsked;
+inline constexpr Direction kFormulaAsked = Direction::kFormulaAsked;
 
 // The current question about `c` as the chemistry builds it, answered with
 // `answer` as the editor leaves it.
-inline QuestionRecord Question(const IonTables& ions, const Compound& c, int direction,
+inline QuestionRecord Question(const IonTables& ions, const Compound& c, Direction direction,
                                const std::string& answer) {
   QuestionRecord q;
   q.positiveIndex = c.positive;

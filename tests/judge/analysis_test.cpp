@@ -26,7 +26,7 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
   struct Case {
     std::string answer;
     Compound compound;
-    int direction;
+    Direction direction;
     float ratio;
     std::vector<TableLine> table;
     Lines messages;
@@ -155,7 +155,7 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
 
 TEST(DiagnosticTable, NoTableWithoutCtrlEnter) {
   const IonTables ions = analysis_testing::BuiltInIons();
-  for (int direction : {kNameAsked, kFormulaAsked}) {
+  for (Direction direction : {kNameAsked, kFormulaAsked}) {
     QuestionRecord q =
         analysis_testing::Question(ions, kIronIIISulfate, direction, "iron(III) sulfate");
     const AnalysisReport r = ComposeAnalysis(q, ions, {3, 0.6f, false, Up()});
@@ -168,7 +168,7 @@ TEST(DiagnosticTable, NoTableWithoutCtrlEnter) {
 // The analysis window as the judge leaves it for the analysis: the cursor at
 // row 12, column 13, colours 15 on 3.
 struct AnalysisScreen {
-  explicit AnalysisScreen(const Compound& compound, int direction, const std::string& answer,
+  explicit AnalysisScreen(const Compound& compound, Direction direction, const std::string& answer,
                           float ratio, bool font = false) {
     rig.LoadData(font);
     rig.s.settings.questionType = 3;

@@ -48,7 +48,8 @@ std::vector<QuestionRecord> EveryQuestion(const IonTables& ions) {
       int first = 1;
       for (int k = 1; k <= 5; ++k) {
         for (int n = first; n < first + ions.classCount[k]; ++n)
-          out.push_back(analysis_testing::Question(ions, {p, selector, n, k - 1}, 1, ""));
+          out.push_back(
+              analysis_testing::Question(ions, {p, selector, n, k - 1}, Direction::kNameAsked, ""));
         first += ions.classCount[k];
       }
     }
@@ -131,7 +132,7 @@ std::string RandomAnswer(std::mt19937& gen) {
   return text;
 }
 
-QuestionRecord Answered(QuestionRecord q, int direction, const std::string& answer) {
+QuestionRecord Answered(QuestionRecord q, Direction direction, const std::string& answer) {
   q.direction = direction;
   q.answer = answer;
   q.editPosition = static_cast<int>(answer.size());
@@ -139,18 +140,18 @@ QuestionRecord Answered(QuestionRecord q, int direction, const std::string& answ
 }
 
 void CheckParse(const IonTables& ions, const QuestionRecord& question, const std::string& answer,
-                int direction, int questionType, float ratio, bool font) {
+                Direction direction, int questionType, float ratio, bool font) {
   QuestionRecord q = Answered(question, direction, answer);
   const AnalysisReport r =
       ComposeAnalysis(q, ions, {questionType, ratio, font, analysis_testing::Up()});
   const bool starred = !answer.empty() && answer.back() == '*';
   const std::string typed = starred ? answer.substr(0, answer.size() - 1) : answer;
-  SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(direction) + " ions " +
-               std::to_string(q.positiveIndex) + "/" + std::to_string(q.negativeIndex));
+  SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(static_cast<int>(direction)) +
+               " ions " + std::to_string(q.positiveIndex) + "/" + std::to_string(q.negativeIndex));
   ASSERT_EQ(q.answer, typed);
   EXPECT_EQ(q.editPosition, static_cast<int>(typed.size()));
   EXPECT_EQ(r.parts.diagnosticMode, starred);
-  EXPECT_EQ(r.table.size(), starred ? (direction == 1 ? 4u : 5u) : 0u);
+  EXPECT_EQ(r.table.size(), starred ? (direction == Direction::kNameAsked ? 4u : 5u) : 0u);
   EXPECT_LE(r.messages.size(), 5u);
   const AnswerParts& p = r.parts;
   for (const std::string* piece :
@@ -164,7 +165,7 @@ void CheckParse(const IonTables& ions, const QuestionRecord& question, const std
 // On the screen: nothing above row 12 or left of column 13, and no more rows
 // than lines written (plus a subscript row in two-line mode).
 void CheckScreen(const IonTables& ions, const QuestionRecord& question, const std::string& answer,
-                 int direction, float ratio, bool font) {
+                 Direction direction, float ratio, bool font) {
   testing::Rig rig;
   rig.s.fontSubscripts = font;
   rig.s.downMarker = Chr(kTriangleDown);
@@ -196,10 +197,10 @@ TEST(AnswerParseProperty, HostileAnswersToEveryQuestion) {
        {analysis_testing::kIronIIISulfate, analysis_testing::kSodiumChloride,
         analysis_testing::kCopperIIChloride, analysis_testing::kArsenicIIIOxide,
         analysis_testing::kAmmoniumSulfate, analysis_testing::kCalciumHydroxide})
-    questions.push_back(analysis_testing::Question(ions, c, 1, ""));
+    questions.push_back(analysis_testing::Question(ions, c, Direction::kNameAsked, ""));
   for (const std::string& answer : HostileAnswers())
     for (const QuestionRecord& q : questions)
-      for (int direction : {1, 2})
+      for (Direction direction : {Direction::kNameAsked, Direction::kFormulaAsked})
         for (int type : {1, 3, 5}) CheckParse(ions, q, answer, direction, type, 0.3f, true);
 }
 
@@ -212,15 +213,17 @@ TEST(AnswerParseProperty, RightAnswersGiveNoMessage) {
     const NegativeIon& negative = ions.negative[static_cast<size_t>(question.negativeIndex)];
     if (negative.formula.find(positive.symbol) != std::string::npos) continue;  // never asked
     struct Answer {
-      int direction;
+      Direction direction;
       std::string text;
       int questionType;
     };
-    std::vector<Answer> answers = {{2, question.formula, 3}, {1, question.names[0], 3}};
+    std::vector<Answer> answers = {{Direction::kFormulaAsked, question.formula, 3},
+                                   {Direction::kNameAsked, question.names[0], 3}};
     if (question.stateSelector > 0)
-      answers.push_back({1, question.names[static_cast<size_t>(question.stateSelector)], 5});
+      answers.push_back(
+          {Direction::kNameAsked, question.names[static_cast<size_t>(question.stateSelector)], 5});
     else
-      answers.push_back({1, question.names[0], 5});
+      answers.push_back({Direction::kNameAsked, question.names[0], 5});
     for (const Answer& a : answers) {
       QuestionRecord q = Answered(question, a.direction, a.text + "*");
       const AnalysisReport r =
@@ -243,7 +246,7 @@ TEST(AnswerParseProperty, RandomAnswersToEveryQuestion) {
   for (int i = 0; i < 20000; ++i) {
     const std::string answer = RandomAnswer(gen);
     const QuestionRecord& q = questions[which(gen)];
-    const int direction = 1 + i % 2;
+    const Direction direction = i % 2 == 0 ? Direction::kNameAsked : Direction::kFormulaAsked;
     const bool font = (i / 2) % 2 == 0;
     CheckParse(ions, q, answer, direction, type(gen), ratio(gen), font);
     if (i % 20 == 0) CheckScreen(ions, q, answer, direction, ratio(gen), font);

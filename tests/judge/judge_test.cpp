@@ -153,7 +153,7 @@ class JudgeTest : public ::testing::Test {
     s.ledger.firstAnswer[1] = "iron(III) sulfate";
     s.ledger.secondAnswer[1] = "ferric sulfate";
     QuestionRecord& q = s.question;
-    q.direction = 1;
+    q.direction = Direction::kNameAsked;
     q.stateSelector = 2;
     q.accepted = kIronThree;
     q.formula = "Fe2(SO4)3";
@@ -295,7 +295,7 @@ TEST_F(JudgeTest, SecondWrongFormulaOnAMonochromeDisplay) {
   rig.s.ledger.firstAnswer[10] = "Fe2(SO4)3";
   rig.s.ledger.secondAnswer[10] = "";
   QuestionRecord& q = rig.s.question;
-  q.direction = 2;
+  q.direction = Direction::kFormulaAsked;
   q.answer = "FeSO4";
   ASSERT_TRUE(With("", [&] { HandleWrongAnswer(rig.s); }));
   EXPECT_EQ(rig.At(13, 12), Shown(' ', 0, 7));
