@@ -52,7 +52,7 @@ void BuildFormula(QuestionRecord& q, const IonTables& ions) {
   CancelCounts(q, ChargeValue(pos.charge[q.stateSelector]), ChargeValue(neg.charge));
   q.cationCountText = CountText(q.cationCount);
   q.anionCountText = CountText(q.anionCount);
-  const bool bracketAnion = q.anionCount > 1 && q.negativeClass > 0;
+  const bool bracketAnion = q.anionCount > 1 && q.negativeClass > NegativeClass::kSimple;
   q.anionOpen = bracketAnion ? "(" : "";
   q.anionClose = bracketAnion ? ")" : "";
   const bool bracketCation = pos.symbol == "NH4" && q.cationCount > 1;

@@ -10,11 +10,11 @@
 
 namespace iondril {
 
-std::string& IonTables::Variant(PositiveIon& ion, int selector) {
-  return selector == 1 ? ion.ousName : selector == 2 ? ion.icName : ion.name;
+std::string& NameInState(PositiveIon& ion, StateSelector state) {
+  return state == kLowerState ? ion.ousName : state == kUpperState ? ion.icName : ion.name;
 }
-const std::string& IonTables::Variant(const PositiveIon& ion, int selector) {
-  return selector == 1 ? ion.ousName : selector == 2 ? ion.icName : ion.name;
+const std::string& NameInState(const PositiveIon& ion, StateSelector state) {
+  return NameInState(const_cast<PositiveIon&>(ion), state);
 }
 
 namespace {

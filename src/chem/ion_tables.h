@@ -9,6 +9,29 @@
 
 namespace iondril {
 
+// The oxidation state of a positive ion in a question, which picks its name
+// and charge together; it also numbers the slots of the question's names.
+enum StateSelector : int {
+  kSingleState = 0,  // a single-state ion: `name` and charge[0]
+  kLowerState = 1,   // the lower state of a two-state ion: `ousName` and charge[1]
+  kUpperState = 2,   // the upper state: `icName` and charge[2]
+};
+
+// The other state of a two-state ion: the upper for the lower and the lower
+// for the upper.
+constexpr StateSelector OtherState(StateSelector state) {
+  return static_cast<StateSelector>(3 - state);
+}
+
+// The classes of negative ions, in the order the tables store them.
+enum class NegativeClass {
+  kSimple = 0,
+  kOxyAcid = 1,
+  kDerivative = 2,  // derivative oxy-acid ions
+  kAcidOxyAcid = 3,
+  kSpecial = 4,  // special compound ions
+};
+
 struct PositiveIon {
   std::string name;     // element or ion name; selector 0
   std::string ousName;  // lower state, OUS/IC method; "" for single-state ions
@@ -16,6 +39,10 @@ struct PositiveIon {
   std::string symbol;
   std::array<std::string, 3> charge;  // single state, lower state, upper state (one digit or "")
 };
+
+// The ion's name in a state: name, ousName or icName (name for any other value).
+std::string& NameInState(PositiveIon& ion, StateSelector state);
+const std::string& NameInState(const PositiveIon& ion, StateSelector state);
 
 struct NegativeIon {
   std::string name;
@@ -35,15 +62,11 @@ struct IonTables {
   int monoCount = 0;
   int multiCount = 0;
   int nonmetalTail = 0;
-  std::array<int, 6> classCount{};              // [1..5]
+  std::array<int, 6> classCount{};              // [1..5]: class k - 1
   std::array<SulphurSlot, 11> positiveSulphur;  // [1..10]; slot g is name variant g - 1
   std::array<SulphurSlot, 21> negativeSulphur;  // [1..20]
   int acetateEntry = 0;
   std::array<std::string, 3> acetateFormulas;  // [1..2]
-
-  // The name variant of a state selector: name, ousName or icName.
-  static std::string& Variant(PositiveIon& ion, int selector);
-  static const std::string& Variant(const PositiveIon& ion, int selector);
 };
 
 struct MenuText {

@@ -44,7 +44,7 @@ bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> ch
 void BuildNameTexts(QuestionRecord& q, const IonTables& ions) {
   const PositiveIon& pos = ions.positive[q.positiveIndex];
   const NegativeIon& neg = ions.negative[q.negativeIndex];
-  q.names[q.stateSelector] = IonTables::Variant(pos, q.stateSelector) + " " + neg.name;
+  q.names[q.stateSelector] = NameInState(pos, q.stateSelector) + " " + neg.name;
   q.names[0] = pos.name + q.romanNumeral + " " + neg.name;
   q.names[3] = "";
   MakeAlternateName(pos.name, pos.symbol, neg.name, neg.formula, q.anionCount, q.names[3]);
@@ -102,7 +102,7 @@ void MakeAlternateName(const std::string& elementName, const std::string& symbol
 
 void BuildNames(QuestionRecord& q, const IonTables& ions) {
   q.romanNumeral = "";
-  if (q.stateSelector > 0) {
+  if (HasTwoStates(q)) {
     q.romanNumeral = ions.positive[q.positiveIndex].charge[q.stateSelector];
     MakeRomanNumeral(q.romanNumeral);
   }
@@ -110,7 +110,7 @@ void BuildNames(QuestionRecord& q, const IonTables& ions) {
 }
 
 void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType) {
-  const bool multiState = q.stateSelector > 0;
+  const bool multiState = HasTwoStates(q);
   q.accepted = {"", "", "", ""};
   if (questionType >= 2 && questionType <= 5 && multiState)
     q.accepted[q.stateSelector] = q.names[q.stateSelector];
@@ -125,7 +125,7 @@ void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTabl
   std::string& second = ledger.secondAnswer[ledger.asked];
   first = q.accepted[0];
   second = q.accepted[q.stateSelector];
-  if (q.stateSelector == 0) {
+  if (q.stateSelector == kSingleState) {
     second = "";
     if (ions.positive[q.positiveIndex].symbol == "H") second = q.accepted[3];
   }
@@ -136,7 +136,7 @@ void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int qu
   for (int i = 1; i <= 3; ++i) {
     SulphurSlot& slot = ions.positiveSulphur[i];
     if (slot.text == "end") break;
-    std::swap(slot.text, IonTables::Variant(ions.positive[slot.entry], i - 1));
+    std::swap(slot.text, NameInState(ions.positive[slot.entry], static_cast<StateSelector>(i - 1)));
   }
   for (int j = 1; j <= 20; ++j) {
     SulphurSlot& slot = ions.negativeSulphur[j];

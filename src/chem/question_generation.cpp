@@ -23,31 +23,31 @@ void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettin
   const int m = ions.monoCount;
   const int n = ions.multiCount;
   const int kind = settings.negativeKind;
-  q.negativeClass = kind == 6 ? Int(5 * random()) : kind - 1;
+  q.negativeClass = static_cast<NegativeClass>(kind == 6 ? Int(5 * random()) : kind - 1);
   switch (settings.positiveKind) {
     case 2:
-      q.stateSelector = Int(2 * random() + 1);
+      q.stateSelector = static_cast<StateSelector>(Int(2 * random() + 1));
       break;
     case 3:
-      q.stateSelector = Int(3 * random());
+      q.stateSelector = static_cast<StateSelector>(Int(3 * random()));
       break;
     default:
-      q.stateSelector = 0;
+      q.stateSelector = kSingleState;
   }
   const int a = kind >= 1 && kind <= 4 ? 1 : 0;
-  const int e = q.negativeClass > 0 ? ions.nonmetalTail : 0;
-  const int h = q.negativeClass > 2 ? 1 : 0;
-  if (q.stateSelector == 0)
+  const int e = q.negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;
+  const int h = q.negativeClass > NegativeClass::kDerivative ? 1 : 0;
+  if (q.stateSelector == kSingleState)
     q.positiveIndex = Int((m - a - h) * random() + 1 + h);
   else
     q.positiveIndex = Int((n - e - h) * random() + m + 1 + h);
   if ((kind == 5 || kind == 6) && random() < 0.05) {
-    q.stateSelector = 0;
+    q.stateSelector = kSingleState;
     q.positiveIndex = m;
   }
   if (q.positiveIndex == m) {
-    q.stateSelector = 0;
-    q.negativeClass = Int(4 * random());
+    q.stateSelector = kSingleState;
+    q.negativeClass = static_cast<NegativeClass>(Int(4 * random()));
   }
 }
 
@@ -58,18 +58,19 @@ void DrawNegativeIon(QuestionRecord& q, SetLedger& ledger, const IonTables& ions
   ++ledger.draws;
   const auto& c = ions.classCount;
   switch (q.negativeClass) {
-    case 0:
+    case NegativeClass::kSimple:
       q.negativeIndex = Int(c[1] * random() + 1);
       break;
-    case 1:
+    case NegativeClass::kOxyAcid:
       q.negativeIndex = Int(c[2] * random() + c[1] + 1);
       break;
-    case 2:
+    case NegativeClass::kDerivative:
       q.negativeIndex = Int((c[2] + c[3]) * random() + c[1] + 1);
       break;
-    case 3:
+    case NegativeClass::kAcidOxyAcid:
       q.negativeIndex = Int(c[4] * random() + c[1] + c[2] + c[3] + 1);
       break;
+    case NegativeClass::kSpecial:
     default:
       q.negativeIndex = Int(c[5] * random() + c[1] + c[2] + c[3] + c[4] + 1);
   }
@@ -152,7 +153,7 @@ void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSe
   const int type = settings.questionType;
   FillAcceptedNames(q, ions, type);
   q.shownName = 0;
-  if ((type == 4 || type == 5) && q.stateSelector > 0) q.shownName = q.stateSelector;
+  if ((type == 4 || type == 5) && HasTwoStates(q)) q.shownName = q.stateSelector;
   ledger.questionText[ledger.asked] = q.formula;
   RecordNameAnswers(q, ledger, ions);
 }
@@ -160,7 +161,7 @@ void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSe
 void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                             const IonTables& ions, const RandomDraw& random) {
   const int type = settings.questionType;
-  const bool multiState = q.stateSelector > 0;
+  const bool multiState = HasTwoStates(q);
   q.shownName = 0;
   if (type == 3 && multiState && random() > 0.5) q.shownName = q.stateSelector;
   if ((type == 4 || type == 5) && multiState) q.shownName = q.stateSelector;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "chem/ion_tables.h"
+
 namespace iondril {
 
 // Which answer a question asks for.
@@ -16,8 +18,8 @@ struct QuestionRecord {
   int number = 0;
   std::string numberText;
   int positiveIndex = 0;
-  int stateSelector = 0;  // 0 single-state; 1 lower (OUS); 2 upper (IC)
-  int negativeClass = 0;  // 0 simple, 1 oxy-acid, 2 derivative, 3 acid oxy-acid, 4 special
+  StateSelector stateSelector = kSingleState;
+  NegativeClass negativeClass = NegativeClass::kSimple;
   int negativeIndex = 0;
   std::string cationKey;
 
@@ -30,7 +32,7 @@ struct QuestionRecord {
   std::string formula;  // kept from the previous question until the next is built
 
   std::string romanNumeral;
-  std::array<std::string, 4> names;     // 0 Stock, 1/2 OUS/IC, 3 alternate
+  std::array<std::string, 4> names;     // 0 Stock, 1/2 OUS/IC of that state, 3 alternate
   std::array<std::string, 4> accepted;  // "" means no answer in that slot
   int shownName = 0;
   Direction direction = Direction::kNameAsked;
@@ -42,6 +44,11 @@ struct QuestionRecord {
   int openReference = 0;  // 0 none, 1 F2 window, 2 F3 window
   bool anionRetryArmed = true;
 };
+
+// True when the question's positive ion is in one of its two states.
+inline bool HasTwoStates(const QuestionRecord& q) {
+  return q.stateSelector > kSingleState;
+}
 
 struct SetLedger {
   int asked = 0;

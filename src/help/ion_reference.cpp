@@ -273,7 +273,7 @@ void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string&
 
 void ShowPositiveReference(Session& s) {
   s.con.SetColor(kBrightWhite, kBlue);
-  if (s.question.stateSelector == 0) {
+  if (s.question.stateSelector == kSingleState) {
     ReferenceFrame(s, " F2 MONO-OXIDATION STATES OF ELEMENTS ", "", kBlue);
     WriteTable(s, SingleStateTable(s));
   } else {
@@ -286,22 +286,23 @@ void ShowPositiveReference(Session& s) {
 void ShowNegativeReference(Session& s) {
   s.con.SetColor(kBrightWhite, kMagenta);
   switch (s.question.negativeClass) {
-    case 0:
+    case NegativeClass::kSimple:
       ReferenceFrame(s, "", " F3 NEGATIVE ION OXIDATION STATES ", kMagenta);
       WriteTable(s, SimpleTable(s));
       break;
-    case 1:
+    case NegativeClass::kOxyAcid:
       ReferenceFrame(s, "", " F3 OXY-ACID COMPOUND IONS ", kMagenta);
       WriteTable(s, OxyAcidTable(s));
       break;
-    case 2:
+    case NegativeClass::kDerivative:
       ReferenceFrame(s, "", " F3 DER. OXY-ACID COMPOUND IONS ", kMagenta);
       WriteTable(s, DerivativeTable(s));
       break;
-    case 3:
+    case NegativeClass::kAcidOxyAcid:
       ReferenceFrame(s, "", " F3 ACID OXY-ACID COMPOUND IONS ", kMagenta);
       WriteTable(s, AcidOxyAcidTable(s));
       break;
+    case NegativeClass::kSpecial:
     default:
       ReferenceFrame(s, "", " F3 SPECIAL COMPOUND IONS ", kMagenta);
       WriteTable(s, SpecialTable(s));

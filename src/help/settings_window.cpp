@@ -44,14 +44,14 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
   const QuestionRecord& q = s.question;
   const PositiveIon& pos = s.ions.positive[q.positiveIndex];
   const NegativeIon& neg = s.ions.negative[q.negativeIndex];
-  const int state = q.stateSelector;
-  const bool twoStates = state == 1 || state == 2;
+  const StateSelector state = q.stateSelector;
+  const bool twoStates = HasTwoStates(q);
 
   std::string positiveCharge = "+" + pos.charge[state];
   std::string plural = " ";
   if (twoStates) {
     plural = "(S) ";
-    positiveCharge += ",+" + pos.charge[3 - state];
+    positiveCharge += ",+" + pos.charge[OtherState(state)];
   }
   const std::string negativeCharge = "-" + neg.charge;
 
@@ -65,14 +65,15 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
       roman = positiveCharge.substr(1, 1);
       MakeRomanNumeral(roman);
     }
-    if (type >= 2 && type <= 5) lines.methodName = IonTables::Variant(pos, state);
+    if (type >= 2 && type <= 5) lines.methodName = NameInState(pos, state);
   }
 
   lines.positive = "POSITIVE ION is " + pos.name + roman + ", ";
   lines.positiveIon = pos.symbol + "+" + pos.charge[state];
   lines.positiveState = "OXIDATION STATE" + plural + "(" + positiveCharge + ")";
-  lines.negative = std::string(q.negativeClass == 0 ? "NEGATIVE ION " : "COMPOUND ION ") + "is " +
-                   neg.name + ", ";
+  lines.negative =
+      std::string(q.negativeClass == NegativeClass::kSimple ? "NEGATIVE ION " : "COMPOUND ION ") +
+      "is " + neg.name + ", ";
   lines.negativeIon = neg.formula + negativeCharge;
   lines.negativeState = "OXIDATION STATE (" + negativeCharge + ")";
   return lines;

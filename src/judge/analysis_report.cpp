@@ -11,7 +11,7 @@ AnalysisLabels StartingLabels(const QuestionRecord& q) {
   AnalysisLabels labels;
   labels.positiveLabel = "POSITIVE ION";
   labels.elementLabel = labels.positiveLabel;
-  labels.negativeLabel = q.negativeClass > 0 ? "COMPOUND ION" : "NEGATIVE ION";
+  labels.negativeLabel = q.negativeClass > NegativeClass::kSimple ? "COMPOUND ION" : "NEGATIVE ION";
   return labels;
 }
 

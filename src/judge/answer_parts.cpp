@@ -22,9 +22,9 @@ AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, int qu
                          fontSubscripts};
 }
 
-std::string ChargeOf(const PositiveIon& ion, int selector) {
-  if (selector < 0 || selector > 2) return "";
-  return ion.charge[static_cast<size_t>(selector)];
+std::string ChargeOf(const PositiveIon& ion, StateSelector state) {
+  if (state < kSingleState || state > kUpperState) return "";
+  return ion.charge[static_cast<size_t>(state)];
 }
 
 }  // namespace iondril

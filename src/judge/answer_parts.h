@@ -64,11 +64,7 @@ const NegativeIon& NegativeIonOf(const IonTables& ions, int index);
 // The context of the current question in the given tables.
 AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, int questionType,
                           float successRatio, bool fontSubscripts);
-// charge[selector] of the ion, "" for a selector outside 0 to 2.
-std::string ChargeOf(const PositiveIon& ion, int selector);
-// True when the question's positive ion is in one of its two states.
-inline bool HasTwoStates(const QuestionRecord& q) {
-  return q.stateSelector > 0;
-}
+// charge[state] of the ion, "" for a state outside the three.
+std::string ChargeOf(const PositiveIon& ion, StateSelector state);
 
 }  // namespace iondril

@@ -180,7 +180,8 @@ std::vector<Message> AnalyseFormula(const AnswerParts& parts, const AnalysisCont
       labels.negativeLabel += labels.anionHint;
     }
   }
-  if (belowHints && HasTwoStates(q)) labels.stateHint += ",+" + ChargeOf(ion, 3 - q.stateSelector);
+  if (belowHints && HasTwoStates(q))
+    labels.stateHint += ",+" + ChargeOf(ion, OtherState(q.stateSelector));
 
   const std::string& pos = labels.positiveLabel;
   const std::string& neg = labels.negativeLabel;
@@ -200,7 +201,7 @@ std::vector<Message> AnalyseFormula(const AnswerParts& parts, const AnalysisCont
   if (anion == "1") out.push_back({Text("Remove UNNECESSARY '1' after "), Drawn(neg)});
   if (parts.spaceFlags > 0) out.push_back(Plain("Do NOT leave a 'SPACE' in the formula"));
   if ((parts.openBrackets == 2 || parts.openBrackets == 3) &&
-      (endCount.empty() || q.negativeClass == 0))
+      (endCount.empty() || q.negativeClass == NegativeClass::kSimple))
     out.push_back({Text("UNNECESSARY brackets around the "), Drawn(neg)});
   if ((parts.openBrackets == 1 || parts.openBrackets == 3) &&
       (cation.empty() || FirstChars(parts.positivePart, 2) != "NH"))
@@ -222,8 +223,8 @@ std::vector<Message> AnalyseFormula(const AnswerParts& parts, const AnalysisCont
   if (FirstChars(parts.positivePart, 2) == "NH" && !positiveCount.empty() &&
       parts.openBrackets != 1 && parts.openBrackets != 3)
     out.push_back({Text("BRACKETS needed around the "), Drawn(pos)});
-  if ((parts.openBrackets == 0 || parts.closeBrackets == 0) && q.negativeClass > 0 &&
-      !endCount.empty())
+  if ((parts.openBrackets == 0 || parts.closeBrackets == 0) &&
+      q.negativeClass > NegativeClass::kSimple && !endCount.empty())
     out.push_back({Text("BRACKETS are needed around the "), Drawn(neg)});
   if (parts.closeBrackets != parts.openBrackets) out.push_back(Plain("Improper BRACKETS usage"));
   return out;

@@ -161,6 +161,7 @@ bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer) {
   const auto matches = [&](const std::string& accepted) {
     return !accepted.empty() && answer == accepted;
   };
+  // An odd selector reads the Stock slot; the last slot (3) is the alternate name's.
   const int state = q.stateSelector >= 0 && q.stateSelector <= 3 ? q.stateSelector : 0;
   return matches(q.accepted[0]) || matches(q.accepted[state]) || matches(q.accepted[3]);
 }

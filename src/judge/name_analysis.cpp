@@ -12,18 +12,11 @@ Message Plain(const std::string& text) {
   return Message{MessagePiece{text, false}};
 }
 
-// The positive ion's text by form number: 0 name, 1 ousName, 2 icName, 3 symbol.
+// The positive ion's text by form number: 0 name, 1 ousName, 2 icName (the
+// names of the states), 3 symbol.
 const std::string& PositiveForm(const PositiveIon& ion, int form) {
-  switch (form) {
-    case 1:
-      return ion.ousName;
-    case 2:
-      return ion.icName;
-    case 3:
-      return ion.symbol;
-    default:
-      return ion.name;
-  }
+  if (form == 3) return ion.symbol;
+  return NameInState(ion, static_cast<StateSelector>(form));
 }
 
 // A trailing blank on the positive word counts as a blank before the numeral.
@@ -149,11 +142,6 @@ bool BelowHints(const AnalysisContext& c) {
   return c.successRatio < kHelpHintsBelow;
 }
 
-// The OUS/IC name of a state: ousName for the lower, icName for the upper.
-const std::string& StateName(const PositiveIon& ion, int selector) {
-  return selector == 1 ? ion.ousName : ion.icName;
-}
-
 }  // namespace
 
 void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
@@ -220,7 +208,7 @@ std::vector<Message> AnalyseStockName(const AnswerParts& parts, const AnalysisCo
   }
   if (BelowHints(c)) {
     labels.stateHint = "(+" + ChargeOf(ion, q.stateSelector);
-    if (twoStates) labels.stateHint += ",+" + ChargeOf(ion, 3 - q.stateSelector);
+    if (twoStates) labels.stateHint += ",+" + ChargeOf(ion, OtherState(q.stateSelector));
     labels.stateHint += ")";
   }
 
@@ -242,7 +230,7 @@ std::vector<Message> AnalyseStockName(const AnswerParts& parts, const AnalysisCo
               (c.successRatio > kHelpNumeralAbove ? std::string("(XX)") : q.romanNumeral)));
   if (!twoStates && (!parts.numeralPart.empty() || !parts.ousIcPart.empty()))
     out.push_back(Plain("Do NOT write " + labels.positiveLabel + " OXIDATION STATE (+" +
-                        ChargeOf(ion, 0) + " ONLY)"));
+                        ChargeOf(ion, kSingleState) + " ONLY)"));
   if (twoStates && !parts.ousIcPart.empty())
     out.push_back(Plain("DO NOT use both OUS/IC and RN methods at same time!"));
   if (parts.negativePart != c.negative.name)
@@ -258,12 +246,12 @@ std::vector<Message> AnalyseStockName(const AnswerParts& parts, const AnalysisCo
 std::vector<Message> AnalyseOusIcName(const AnswerParts& parts, const AnalysisContext& c,
                                       AnalysisLabels& labels) {
   const PositiveIon& ion = c.positive;
-  const int selector = c.question.stateSelector;
-  const std::string& stateName = StateName(ion, selector);
-  const std::string& otherName = StateName(ion, 3 - selector);
-  const std::string ending = selector == 1 ? "ous" : "ic";
+  const StateSelector state = c.question.stateSelector;
+  const std::string& stateName = NameInState(ion, state);
+  const std::string& otherName = NameInState(ion, OtherState(state));
+  const std::string ending = state == kLowerState ? "ous" : "ic";
   const int endingLength = Length(ending);
-  const int otherLength = selector == 1 ? 2 : 3;  // the other state's "ic" or "ous"
+  const int otherLength = state == kLowerState ? 2 : 3;  // the other state's "ic" or "ous"
 
   labels.partWord = "NAME";
   labels.stateHint.clear();

@@ -13,51 +13,51 @@ namespace iondril {
 namespace {
 
 using testing::BuiltInIons;
-using testing::Compound;
+using testing::Question;
 
 TEST(BuildFormula, ExamplesAndEdgeCases) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     const char* formula;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", "Fe2(SO4)3"},
-      {"aluminum", 0, "oxide", "Al2O3"},
-      {"calcium", 0, "phosphate", "Ca3(PO4)2"},
-      {"magnesium", 0, "oxide", "MgO"},
-      {"tin", 2, "oxide", "SnO2"},
-      {"lead", 2, "sulfate", "Pb(SO4)2"},
-      {"silicon", 0, "carbide", "SiC"},
-      {"ammonium", 0, "sulfate", "(NH4)2SO4"},
-      {"ammonium", 0, "chloride", "NH4Cl"},
-      {"ammonium", 0, "phosphate", "(NH4)3PO4"},
-      {"calcium", 0, "hydroxide", "Ca(OH)2"},
-      {"sodium", 0, "hydroxide", "NaOH"},
-      {"mercury", 1, "oxide", "Hg2O"},
-      {"sulfur", 2, "oxide", "SO3"},
-      {"phosphorus", 2, "oxide", "P2O5"},
-      {"hydrogen", 0, "oxide", "H2O"},
-      {"hydrogen", 0, "sulfate", "H2SO4"},
-      {"sodium", 0, "acetate", "NaCH3CO2"},
-      {"sodium", 0, "chloride", "NaCl"},
-      {"aluminum", 0, "nitride", "AlN"},
-      {"calcium", 0, "chloride", "CaCl2"},  // simple ions are never bracketed
-      {"aluminum", 0, "sulfide", "Al2S3"},
-      {"sodium", 0, "nitrate", "NaNO3"},  // a polyatomic ion with a count of 1
-      {"calcium", 0, "carbonate", "CaCO3"},
-      {"beryllium", 0, "carbide", "Be2C"},
-      {"sulfur", 2, "nitride", "SN2"},
-      {"sulfur", 2, "carbide", "S2C3"},
-      {"copper", 1, "chloride", "CuCl"},
-      {"copper", 2, "chloride", "CuCl2"},
-      {"barium", 0, "cyanide", "Ba(CN)2"},
-      {"iron", 2, "dichromate", "Fe2(Cr2O7)3"},
+      {"iron", kUpperState, "sulfate", "Fe2(SO4)3"},
+      {"aluminum", kSingleState, "oxide", "Al2O3"},
+      {"calcium", kSingleState, "phosphate", "Ca3(PO4)2"},
+      {"magnesium", kSingleState, "oxide", "MgO"},
+      {"tin", kUpperState, "oxide", "SnO2"},
+      {"lead", kUpperState, "sulfate", "Pb(SO4)2"},
+      {"silicon", kSingleState, "carbide", "SiC"},
+      {"ammonium", kSingleState, "sulfate", "(NH4)2SO4"},
+      {"ammonium", kSingleState, "chloride", "NH4Cl"},
+      {"ammonium", kSingleState, "phosphate", "(NH4)3PO4"},
+      {"calcium", kSingleState, "hydroxide", "Ca(OH)2"},
+      {"sodium", kSingleState, "hydroxide", "NaOH"},
+      {"mercury", kLowerState, "oxide", "Hg2O"},
+      {"sulfur", kUpperState, "oxide", "SO3"},
+      {"phosphorus", kUpperState, "oxide", "P2O5"},
+      {"hydrogen", kSingleState, "oxide", "H2O"},
+      {"hydrogen", kSingleState, "sulfate", "H2SO4"},
+      {"sodium", kSingleState, "acetate", "NaCH3CO2"},
+      {"sodium", kSingleState, "chloride", "NaCl"},
+      {"aluminum", kSingleState, "nitride", "AlN"},
+      {"calcium", kSingleState, "chloride", "CaCl2"},  // simple ions are never bracketed
+      {"aluminum", kSingleState, "sulfide", "Al2S3"},
+      {"sodium", kSingleState, "nitrate", "NaNO3"},  // a polyatomic ion with a count of 1
+      {"calcium", kSingleState, "carbonate", "CaCO3"},
+      {"beryllium", kSingleState, "carbide", "Be2C"},
+      {"sulfur", kUpperState, "nitride", "SN2"},
+      {"sulfur", kUpperState, "carbide", "S2C3"},
+      {"copper", kLowerState, "chloride", "CuCl"},
+      {"copper", kUpperState, "chloride", "CuCl2"},
+      {"barium", kSingleState, "cyanide", "Ba(CN)2"},
+      {"iron", kUpperState, "dichromate", "Fe2(Cr2O7)3"},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
-    const QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    const QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     EXPECT_EQ(q.formula, c.formula) << c.positive << " " << c.selector << " " << c.negative;
   }
 }
@@ -102,11 +102,11 @@ TEST(BuildFormula, EveryIonPairCancelsDownAndBalances) {
   int pairs = 0;
   for (int p = 1; p <= t.monoCount + t.multiCount; ++p) {
     const PositiveIon& pos = t.positive[p];
-    for (int selector = 0; selector <= 2; ++selector) {
+    for (StateSelector selector : {kSingleState, kLowerState, kUpperState}) {
       if (pos.charge[selector].empty()) continue;
       for (int n = 1; n <= 60; ++n) {
         const NegativeIon& neg = t.negative[n];
-        const QuestionRecord q = Compound(t, p, selector, n);
+        const QuestionRecord q = Question(t, p, selector, n);
         const int plus = std::stoi(pos.charge[selector]);
         const int minus = std::stoi(neg.charge);
         const int g = std::gcd(plus, minus);
@@ -131,7 +131,7 @@ TEST(BuildFormula, EveryIonPairCancelsDownAndBalances) {
 TEST(AdoptAcetateForm, AnAnswerInAnotherFormBecomesTheTableForm) {
   IonTables t = BuiltInIons();
   const int acetate = t.acetateEntry;
-  QuestionRecord q = Compound(t, "sodium", 0, "acetate");
+  QuestionRecord q = Question(t, {"sodium", kSingleState, "acetate"});
   SetLedger ledger;
   ledger.asked = 3;
   q.shownName = 3;
@@ -156,12 +156,12 @@ TEST(AdoptAcetateForm, AnAnswerInAnotherFormBecomesTheTableForm) {
 
   // The next acetate question shows the form in force.
   AdoptAcetateForm(t, "Ca(C2H3O2)2");
-  EXPECT_EQ(Compound(t, "calcium", 0, "acetate").formula, "Ca(C2H3O2)2");
+  EXPECT_EQ(Question(t, {"calcium", kSingleState, "acetate"}).formula, "Ca(C2H3O2)2");
 }
 
 TEST(RebuildFormula, KeepsTheCountsAndBracketsOfTheQuestion) {
   IonTables t = BuiltInIons();
-  QuestionRecord q = Compound(t, "aluminum", 0, "acetate");
+  QuestionRecord q = Question(t, {"aluminum", kSingleState, "acetate"});
   ASSERT_EQ(q.formula, "Al(CH3CO2)3");
   SetLedger ledger;
   ledger.asked = 1;

@@ -10,7 +10,7 @@ namespace iondril {
 namespace {
 
 using testing::BuiltInIons;
-using testing::Compound;
+using testing::Question;
 using Names = std::array<std::string, 4>;
 
 TEST(MakeRomanNumeral, EveryDigit) {
@@ -112,7 +112,7 @@ TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
 TEST(BuildNames, StockOusIcAndAlternateNames) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     const char* roman;
     const char* stock;
@@ -120,36 +120,39 @@ TEST(BuildNames, StockOusIcAndAlternateNames) {
     const char* alternate;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", "(III)", "iron(III) sulfate", "ferric sulfate", ""},
-      {"copper", 1, "oxide", "(I)", "copper(I) oxide", "cuprous oxide", ""},
-      {"mercury", 1, "chloride", "(I)", "mercury(I) chloride", "mercurous chloride", ""},
-      {"manganese", 2, "chloride", "(IV)", "manganese(IV) chloride", "manganic chloride", ""},
-      {"sulfur", 2, "oxide", "(VI)", "sulfur(VI) oxide", "sulfuric oxide", "sulfur trioxide"},
-      {"sulfur", 2, "fluoride", "(VI)", "sulfur(VI) fluoride", "sulfuric fluoride",
+      {"iron", kUpperState, "sulfate", "(III)", "iron(III) sulfate", "ferric sulfate", ""},
+      {"copper", kLowerState, "oxide", "(I)", "copper(I) oxide", "cuprous oxide", ""},
+      {"mercury", kLowerState, "chloride", "(I)", "mercury(I) chloride", "mercurous chloride", ""},
+      {"manganese", kUpperState, "chloride", "(IV)", "manganese(IV) chloride", "manganic chloride",
+       ""},
+      {"sulfur", kUpperState, "oxide", "(VI)", "sulfur(VI) oxide", "sulfuric oxide",
+       "sulfur trioxide"},
+      {"sulfur", kUpperState, "fluoride", "(VI)", "sulfur(VI) fluoride", "sulfuric fluoride",
        "sulfur hexafluoride"},
-      {"carbon", 1, "oxide", "(II)", "carbon(II) oxide", "carbonous oxide", "carbon monoxide"},
-      {"carbon", 2, "sulfide", "(IV)", "carbon(IV) sulfide", "carbonic sulfide",
+      {"carbon", kLowerState, "oxide", "(II)", "carbon(II) oxide", "carbonous oxide",
+       "carbon monoxide"},
+      {"carbon", kUpperState, "sulfide", "(IV)", "carbon(IV) sulfide", "carbonic sulfide",
        "carbon disulfide"},
-      {"nitrogen", 1, "oxide", "(III)", "nitrogen(III) oxide", "nitrous oxide",
+      {"nitrogen", kLowerState, "oxide", "(III)", "nitrogen(III) oxide", "nitrous oxide",
        "nitrogen trioxide"},
-      {"phosphorus", 2, "oxide", "(V)", "phosphorus(V) oxide", "phosphoric oxide",
+      {"phosphorus", kUpperState, "oxide", "(V)", "phosphorus(V) oxide", "phosphoric oxide",
        "phosphorus pentoxide"},
-      {"phosphorus", 2, "chloride", "(V)", "phosphorus(V) chloride", "phosphoric chloride",
-       "phosphorus pentachloride"},
-      {"arsenic", 1, "sulfide", "(III)", "arsenic(III) sulfide", "arsenious sulfide",
+      {"phosphorus", kUpperState, "chloride", "(V)", "phosphorus(V) chloride",
+       "phosphoric chloride", "phosphorus pentachloride"},
+      {"arsenic", kLowerState, "sulfide", "(III)", "arsenic(III) sulfide", "arsenious sulfide",
        "arsenic trisulfide"},
-      {"arsenic", 2, "sulfate", "(V)", "arsenic(V) sulfate", "arsenic sulfate", ""},
-      {"nitrogen", 2, "hydride", "(V)", "nitrogen(V) hydride", "nitric hydride", ""},
-      {"sodium", 0, "chloride", "", "sodium chloride", nullptr, ""},
-      {"ammonium", 0, "nitrate", "", "ammonium nitrate", nullptr, ""},
-      {"hydrogen", 0, "chloride", "", "hydrogen chloride", nullptr, "hydrochloric acid"},
-      {"hydrogen", 0, "oxide", "", "hydrogen oxide", nullptr, "water"},
-      {"hydrogen", 0, "nitride", "", "hydrogen nitride", nullptr, ""},
-      {"hydrogen", 0, "sulfite", "", "hydrogen sulfite", nullptr, "sulfurous acid"},
+      {"arsenic", kUpperState, "sulfate", "(V)", "arsenic(V) sulfate", "arsenic sulfate", ""},
+      {"nitrogen", kUpperState, "hydride", "(V)", "nitrogen(V) hydride", "nitric hydride", ""},
+      {"sodium", kSingleState, "chloride", "", "sodium chloride", nullptr, ""},
+      {"ammonium", kSingleState, "nitrate", "", "ammonium nitrate", nullptr, ""},
+      {"hydrogen", kSingleState, "chloride", "", "hydrogen chloride", nullptr, "hydrochloric acid"},
+      {"hydrogen", kSingleState, "oxide", "", "hydrogen oxide", nullptr, "water"},
+      {"hydrogen", kSingleState, "nitride", "", "hydrogen nitride", nullptr, ""},
+      {"hydrogen", kSingleState, "sulfite", "", "hydrogen sulfite", nullptr, "sulfurous acid"},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
-    const QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    const QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     SCOPED_TRACE(c.stock);
     EXPECT_EQ(q.romanNumeral, c.roman);
     EXPECT_EQ(q.names[0], c.stock);
@@ -162,9 +165,9 @@ TEST(BuildNames, StockOusIcAndAlternateNames) {
 
 TEST(BuildNames, OnlyTheEntryOfTheStateIsBuilt) {
   const IonTables& t = BuiltInIons();
-  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  QuestionRecord q = Question(t, {"iron", kUpperState, "sulfate"});
   q.positiveIndex = testing::PositiveEntry(t, "copper");
-  q.stateSelector = 1;
+  q.stateSelector = kLowerState;
   BuildNames(q, t);
   EXPECT_EQ(q.names, (Names{"copper(I) sulfate", "cuprous sulfate", "ferric sulfate", ""}));
 }
@@ -172,32 +175,44 @@ TEST(BuildNames, OnlyTheEntryOfTheStateIsBuilt) {
 TEST(FillAcceptedNames, TheAnswersEachTypeAccepts) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     int type;
     Names accepted;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", 1, {"iron(III) sulfate", "", "", ""}},
-      {"iron", 2, "sulfate", 2, {"iron(III) sulfate", "", "ferric sulfate", ""}},
-      {"iron", 2, "sulfate", 3, {"iron(III) sulfate", "", "ferric sulfate", ""}},
-      {"iron", 2, "sulfate", 4, {"iron(III) sulfate", "", "ferric sulfate", ""}},
-      {"iron", 2, "sulfate", 5, {"", "", "ferric sulfate", ""}},
-      {"carbon", 1, "oxide", 1, {"carbon(II) oxide", "", "", ""}},
-      {"carbon", 1, "oxide", 3, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
-      {"carbon", 1, "oxide", 2, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
-      {"carbon", 1, "oxide", 4, {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
-      {"carbon", 1, "oxide", 5, {"", "carbonous oxide", "", ""}},
-      {"sodium", 0, "chloride", 1, {"sodium chloride", "", "", ""}},
-      {"sodium", 0, "chloride", 5, {"sodium chloride", "", "", ""}},
-      {"hydrogen", 0, "chloride", 1, {"hydrogen chloride", "", "", "hydrochloric acid"}},
-      {"hydrogen", 0, "chloride", 3, {"hydrogen chloride", "", "", "hydrochloric acid"}},
-      {"hydrogen", 0, "oxide", 5, {"hydrogen oxide", "", "", "water"}},
-      {"hydrogen", 0, "nitride", 2, {"hydrogen nitride", "", "", ""}},
+      {"iron", kUpperState, "sulfate", 1, {"iron(III) sulfate", "", "", ""}},
+      {"iron", kUpperState, "sulfate", 2, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", kUpperState, "sulfate", 3, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", kUpperState, "sulfate", 4, {"iron(III) sulfate", "", "ferric sulfate", ""}},
+      {"iron", kUpperState, "sulfate", 5, {"", "", "ferric sulfate", ""}},
+      {"carbon", kLowerState, "oxide", 1, {"carbon(II) oxide", "", "", ""}},
+      {"carbon",
+       kLowerState,
+       "oxide",
+       3,
+       {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon",
+       kLowerState,
+       "oxide",
+       2,
+       {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon",
+       kLowerState,
+       "oxide",
+       4,
+       {"carbon(II) oxide", "carbonous oxide", "", "carbon monoxide"}},
+      {"carbon", kLowerState, "oxide", 5, {"", "carbonous oxide", "", ""}},
+      {"sodium", kSingleState, "chloride", 1, {"sodium chloride", "", "", ""}},
+      {"sodium", kSingleState, "chloride", 5, {"sodium chloride", "", "", ""}},
+      {"hydrogen", kSingleState, "chloride", 1, {"hydrogen chloride", "", "", "hydrochloric acid"}},
+      {"hydrogen", kSingleState, "chloride", 3, {"hydrogen chloride", "", "", "hydrochloric acid"}},
+      {"hydrogen", kSingleState, "oxide", 5, {"hydrogen oxide", "", "", "water"}},
+      {"hydrogen", kSingleState, "nitride", 2, {"hydrogen nitride", "", "", ""}},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     q.accepted = {"old", "old", "old", "old"};
     FillAcceptedNames(q, t, c.type);
     EXPECT_EQ(q.accepted, c.accepted) << c.positive << " " << c.negative << " TYPE " << c.type;
@@ -207,24 +222,24 @@ TEST(FillAcceptedNames, TheAnswersEachTypeAccepts) {
 TEST(RecordNameAnswers, ReviewEntriesOfANameQuestion) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     int type;
     const char* first;
     const char* second;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", 1, "iron(III) sulfate", ""},
-      {"iron", 2, "sulfate", 3, "iron(III) sulfate", "ferric sulfate"},
-      {"iron", 2, "sulfate", 5, "ferric sulfate", ""},
-      {"sodium", 0, "chloride", 3, "sodium chloride", ""},
-      {"hydrogen", 0, "chloride", 1, "hydrogen chloride", "hydrochloric acid"},
-      {"hydrogen", 0, "oxide", 4, "hydrogen oxide", "water"},
-      {"hydrogen", 0, "nitride", 4, "hydrogen nitride", ""},
+      {"iron", kUpperState, "sulfate", 1, "iron(III) sulfate", ""},
+      {"iron", kUpperState, "sulfate", 3, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", kUpperState, "sulfate", 5, "ferric sulfate", ""},
+      {"sodium", kSingleState, "chloride", 3, "sodium chloride", ""},
+      {"hydrogen", kSingleState, "chloride", 1, "hydrogen chloride", "hydrochloric acid"},
+      {"hydrogen", kSingleState, "oxide", 4, "hydrogen oxide", "water"},
+      {"hydrogen", kSingleState, "nitride", 4, "hydrogen nitride", ""},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     FillAcceptedNames(q, t, c.type);
     SetLedger ledger;
     ledger.asked = 4;
@@ -237,7 +252,7 @@ TEST(RecordNameAnswers, ReviewEntriesOfANameQuestion) {
 TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
   IonTables t = BuiltInIons();
   const int sulfur = testing::PositiveEntry(t, "sulfur");
-  QuestionRecord q = Compound(t, sulfur, 2, testing::NegativeEntry(t, "oxide"));
+  QuestionRecord q = Question(t, sulfur, kUpperState, testing::NegativeEntry(t, "oxide"));
   FillAcceptedNames(q, t, 3);
   SetLedger ledger;
   ledger.asked = 2;
@@ -261,10 +276,10 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
   EXPECT_EQ(ledger.secondAnswer[2], "sulphuric oxide");
 
   // Later questions use the spelling in force.
-  EXPECT_EQ(Compound(t, "hydrogen", 0, "sulphide").names[3], "hydrosulphuric acid");
-  EXPECT_EQ(Compound(t, "hydrogen", 0, "sulphate").names[3], "sulphuric acid");
-  EXPECT_EQ(Compound(t, "carbon", 2, "sulphide").names[3], "carbon disulphide");
-  EXPECT_EQ(Compound(t, "sodium", 0, "thiosulphate").formula, "Na2S2O3");
+  EXPECT_EQ(Question(t, {"hydrogen", kSingleState, "sulphide"}).names[3], "hydrosulphuric acid");
+  EXPECT_EQ(Question(t, {"hydrogen", kSingleState, "sulphate"}).names[3], "sulphuric acid");
+  EXPECT_EQ(Question(t, {"carbon", kUpperState, "sulphide"}).names[3], "carbon disulphide");
+  EXPECT_EQ(Question(t, {"sodium", kSingleState, "thiosulphate"}).formula, "Na2S2O3");
 
   RespellSulfur(t, q, ledger, 3);
   const IonTables& original = BuiltInIons();
@@ -284,7 +299,7 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
 TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
   IonTables t = BuiltInIons();
   // TYPE 5 on a multi-state ion: the OUS/IC name stands first.
-  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  QuestionRecord q = Question(t, {"iron", kUpperState, "sulfate"});
   FillAcceptedNames(q, t, 5);
   SetLedger ledger;
   ledger.asked = 7;
@@ -292,7 +307,7 @@ TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
   EXPECT_EQ(ledger.firstAnswer[7], "ferric sulphate");
   EXPECT_EQ(ledger.secondAnswer[7], "");
   // Hydrogen: the acid name is the second answer.
-  q = Compound(t, "hydrogen", 0, "sulphate");
+  q = Question(t, {"hydrogen", kSingleState, "sulphate"});
   ledger.asked = 8;
   RespellSulfur(t, q, ledger, 1);
   EXPECT_EQ(ledger.firstAnswer[8], "hydrogen sulfate");
@@ -304,7 +319,7 @@ TEST(RespellSulfur, StopsAtASlotThatReadsEnd) {
   IonTables t = BuiltInIons();
   t.positiveSulphur[2].text = "end";
   t.negativeSulphur[3].text = "end";
-  QuestionRecord q = Compound(t, "sulfur", 2, "sulfite");
+  QuestionRecord q = Question(t, {"sulfur", kUpperState, "sulfite"});
   SetLedger ledger;
   RespellSulfur(t, q, ledger, 3);
   const int sulfur = testing::PositiveEntry(t, "sulphur");

@@ -16,7 +16,7 @@ namespace iondril {
 namespace {
 
 using testing::BuiltInIons;
-using testing::Compound;
+using testing::Question;
 using testing::SeededDraw;
 
 // Thrown by a draw source that has been asked too often: a set that does not end.
@@ -53,22 +53,18 @@ SelectionSettings Settings(int positiveKind, int negativeKind, int type = 1, int
   return s;
 }
 
-// The first and last entry of each negative class (0 simple to 4 special) that
-// draw B takes from; the derivative class takes the oxy-acid ions too.
-std::pair<int, int> NegativeRange(const IonTables& t, int negativeClass) {
-  const auto& c = t.classCount;
-  switch (negativeClass) {
-    case 0:
-      return {1, c[1]};
-    case 1:
-      return {c[1] + 1, c[1] + c[2]};
-    case 2:
-      return {c[1] + 1, c[1] + c[2] + c[3]};
-    case 3:
-      return {c[1] + c[2] + c[3] + 1, c[1] + c[2] + c[3] + c[4]};
-    default:
-      return {c[1] + c[2] + c[3] + c[4] + 1, c[1] + c[2] + c[3] + c[4] + c[5]};
-  }
+// The first and last negative ion that each class is drawn from, as the
+// tables list them; the derivative class draws from the oxy-acid ions too.
+std::pair<int, int> DrawnEntries(const IonTables& t, NegativeClass negativeClass) {
+  static const std::map<NegativeClass, std::pair<const char*, const char*>> kEnds = {
+      {NegativeClass::kSimple, {"hydride", "carbide"}},
+      {NegativeClass::kOxyAcid, {"chlorate", "phosphate"}},
+      {NegativeClass::kDerivative, {"chlorate", "hypophosphite"}},
+      {NegativeClass::kAcidOxyAcid, {"hydrogen carbonate", "monohydrogen perphosphate"}},
+      {NegativeClass::kSpecial, {"hydroxide", "thiocyanate"}},
+  };
+  const auto& [first, last] = kEnds.at(negativeClass);
+  return {testing::NegativeEntry(t, first), testing::NegativeEntry(t, last)};
 }
 
 // Every formula the tables can make, for the formulas a question may have
@@ -78,9 +74,9 @@ const std::vector<std::string>& EveryFormula() {
     const IonTables& t = BuiltInIons();
     std::vector<std::string> formulas;
     for (int p = 1; p <= t.monoCount + t.multiCount; ++p)
-      for (int s = 0; s <= 2; ++s)
+      for (StateSelector s : {kSingleState, kLowerState, kUpperState})
         if (!t.positive[p].charge[s].empty())
-          for (int n = 1; n <= 60; ++n) formulas.push_back(Compound(t, p, s, n).formula);
+          for (int n = 1; n <= 60; ++n) formulas.push_back(Question(t, p, s, n).formula);
     return formulas;
   }();
   return all;
@@ -97,27 +93,27 @@ void CheckQuestion(const QuestionRecord& q, const SetLedger& before, const std::
 
   ASSERT_GE(q.positiveIndex, 1);
   ASSERT_LE(q.positiveIndex, m + n);
-  EXPECT_EQ(q.stateSelector == 0, q.positiveIndex <= m);
+  EXPECT_EQ(q.stateSelector == kSingleState, q.positiveIndex <= m);
   if (settings.positiveKind == 1) {
-    EXPECT_EQ(q.stateSelector, 0);
+    EXPECT_EQ(q.stateSelector, kSingleState);
   }
   if (settings.positiveKind == 2) {
-    EXPECT_TRUE(q.stateSelector > 0 || ammonium);
+    EXPECT_TRUE(HasTwoStates(q) || ammonium);
   }
   if (ammonium) {
     EXPECT_TRUE(settings.negativeKind == 5 || settings.negativeKind == 6);
-    EXPECT_LE(q.negativeClass, 3);  // never with a special ion
+    EXPECT_NE(q.negativeClass, NegativeClass::kSpecial);  // never with a special ion
   } else if (settings.negativeKind <= 5) {
-    EXPECT_EQ(q.negativeClass, settings.negativeKind - 1);
+    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(settings.negativeKind - 1));
   }
-  if (q.negativeClass >= 3) {
+  if (q.negativeClass >= NegativeClass::kAcidOxyAcid) {
     EXPECT_NE(pos.symbol, "H");
     EXPECT_NE(pos.symbol, "Cu");
   }
-  if (q.negativeClass > 0) {
+  if (q.negativeClass != NegativeClass::kSimple) {
     EXPECT_LE(q.positiveIndex, m + n - t.nonmetalTail);
   }
-  const auto [first, last] = NegativeRange(t, q.negativeClass);
+  const auto [first, last] = DrawnEntries(t, q.negativeClass);
   EXPECT_GE(q.negativeIndex, first);
   EXPECT_LE(q.negativeIndex, last);
 
@@ -125,7 +121,7 @@ void CheckQuestion(const QuestionRecord& q, const SetLedger& before, const std::
   EXPECT_EQ(q.cationKey, pos.symbol + pos.charge[q.stateSelector]);
   EXPECT_FALSE(Contains(before.cationsUsed, q.cationKey));
   EXPECT_FALSE(Contains(before.formulasUsed, q.formula));
-  EXPECT_EQ(q.formula, Compound(t, q.positiveIndex, q.stateSelector, q.negativeIndex).formula);
+  EXPECT_EQ(q.formula, Question(t, q.positiveIndex, q.stateSelector, q.negativeIndex).formula);
 
   // The ions do not occur in the previous formula, or in a formula rejected
   // on the way as one found in the set's earlier formulas.
@@ -216,7 +212,7 @@ TEST(GenerateQuestion, EverySelectionKeepsTheRulesOverManySets) {
 TEST(GenerateQuestion, NonmetalsWithSimpleIonsAndAmmoniumWithSpecialIons) {
   const IonTables& t = BuiltInIons();
   std::set<std::string> multiSimple;
-  std::set<int> ammoniumClasses;
+  std::set<NegativeClass> ammoniumClasses;
   for (unsigned seed = 1; seed <= 200; ++seed) {
     for (const int nk : {1, 5}) {
       SeededDraw draw(seed);
@@ -232,7 +228,9 @@ TEST(GenerateQuestion, NonmetalsWithSimpleIonsAndAmmoniumWithSpecialIons) {
   }
   for (const char* formula : {"N2O3", "SO3", "CS2", "P2O5"})
     EXPECT_TRUE(multiSimple.count(formula)) << formula;
-  EXPECT_EQ(ammoniumClasses, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(ammoniumClasses,
+            (std::set<NegativeClass>{NegativeClass::kSimple, NegativeClass::kOxyAcid,
+                                     NegativeClass::kDerivative, NegativeClass::kAcidOxyAcid}));
 }
 
 // Every selection ends its sets: a 10-question set never needs more than a
@@ -338,21 +336,56 @@ TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
     int negativeKind;
     std::vector<double> draws;
     int positiveIndex;
-    int stateSelector;
-    int negativeClass;
+    StateSelector stateSelector;
+    NegativeClass negativeClass;
     const char* formula;
   };
   const Case cases[] = {
       // class INT(5r) 3, state INT(3r) 1, ion INT(7r + 16) skips copper, no ammonium, HSO4
-      {"both, all ions", 3, 6, {0.7, 0.5, 0.0, 0.5, 0.3}, 16, 1, 3, "HgHSO4"},
+      {"both, all ions",
+       3,
+       6,
+       {0.7, 0.5, 0.0, 0.5, 0.3},
+       16,
+       kLowerState,
+       NegativeClass::kAcidOxyAcid,
+       "HgHSO4"},
       // state 2, ion antimony, ammonium chance taken, class INT(4r) 2, IO2
-      {"multi, special ions", 2, 5, {0.9, 0.99, 0.01, 0.6, 0.5}, 14, 0, 2, "NH4IO2"},
+      {"multi, special ions",
+       2,
+       5,
+       {0.9, 0.99, 0.01, 0.6, 0.5},
+       14,
+       kSingleState,
+       NegativeClass::kDerivative,
+       "NH4IO2"},
       // ion INT(13r + 2) skips hydrogen, 0.05 is no ammonium, SCN
-      {"mono, special ions", 1, 5, {0.0, 0.05, 0.99}, 2, 0, 4, "LiSCN"},
+      {"mono, special ions",
+       1,
+       5,
+       {0.0, 0.05, 0.99},
+       2,
+       kSingleState,
+       NegativeClass::kSpecial,
+       "LiSCN"},
       // class 0, ammonium by the ordinary draw, then its own class 3, HCO3
-      {"mono, all ions", 1, 6, {0.0, 0.99, 0.9, 0.99, 0.0}, 14, 0, 3, "NH4HCO3"},
+      {"mono, all ions",
+       1,
+       6,
+       {0.0, 0.99, 0.9, 0.99, 0.0},
+       14,
+       kSingleState,
+       NegativeClass::kAcidOxyAcid,
+       "NH4HCO3"},
       // state 1, ion INT(8r + 15) stops before the non-metals, PO4
-      {"multi, oxy-acid ions", 2, 2, {0.0, 0.999, 0.999}, 22, 1, 1, "SbPO4"},
+      {"multi, oxy-acid ions",
+       2,
+       2,
+       {0.0, 0.999, 0.999},
+       22,
+       kLowerState,
+       NegativeClass::kOxyAcid,
+       "SbPO4"},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
@@ -395,7 +428,7 @@ TEST(ChooseDirection, ByMix) {
 TEST(PrepareNameQuestion, ShownNameAndReviewEntry) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     int type;
     int shownName;
@@ -403,18 +436,18 @@ TEST(PrepareNameQuestion, ShownNameAndReviewEntry) {
     const char* second;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", 1, 0, "iron(III) sulfate", ""},
-      {"iron", 2, "sulfate", 2, 0, "iron(III) sulfate", "ferric sulfate"},
-      {"iron", 2, "sulfate", 4, 2, "iron(III) sulfate", "ferric sulfate"},
-      {"iron", 2, "sulfate", 5, 2, "ferric sulfate", ""},
-      {"copper", 1, "oxide", 5, 1, "cuprous oxide", ""},
-      {"sodium", 0, "chloride", 5, 0, "sodium chloride", ""},
-      {"hydrogen", 0, "chloride", 3, 0, "hydrogen chloride", "hydrochloric acid"},
-      {"hydrogen", 0, "oxide", 1, 0, "hydrogen oxide", "water"},
+      {"iron", kUpperState, "sulfate", 1, 0, "iron(III) sulfate", ""},
+      {"iron", kUpperState, "sulfate", 2, 0, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", kUpperState, "sulfate", 4, 2, "iron(III) sulfate", "ferric sulfate"},
+      {"iron", kUpperState, "sulfate", 5, 2, "ferric sulfate", ""},
+      {"copper", kLowerState, "oxide", 5, 1, "cuprous oxide", ""},
+      {"sodium", kSingleState, "chloride", 5, 0, "sodium chloride", ""},
+      {"hydrogen", kSingleState, "chloride", 3, 0, "hydrogen chloride", "hydrochloric acid"},
+      {"hydrogen", kSingleState, "oxide", 1, 0, "hydrogen oxide", "water"},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
-    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     SetLedger ledger;
     ledger.asked = 6;
     PrepareNameQuestion(q, ledger, Settings(3, 1, c.type), t);
@@ -430,23 +463,23 @@ TEST(PrepareNameQuestion, ShownNameAndReviewEntry) {
 TEST(PrepareFormulaQuestion, ShownNameInProportion) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     int type;
     std::map<int, double> shares;  // shownName -> share
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", 1, {{0, 1.0}}},
-      {"iron", 2, "sulfate", 3, {{0, 0.5}, {2, 0.5}}},
-      {"iron", 2, "sulfate", 4, {{2, 1.0}}},
-      {"iron", 2, "sulfate", 5, {{2, 1.0}}},
-      {"carbon", 1, "oxide", 2, {{0, 1.0}}},
-      {"carbon", 1, "oxide", 3, {{0, 0.25}, {1, 0.25}, {3, 0.5}}},
-      {"carbon", 1, "oxide", 5, {{1, 1.0}}},
-      {"sodium", 0, "chloride", 3, {{0, 1.0}}},
-      {"hydrogen", 0, "chloride", 1, {{0, 0.5}, {3, 0.5}}},
-      {"hydrogen", 0, "oxide", 4, {{0, 0.5}, {3, 0.5}}},
-      {"hydrogen", 0, "nitride", 3, {{0, 1.0}}},
+      {"iron", kUpperState, "sulfate", 1, {{0, 1.0}}},
+      {"iron", kUpperState, "sulfate", 3, {{0, 0.5}, {2, 0.5}}},
+      {"iron", kUpperState, "sulfate", 4, {{2, 1.0}}},
+      {"iron", kUpperState, "sulfate", 5, {{2, 1.0}}},
+      {"carbon", kLowerState, "oxide", 2, {{0, 1.0}}},
+      {"carbon", kLowerState, "oxide", 3, {{0, 0.25}, {1, 0.25}, {3, 0.5}}},
+      {"carbon", kLowerState, "oxide", 5, {{1, 1.0}}},
+      {"sodium", kSingleState, "chloride", 3, {{0, 1.0}}},
+      {"hydrogen", kSingleState, "chloride", 1, {{0, 0.5}, {3, 0.5}}},
+      {"hydrogen", kSingleState, "oxide", 4, {{0, 0.5}, {3, 0.5}}},
+      {"hydrogen", kSingleState, "nitride", 3, {{0, 1.0}}},
   };
   const IonTables& t = BuiltInIons();
   const int runs = 4000;
@@ -455,7 +488,7 @@ TEST(PrepareFormulaQuestion, ShownNameInProportion) {
     SeededDraw draw(11);
     const RandomDraw random = std::ref(draw);
     std::map<int, int> seen;
-    const QuestionRecord built = Compound(t, c.positive, c.selector, c.negative);
+    const QuestionRecord built = Question(t, {c.positive, c.selector, c.negative});
     for (int k = 0; k < runs; ++k) {
       QuestionRecord q = built;
       SetLedger ledger;
@@ -478,24 +511,28 @@ TEST(PrepareFormulaQuestion, ShownNameInProportion) {
 TEST(PrepareFormulaQuestion, DrawsInOrder) {
   struct Case {
     const char* positive;
-    int selector;
+    StateSelector selector;
     const char* negative;
     int type;
     std::vector<double> draws;
     int shownName;
   };
   const Case cases[] = {
-      {"iron", 2, "sulfate", 1, {}, 0},         {"iron", 2, "sulfate", 5, {}, 2},
-      {"iron", 2, "sulfate", 3, {0.6}, 2},      {"carbon", 1, "oxide", 3, {0.6, 0.7}, 1},
-      {"carbon", 1, "oxide", 3, {0.4, 0.7}, 0}, {"carbon", 1, "oxide", 3, {0.6, 0.4}, 3},
-      {"carbon", 1, "oxide", 2, {0.1}, 0},  // drawn, but only TYPE 3 or hydrogen shows it
-      {"carbon", 1, "oxide", 4, {0.1}, 1},      {"hydrogen", 0, "chloride", 1, {0.4}, 3},
-      {"hydrogen", 0, "chloride", 5, {0.6}, 0},
+      {"iron", kUpperState, "sulfate", 1, {}, 0},
+      {"iron", kUpperState, "sulfate", 5, {}, 2},
+      {"iron", kUpperState, "sulfate", 3, {0.6}, 2},
+      {"carbon", kLowerState, "oxide", 3, {0.6, 0.7}, 1},
+      {"carbon", kLowerState, "oxide", 3, {0.4, 0.7}, 0},
+      {"carbon", kLowerState, "oxide", 3, {0.6, 0.4}, 3},
+      {"carbon", kLowerState, "oxide", 2, {0.1}, 0},  // drawn, but only TYPE 3 or hydrogen shows it
+      {"carbon", kLowerState, "oxide", 4, {0.1}, 1},
+      {"hydrogen", kSingleState, "chloride", 1, {0.4}, 3},
+      {"hydrogen", kSingleState, "chloride", 5, {0.6}, 0},
   };
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.positive) + " " + c.negative + " TYPE " + std::to_string(c.type));
-    QuestionRecord q = Compound(t, c.positive, c.selector, c.negative);
+    QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     SetLedger ledger;
     ledger.asked = 1;
     ScriptedDraw draw(c.draws);
@@ -512,7 +549,7 @@ TEST(PrepareFormulaQuestion, DrawsInOrder) {
 
 TEST(PrepareFormulaQuestion, TypeFourShowsTheOusIcName) {
   const IonTables& t = BuiltInIons();
-  QuestionRecord q = Compound(t, "iron", 2, "sulfate");
+  QuestionRecord q = Question(t, {"iron", kUpperState, "sulfate"});
   SetLedger ledger;
   ledger.asked = 1;
   SeededDraw draw(3);

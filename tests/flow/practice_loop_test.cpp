@@ -5,12 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "chem/formula.h"
-#include "chem/names.h"
 #include "help/practice_screen.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
+#include "support/questions.h"
 #include "support/rig.h"
 
 namespace iondril {
@@ -37,49 +36,15 @@ class PracticeTest : public ::testing::Test {
     rig.con.SetColor(7, 1);
   }
 
-  int PositiveEntry(const std::string& name) const {
-    for (size_t i = 1; i < rig.s.ions.positive.size(); ++i) {
-      if (rig.s.ions.positive[i].name == name) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "no positive ion " << name;
-    return 0;
-  }
-
-  int NegativeEntry(const std::string& name) const {
-    for (size_t i = 1; i < rig.s.ions.negative.size(); ++i) {
-      if (rig.s.ions.negative[i].name == name) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "no negative ion " << name;
-    return 0;
-  }
-
-  // The negative ion's class from its place in the table.
-  int ClassOf(int negativeIndex) const {
-    int last = 0;
-    for (int c = 1; c <= 5; ++c) {
-      last += rig.s.ions.classCount[c];
-      if (negativeIndex <= last) return c - 1;
-    }
-    return 0;
-  }
-
-  // The next question of the set on the given ions (state 0 single, 1 lower,
-  // 2 upper), up to its names, as RunQuestion has it before asking.
-  void Choose(const std::string& positive, int state, const std::string& negative) {
+  // The next question of the set on the given ions, up to its names, as
+  // RunQuestion has it before asking: a fresh record, its marks all to earn.
+  void Choose(const char* positive, StateSelector state, const char* negative) {
     QuestionRecord& q = rig.s.question;
     SetLedger& ledger = rig.s.ledger;
-    q.secondTry = false;
-    q.itemMark = 4;
-    q.openReference = 0;
     ledger.asked += 1;
+    q = testing::Question(rig.s.ions, {positive, state, negative});
     q.number = ledger.asked;
     q.numberText = std::to_string(q.number);
-    q.positiveIndex = PositiveEntry(positive);
-    q.stateSelector = state;
-    q.negativeIndex = NegativeEntry(negative);
-    q.negativeClass = ClassOf(q.negativeIndex);
-    BuildFormula(q, rig.s.ions);
-    BuildNames(q, rig.s.ions);
   }
 
   // Asks the chosen question with the keys ("<F2>" and the like are keys);
@@ -133,7 +98,7 @@ TEST(QuestionWindowFooter, EditingKeysOrTheSpacePrompt) {
 }
 
 TEST_F(PracticeTest, QuestionScreenOfANameQuestion) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask(""));
   // The backdrop, the function-key legend and the question window.
   EXPECT_EQ(rig.Text(9, 1, 3), "  I");
@@ -165,7 +130,7 @@ TEST_F(PracticeTest, QuestionScreenOfANameQuestion) {
 
 TEST_F(PracticeTest, LegendOnAMonochromeDisplay) {
   rig.s.palette = ScreenPalette::For(false);
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.At(3, 61), Shown('F', kBlack, kLightGrey));
   EXPECT_EQ(rig.At(7, 61), Shown('F', kBlack, kLightGrey));
@@ -174,7 +139,7 @@ TEST_F(PracticeTest, LegendOnAMonochromeDisplay) {
 TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
   rig.s.settings.mix = 3;
   rig.s.settings.questionType = 1;  // the Stock name is shown
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(3, 12, 37), "1. Type the FORMULA of this compound ");
   EXPECT_EQ(rig.At(3, 24), Shown('F', 15, 1));
@@ -188,7 +153,7 @@ TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
 TEST_F(PracticeTest, FormulaQuestionShowsTheNameChosenForIt) {
   rig.s.settings.mix = 3;
   rig.s.settings.questionType = 4;  // the name of the ion's state is shown
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 18), "ferric sulfate    ");
   EXPECT_EQ(rig.s.ledger.questionText[1], "ferric sulfate");
@@ -196,7 +161,7 @@ TEST_F(PracticeTest, FormulaQuestionShowsTheNameChosenForIt) {
 
 TEST_F(PracticeTest, QuizQuestionHasNoLegendAndWaitsForSpace) {
   rig.s.settings.quiz = true;
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask(" "));
   EXPECT_FALSE(next.has_value());  // on with the next question
   EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(11) + " Press <SPACE> for next question ┘");
@@ -207,7 +172,7 @@ TEST_F(PracticeTest, QuizQuestionHasNoLegendAndWaitsForSpace) {
 
 TEST_F(PracticeTest, EscAtAQuizPauseLeavesForTheMenus) {
   rig.s.settings.quiz = true;
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("\x1b"));
   EXPECT_EQ(next, Next::kMenus);
 }
@@ -228,7 +193,7 @@ class WholeQuestion : public PracticeTest, public ::testing::WithParamInterface<
 
 TEST_P(WholeQuestion, MarksAndStar) {
   const QuestionCase& c = GetParam();
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask(c.keys)) << rig.Dump();
   EXPECT_FALSE(next.has_value());
   EXPECT_EQ(rig.s.ledger.totalMarks, c.marks);
@@ -261,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeQuestion, ::testing::ValuesIn(kQuestionCase
                          [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(PracticeTest, SecondTryEditsTheFirstAnswerOnRow11) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("iron sulfate\r\r"));
   EXPECT_EQ(rig.Text(11, 12, 13), "iron sulfate ");
   EXPECT_EQ(rig.con.CursorRow(), 11);
@@ -272,7 +237,7 @@ TEST_F(PracticeTest, SecondTryEditsTheFirstAnswerOnRow11) {
 }
 
 TEST_F(PracticeTest, TwoWrongAnswersOpenTheSpecialHelpForAWeakStudent) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("iron sulfate\r\r\r"));
   EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");  // 0 of 4 is below 0.7
   EXPECT_EQ(rig.Text(13, 37, 28), "┌ The NAME should have been:");
@@ -282,7 +247,7 @@ TEST_F(PracticeTest, TwoWrongAnswersOpenTheSpecialHelpForAWeakStudent) {
 }
 
 TEST_F(PracticeTest, RightAnswerBoxBelowTheAnswer) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask("iron3 sulfate\r"));
   EXPECT_EQ(rig.Text(10, 30, 19), "│ YOU'RE RIGHT!!! │");
   EXPECT_EQ(rig.term.Clock(), 2.0);
@@ -290,7 +255,7 @@ TEST_F(PracticeTest, RightAnswerBoxBelowTheAnswer) {
 }
 
 TEST_F(PracticeTest, AnswerEndingInExitLeavesTheSet) {
-  Choose("copper", 1, "oxide");
+  Choose("copper", kLowerState, "oxide");
   ASSERT_FALSE(Ask("copper<Esc>\r"));
   EXPECT_EQ(next, Next::kMenus);
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
@@ -300,26 +265,26 @@ TEST_F(PracticeTest, AnswerEndingInExitLeavesTheSet) {
 
 TEST_F(PracticeTest, ExitAtTheSecondTryLeavesTheSet) {
   rig.s.settings.mix = 3;
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("NaF\r\rEXIT\r"));  // the second answer reads NaFEXIT
   EXPECT_EQ(next, Next::kMenus);
 }
 
 TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask("iron3 sulphate\r"));
   EXPECT_EQ(rig.s.ledger.totalMarks, 4);
   EXPECT_EQ(FirstAnswer(), "iron(III) sulphate");
 
   rig.s.settings.mix = 3;
   rig.s.settings.questionType = 1;
-  Choose("copper", 2, "sulphate");
+  Choose("copper", kUpperState, "sulphate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 19), "copper(II) sulphate");
 
   // "sulf" while "sulphur" is in force switches back.
   rig.s.settings.mix = 2;
-  Choose("tin", 2, "sulphate");
+  Choose("tin", kUpperState, "sulphate");
   ASSERT_FALSE(Ask("tin4 sulfate\r"));
   EXPECT_EQ(FirstAnswer(), "tin(IV) sulfate");
   EXPECT_EQ(rig.s.ledger.totalMarks, 8);
@@ -328,13 +293,13 @@ TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
 TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
   rig.s.settings.mix = 3;
   rig.s.settings.questionType = 1;
-  Choose("sodium", 0, "acetate");
+  Choose("sodium", kSingleState, "acetate");
   ASSERT_FALSE(Ask("NaC2H3O2\r"));
   EXPECT_EQ(rig.s.ledger.totalMarks, 4);
   EXPECT_EQ(FirstAnswer(), "NaC2H3O2");
 
   rig.s.settings.mix = 2;
-  Choose("calcium", 0, "acetate");
+  Choose("calcium", kSingleState, "acetate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 11), "Ca(C H O ) ");
   EXPECT_EQ(rig.Text(6, 14, 11), "    2 3 2 2");
@@ -343,20 +308,20 @@ TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
 TEST_F(PracticeTest, AcetateFormInAnAnswerOnAnotherIonStillCounts) {
   rig.s.settings.mix = 3;
   rig.s.settings.questionType = 1;
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("NaCH3COO\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>NaCl\r"));
   EXPECT_EQ(rig.s.ledger.totalMarks, 2);
 
   rig.s.settings.mix = 2;
-  Choose("potassium", 0, "acetate");
+  Choose("potassium", kSingleState, "acetate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.s.question.formula, "KCH3COO");
 }
 
 TEST_F(PracticeTest, PinnedSettingsWindowIsDrawnForEveryQuestion) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask("<F1>iron3 sulfate\r"));
-  Choose("sodium", 0, "chloride");
+  Choose("sodium", kSingleState, "chloride");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(20, 39, 29), " F1 KIND, TYPE, KIND and MIX ");
   EXPECT_EQ(rig.Text(25, 39, 15), " ITEM MARK = 4 ");
@@ -365,7 +330,7 @@ TEST_F(PracticeTest, PinnedSettingsWindowIsDrawnForEveryQuestion) {
 }
 
 TEST_F(PracticeTest, ReferenceWindowCoversTheLockLetters) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   rig.term.SetLockState({true, true});
   ASSERT_TRUE(Ask("ir<F2>"));
   EXPECT_EQ(rig.Text(16, 2, 39), " F2 MULTI-OXIDATION STATES OF ELEMENTS ");
@@ -376,7 +341,7 @@ TEST_F(PracticeTest, ReferenceWindowCoversTheLockLetters) {
 }
 
 TEST_F(PracticeTest, ClosedReferenceWindowGivesTheBackdropBack) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   rig.term.SetLockState({true, true});
   ASSERT_TRUE(Ask("ir<F2><F3><F3>on"));  // F3 replaces F2, then closes
   EXPECT_EQ(rig.s.question.openReference, 0);
@@ -388,7 +353,7 @@ TEST_F(PracticeTest, ClosedReferenceWindowGivesTheBackdropBack) {
 }
 
 TEST_F(PracticeTest, InstructionWindowPagesNineLines) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("iron<F5>"));
   EXPECT_EQ(rig.Text(14, 6, 16), "┌ INSTRUCTIONS: ");
   EXPECT_EQ(rig.Text(15, 8, 44), Cp437ToUtf8(rig.s.instructions.lines[0]));
@@ -398,7 +363,7 @@ TEST_F(PracticeTest, InstructionWindowPagesNineLines) {
 }
 
 TEST_F(PracticeTest, LeavingTheInstructionWindowRestoresBelowRow14) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("iron<F5>\r\r"));  // the first Enter moves on a page, the second leaves
   EXPECT_EQ(rig.s.pagerTop, 8);
   EXPECT_EQ(rig.Text(14, 10, 46), "└" + Line(18) + " Use ← → BkSp Del to EDIT ┘");
@@ -411,7 +376,7 @@ TEST_F(PracticeTest, LeavingTheInstructionWindowRestoresBelowRow14) {
 }
 
 TEST_F(PracticeTest, ClosedSettingsWindowGivesTheBackdropBack) {
-  Choose("iron", 2, "sulfate");
+  Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("<F1><F1>"));
   EXPECT_FALSE(rig.s.ledger.f1Pinned);
   EXPECT_EQ(rig.Text(20, 38, 9), "───┼───┼─");

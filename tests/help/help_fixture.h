@@ -1,5 +1,5 @@
-// Shared set-up of the help window tests: a practice question on given ion
-// entries, and a reader that checks a framed row cell by cell.
+// Shared set-up of the help window tests: a practice question on named ions,
+// and a reader that checks a framed row cell by cell.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,22 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "support/questions.h"
 #include "support/rig.h"
 
 namespace iondril::testing {
 
-// The question that the help windows describe, as the generator leaves it,
-// with the editor waiting on an empty first answer (line start row 7, column 12).
-inline void AskQuestion(Rig& rig, int positive, int state, int negative, int negativeClass,
+// The question that the help windows describe, on the rig's loaded tables, as
+// the generator leaves it, with the editor waiting on an empty first answer
+// (line start row 7, column 12).
+inline void AskQuestion(Rig& rig, const Compound& compound,
                         Direction direction = Direction::kNameAsked) {
-  QuestionRecord& q = rig.s.question;
-  q.positiveIndex = positive;
-  q.stateSelector = state;
-  q.negativeIndex = negative;
-  q.negativeClass = negativeClass;
-  q.direction = direction;
-  q.itemMark = 4;
-  q.openReference = 0;
+  rig.s.question = Question(rig.s.ions, compound);
+  rig.s.question.direction = direction;
   rig.s.ledger.asked = 1;
   rig.s.window.row = 7;
   rig.s.window.col = 12;

@@ -223,8 +223,7 @@ TEST(InstructionText, HelpKeyParagraphsMatchTheWindows) {
   Rig rig;
   rig.LoadData(false);
   const InstructionLines& text = rig.s.instructions;
-  constexpr int kIron = 17, kSulfate = 18;
-  testing::AskQuestion(rig, kIron, 2, kSulfate, 1);
+  testing::AskQuestion(rig, {"iron", kUpperState, "sulfate"});
 
   ShowSettingsWindow(rig.s);
   std::string title = rig.Text(20, 39, 29);

@@ -16,14 +16,22 @@ using testing::ExpectFramedRow;
 using testing::Repeat;
 using testing::Rig;
 
-// Entries of the built-in tables used below.
-constexpr int kSodium = 3, kAmmonium = 14, kIron = 17;
-constexpr int kChloride = 3, kNitrate = 16, kHypochlorite = 22, kHypobromite = 25;
-constexpr int kPersulfate = 35, kHydrogenCarbonate = 41, kAcetate = 53;
+using testing::Compound;
+
+constexpr Compound kSodiumChloride{"sodium", kSingleState, "chloride"};
+constexpr Compound kAmmoniumNitrate{"ammonium", kSingleState, "nitrate"};
+constexpr Compound kIronIIIChloride{"iron", kUpperState, "chloride"};
+constexpr Compound kIronIIChloride{"iron", kLowerState, "chloride"};
+constexpr Compound kSodiumNitrate{"sodium", kSingleState, "nitrate"};
+constexpr Compound kSodiumHypobromite{"sodium", kSingleState, "hypobromite"};
+constexpr Compound kSodiumHydrogenCarbonate{"sodium", kSingleState, "hydrogen carbonate"};
+constexpr Compound kSodiumAcetate{"sodium", kSingleState, "acetate"};
+constexpr Compound kIronIIINitrate{"iron", kUpperState, "nitrate"};
 
 struct TableCase {
   const char* what;
-  int positive, state, negative, negativeClass, questionType;
+  Compound compound;
+  int questionType;
   bool positiveWindow;
   std::vector<std::pair<int, Cells>> rows;  // rows 17 to 24, each in full
 };
@@ -33,10 +41,7 @@ struct TableCase {
 TEST(IonReference, TablesCellForCell) {
   const std::vector<TableCase> cases = {
       {"single-state, sodium chloride",
-       kSodium,
-       0,
-       kChloride,
-       0,
+       kSodiumChloride,
        3,
        true,
        {{17, {{3, "H +1 hydrogen"}}},
@@ -50,18 +55,12 @@ TEST(IonReference, TablesCellForCell) {
         {23, {}},
         {24, {}}}},
       {"single-state, ammonium nitrate: the ammonium row",
-       kAmmonium,
-       0,
-       kNitrate,
-       1,
+       kAmmoniumNitrate,
        3,
        true,
        {{21, {{20, "Ba+2 barium"}}}, {22, {{3, "NH +1 ammonium"}}}, {23, {{5, "4"}}}, {24, {}}}},
       {"two-state, TYPE 1: no Latin stems",
-       kIron,
-       2,
-       kChloride,
-       0,
+       kIronIIIChloride,
        1,
        true,
        {{17, {{23, "C +2,+4 carbon"}, {43, "N +3,+5 nitrogen"}}},
@@ -73,10 +72,7 @@ TEST(IonReference, TablesCellForCell) {
         {23, {}},
         {24, {}}}},
       {"two-state, TYPE 4: Latin stems and the endings",
-       kIron,
-       1,
-       kChloride,
-       0,
+       kIronIIChloride,
        4,
        true,
        {{17, {{23, "C +2,+4 carbon"}, {43, "N +3,+5 nitrogen"}}},
@@ -88,10 +84,7 @@ TEST(IonReference, TablesCellForCell) {
         {23, {{3, "Hg+1,+2 mercury"}, {23, "Pb+2,+4 lead"}, {53, "lower oxidation state -OUS"}}},
         {24, {{31, "plumbum"}, {53, "upper oxidation state  -IC"}}}}},
       {"simple negative ions",
-       kSodium,
-       0,
-       kChloride,
-       0,
+       kSodiumChloride,
        3,
        false,
        {{17, {{66, "H -1 hydride"}}},
@@ -104,10 +97,7 @@ TEST(IonReference, TablesCellForCell) {
         {23, {}},
         {24, {}}}},
       {"oxy-acid ions",
-       kSodium,
-       0,
-       kNitrate,
-       1,
+       kSodiumNitrate,
        3,
        false,
        {{17, {{26, "ClO -1 chlorate"}, {45, "CO -2 carbonate"}, {63, "PO -3 phosphate"}}},
@@ -119,10 +109,7 @@ TEST(IonReference, TablesCellForCell) {
         {23, {{27, "NO -1 nitrate"}}},
         {24, {{29, "3"}}}}},
       {"derivative oxy-acid ions, the family of hypobromite",
-       kSodium,
-       0,
-       kHypobromite,
-       2,
+       kSodiumHypobromite,
        3,
        false,
        {{17,
@@ -150,10 +137,7 @@ TEST(IonReference, TablesCellForCell) {
           {61, "PO -3 hypophosphite"}}},
         {24, {{44, "2"}, {63, "2"}}}}},
       {"acid oxy-acid ions",
-       kSodium,
-       0,
-       kHydrogenCarbonate,
-       3,
+       kSodiumHydrogenCarbonate,
        3,
        false,
        {{17,
@@ -177,10 +161,7 @@ TEST(IonReference, TablesCellForCell) {
           {55, "H PO -1 dihyd. phosphite"}}},
         {24, {{32, "2"}, {56, "2"}, {59, "3"}}}}},
       {"special compound ions",
-       kSodium,
-       0,
-       kAcetate,
-       4,
+       kSodiumAcetate,
        3,
        false,
        {{17,
@@ -200,7 +181,7 @@ TEST(IonReference, TablesCellForCell) {
     SCOPED_TRACE(c.what);
     Rig rig;
     rig.LoadData(false);
-    AskQuestion(rig, c.positive, c.state, c.negative, c.negativeClass);
+    AskQuestion(rig, c.compound);
     rig.s.settings.questionType = c.questionType;
     if (c.positiveWindow)
       ShowPositiveReference(rig.s);
@@ -213,7 +194,7 @@ TEST(IonReference, TablesCellForCell) {
 TEST(IonReference, FrameTitlesAndColours) {
   Rig rig;
   rig.LoadData(true);
-  AskQuestion(rig, kIron, 2, kNitrate, 1);
+  AskQuestion(rig, kIronIIINitrate);
   ShowPositiveReference(rig.s);
   const std::string left = " F2 MULTI-OXIDATION STATES OF ELEMENTS ";
   EXPECT_EQ(rig.Row(16), "┌" + left + Repeat("─", 78 - static_cast<int>(left.size())) + "┐");
@@ -243,26 +224,27 @@ TEST(IonReference, FrameTitlesAndColours) {
 TEST(IonReference, SulphurSpellingAndAcetateForm) {
   Rig rig;
   rig.LoadData(false);
-  AskQuestion(rig, kIron, 2, kPersulfate, 2);
+  AskQuestion(rig, {"iron", kUpperState, "persulfate"});
   RespellSulfur(rig.s.ions, rig.s.question, rig.s.ledger, rig.s.settings.questionType);
 
   struct Look {
-    int negativeClass, row, col;
+    NegativeClass negativeClass;
+    int row, col;
     std::string text;
   };
   const Look looks[] = {
-      {0, 19, 50, "S -2 sulphide"},
-      {1, 19, 45, "SO -2 sulphate"},
-      {2, 17, 42, "SO -2 persulphate"},
-      {2, 19, 42, "SO -2 sulphate"},
-      {2, 21, 42, "SO -2 sulphite"},
-      {2, 23, 42, "SO -2 hyposulphite"},
-      {3, 17, 29, "HSO -1 hyd. persulphate"},
-      {3, 19, 29, "HSO -1 hydrogen sulphate"},
-      {3, 21, 29, "HSO -1 hydrogen sulphite"},
-      {3, 23, 29, "HSO -1 hyd. hyposulphite"},
-      {4, 23, 38, "S O -2 thiosulphate"},
-      {4, 23, 60, "HS-1 hyd. sulphide"},
+      {NegativeClass::kSimple, 19, 50, "S -2 sulphide"},
+      {NegativeClass::kOxyAcid, 19, 45, "SO -2 sulphate"},
+      {NegativeClass::kDerivative, 17, 42, "SO -2 persulphate"},
+      {NegativeClass::kDerivative, 19, 42, "SO -2 sulphate"},
+      {NegativeClass::kDerivative, 21, 42, "SO -2 sulphite"},
+      {NegativeClass::kDerivative, 23, 42, "SO -2 hyposulphite"},
+      {NegativeClass::kAcidOxyAcid, 17, 29, "HSO -1 hyd. persulphate"},
+      {NegativeClass::kAcidOxyAcid, 19, 29, "HSO -1 hydrogen sulphate"},
+      {NegativeClass::kAcidOxyAcid, 21, 29, "HSO -1 hydrogen sulphite"},
+      {NegativeClass::kAcidOxyAcid, 23, 29, "HSO -1 hyd. hyposulphite"},
+      {NegativeClass::kSpecial, 23, 38, "S O -2 thiosulphate"},
+      {NegativeClass::kSpecial, 23, 60, "HS-1 hyd. sulphide"},
   };
   for (const Look& look : looks) {
     SCOPED_TRACE(look.text);
@@ -274,7 +256,7 @@ TEST(IonReference, SulphurSpellingAndAcetateForm) {
   EXPECT_EQ(rig.Text(18, 64, 15), "S +4,+6 sulphur");
 
   // The acetate cell shows the form the table holds, with the charge -1.
-  rig.s.question.negativeClass = 4;
+  rig.s.question.negativeClass = NegativeClass::kSpecial;
   IonTables& ions = rig.s.ions;
   std::swap(ions.negative[ions.acetateEntry].formula, ions.acetateFormulas[2]);  // C2H3O2
   ShowNegativeReference(rig.s);
@@ -286,7 +268,7 @@ TEST(IonReference, DerivativeFamilies) {
   // The family of a chlorine derivative, as the font mode shows it.
   Rig rig;
   rig.LoadData(true);
-  AskQuestion(rig, kSodium, 0, kHypochlorite, 2);
+  AskQuestion(rig, {"sodium", kSingleState, "hypochlorite"});
   ShowNegativeReference(rig.s);
   EXPECT_EQ(rig.Text(17, 3, 18), "ClO₄⁻¹ perchlorate");
   EXPECT_EQ(rig.Text(19, 3, 15), "ClO₃⁻¹ chlorate");
@@ -296,7 +278,7 @@ TEST(IonReference, DerivativeFamilies) {
   // For persulfate one of the four families is drawn each time it is opened.
   const std::set<std::string> families = {"Cl", "Br", "I", "N"};
   std::set<std::string> seen;
-  rig.s.question.negativeIndex = kPersulfate;
+  rig.s.question.negativeIndex = testing::NegativeEntry(rig.s.ions, "persulfate");
   for (int i = 0; i < 24; ++i) {
     ShowNegativeReference(rig.s);
     const std::string top = rig.Text(17, 3, 19);
@@ -316,7 +298,7 @@ TEST(IonReference, DerivativeFamilies) {
 TEST(IonReference, MarksAndTheOpenWindow) {
   Rig rig;
   rig.LoadData(true);
-  AskQuestion(rig, kIron, 2, kNitrate, 1);
+  AskQuestion(rig, kIronIIINitrate);
   rig.s.question.answer = "iron";
   rig.s.window.fg = kLightGrey;
   rig.s.window.bg = kBlue;

@@ -13,8 +13,7 @@ using testing::AskQuestion;
 using testing::Repeat;
 using testing::Rig;
 
-constexpr int kSodium = 3, kCopper = 15, kIron = 17;
-constexpr int kChloride = 3, kSulfate = 18;
+using testing::Compound;
 
 // A menu text framed as the F1 window shows it.
 std::string SummaryLine(const std::string& text) {
@@ -83,7 +82,7 @@ TEST(SettingsWindow, SelectionsAndMarks) {
 // Iron(III) sulfate asked as a NAME, the editor waiting on the first answer.
 void AskIronSulfate(Rig& rig, bool font) {
   rig.LoadData(font);
-  AskQuestion(rig, kIron, 2, kSulfate, 1);
+  AskQuestion(rig, {"iron", kUpperState, "sulfate"});
   rig.s.settings.questionType = 3;
 }
 
@@ -145,21 +144,30 @@ TEST(SpecialHelp, WeakStudentHelp) {
 TEST(SpecialHelp, StatesAndLabels) {
   struct Case {
     const char* what;
-    int positive, state, negative, negativeClass;
+    Compound compound;
     std::string positiveLine, methodLine, positiveState, negativeLine, negativeState;
   };
   const Case cases[] = {
-      {"single-state ion, simple negative ion", kSodium, 0, kChloride, 0,
-       "POSITIVE ION is sodium, Na+1", "", "OXIDATION STATE (+1)", "NEGATIVE ION is chloride, Cl-1",
+      {"single-state ion, simple negative ion",
+       {"sodium", kSingleState, "chloride"},
+       "POSITIVE ION is sodium, Na+1",
+       "",
+       "OXIDATION STATE (+1)",
+       "NEGATIVE ION is chloride, Cl-1",
        "OXIDATION STATE (-1)"},
-      {"lower state first", kCopper, 1, kSulfate, 1, "POSITIVE ION is copper(I), Cu+1", "cuprous",
-       "OXIDATION STATE(S) (+1,+2)", "COMPOUND ION is sulfate, SO -2", "OXIDATION STATE (-2)"},
+      {"lower state first",
+       {"copper", kLowerState, "sulfate"},
+       "POSITIVE ION is copper(I), Cu+1",
+       "cuprous",
+       "OXIDATION STATE(S) (+1,+2)",
+       "COMPOUND ION is sulfate, SO -2",
+       "OXIDATION STATE (-2)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rig rig;
     rig.LoadData(false);
-    AskQuestion(rig, c.positive, c.state, c.negative, c.negativeClass);
+    AskQuestion(rig, c.compound);
     rig.s.settings.questionType = 3;
     ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));
     EXPECT_EQ(rig.Text(16, 16, 50).substr(0, c.positiveLine.size()), c.positiveLine);

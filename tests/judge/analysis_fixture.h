@@ -5,50 +5,42 @@
 #include <string>
 #include <vector>
 
-#include "chem/formula.h"
 #include "chem/ion_tables.h"
-#include "chem/names.h"
 #include "chem/question_record.h"
 #include "judge/analysis_report.h"
 #include "screen/cp437.h"
+#include "support/questions.h"
 
 namespace iondril::analysis_testing {
 
-// The built-in tables, as start-up loads them in two-line mode.
+// The built-in tables, as start-up loads them in two-line mode: a copy the
+// test may change.
 inline IonTables BuiltInIons() {
-  LoadedData data;
-  loadIonTables(false, data);
-  return data.ions;
+  return testing::BuiltInIons();
 }
 
-// A compound by its table entries: positive ion, state selector, negative ion
-// and the negative ion's class (0 simple to 4 special).
-struct Compound {
-  int positive;
-  int selector;
-  int negative;
-  int negativeClass;
-};
+using testing::Compound;
 
-inline constexpr Compound kIronIIISulfate{17, 2, 18, 1};       // Fe2(SO4)3
-inline constexpr Compound kIronIIIPerphosphate{17, 2, 48, 3};  // Fe2(HPO5)3
-inline constexpr Compound kSodiumChloride{3, 0, 3, 0};         // NaCl
-inline constexpr Compound kSodiumOxide{3, 0, 6, 0};            // Na2O
-inline constexpr Compound kSodiumSulfide{3, 0, 7, 0};          // Na2S
-inline constexpr Compound kSodiumSulfate{3, 0, 18, 1};         // Na2SO4
-inline constexpr Compound kCopperIIChloride{15, 2, 3, 0};      // CuCl2
-inline constexpr Compound kArsenicIIIOxide{21, 1, 6, 0};       // As2O3
-inline constexpr Compound kLeadIVOxide{20, 2, 6, 0};           // PbO2
-inline constexpr Compound kAmmoniumSulfate{14, 0, 18, 1};      // (NH4)2SO4
-inline constexpr Compound kCalciumHydroxide{8, 0, 49, 4};      // Ca(OH)2
-inline constexpr Compound kAluminumOxide{12, 0, 6, 0};         // Al2O3
-inline constexpr Compound kAmmoniumChloride{14, 0, 3, 0};      // NH4Cl
-inline constexpr Compound kPotassiumIodide{4, 0, 5, 0};        // KI
-inline constexpr Compound kSodiumThiocyanate{3, 0, 60, 4};     // NaSCN
-inline constexpr Compound kCopperIIOxide{15, 2, 6, 0};         // CuO
-inline constexpr Compound kCopperICarbide{15, 1, 12, 0};       // Cu4C
-inline constexpr Compound kTinIISulfide{19, 1, 7, 0};          // SnS
-inline constexpr Compound kIronIIIDichromate{17, 2, 57, 4};    // Fe2(Cr2O7)3
+inline constexpr Compound kIronIIISulfate{"iron", kUpperState, "sulfate"};  // Fe2(SO4)3
+inline constexpr Compound kIronIIIPerphosphate{"iron", kUpperState,
+                                               "monohydrogen perphosphate"};          // Fe2(HPO5)3
+inline constexpr Compound kSodiumChloride{"sodium", kSingleState, "chloride"};        // NaCl
+inline constexpr Compound kSodiumOxide{"sodium", kSingleState, "oxide"};              // Na2O
+inline constexpr Compound kSodiumSulfide{"sodium", kSingleState, "sulfide"};          // Na2S
+inline constexpr Compound kSodiumSulfate{"sodium", kSingleState, "sulfate"};          // Na2SO4
+inline constexpr Compound kCopperIIChloride{"copper", kUpperState, "chloride"};       // CuCl2
+inline constexpr Compound kArsenicIIIOxide{"arsenic", kLowerState, "oxide"};          // As2O3
+inline constexpr Compound kLeadIVOxide{"lead", kUpperState, "oxide"};                 // PbO2
+inline constexpr Compound kAmmoniumSulfate{"ammonium", kSingleState, "sulfate"};      // (NH4)2SO4
+inline constexpr Compound kCalciumHydroxide{"calcium", kSingleState, "hydroxide"};    // Ca(OH)2
+inline constexpr Compound kAluminumOxide{"aluminum", kSingleState, "oxide"};          // Al2O3
+inline constexpr Compound kAmmoniumChloride{"ammonium", kSingleState, "chloride"};    // NH4Cl
+inline constexpr Compound kPotassiumIodide{"potassium", kSingleState, "iodide"};      // KI
+inline constexpr Compound kSodiumThiocyanate{"sodium", kSingleState, "thiocyanate"};  // NaSCN
+inline constexpr Compound kCopperIIOxide{"copper", kUpperState, "oxide"};             // CuO
+inline constexpr Compound kCopperICarbide{"copper", kLowerState, "carbide"};          // Cu4C
+inline constexpr Compound kTinIISulfide{"tin", kLowerState, "sulfide"};               // SnS
+inline constexpr Compound kIronIIIDichromate{"iron", kUpperState, "dichromate"};      // Fe2(Cr2O7)3
 
 inline constexpr Direction kNameAsked = Direction::kNameAsked;
 inline constexpr Direction kFormulaAsked = Direction::kFormulaAsked;
@@ -57,17 +49,7 @@ inline constexpr Direction kFormulaAsked = Direction::kFormulaAsked;
 // `answer` as the editor leaves it.
 inline QuestionRecord Question(const IonTables& ions, const Compound& c, Direction direction,
                                const std::string& answer) {
-  QuestionRecord q;
-  q.positiveIndex = c.positive;
-  q.stateSelector = c.selector;
-  q.negativeIndex = c.negative;
-  q.negativeClass = c.negativeClass;
-  BuildFormula(q, ions);
-  BuildNames(q, ions);
-  q.direction = direction;
-  q.answer = answer;
-  q.editPosition = static_cast<int>(answer.size());
-  return q;
+  return testing::Answered(testing::Question(ions, c), direction, answer);
 }
 
 // Each message as the student reads it, without the leading marker.

@@ -16,7 +16,8 @@
 namespace iondril {
 namespace {
 
-using analysis_testing::Compound;
+using testing::Answered;
+using testing::Compound;
 
 // A question record set by hand, for entries that are empty or outside the tables.
 QuestionRecord OddQuestion(int positive, int selector, int negative, int negativeClass,
@@ -24,9 +25,9 @@ QuestionRecord OddQuestion(int positive, int selector, int negative, int negativ
                            const std::string& anionCount) {
   QuestionRecord q;
   q.positiveIndex = positive;
-  q.stateSelector = selector;
+  q.stateSelector = static_cast<StateSelector>(selector);
   q.negativeIndex = negative;
-  q.negativeClass = negativeClass;
+  q.negativeClass = static_cast<NegativeClass>(negativeClass);
   q.romanNumeral = numeral;
   q.cationCountText = cationCount;
   q.anionCountText = anionCount;
@@ -43,15 +44,12 @@ std::vector<QuestionRecord> EveryQuestion(const IonTables& ions) {
   std::vector<QuestionRecord> out;
   const int positives = ions.monoCount + ions.multiCount;
   for (int p = 1; p <= positives; ++p) {
-    for (int selector = p > ions.monoCount ? 1 : 0; selector <= (p > ions.monoCount ? 2 : 0);
-         ++selector) {
-      int first = 1;
-      for (int k = 1; k <= 5; ++k) {
-        for (int n = first; n < first + ions.classCount[k]; ++n)
-          out.push_back(
-              analysis_testing::Question(ions, {p, selector, n, k - 1}, Direction::kNameAsked, ""));
-        first += ions.classCount[k];
-      }
+    const bool twoStates = p > ions.monoCount;
+    for (StateSelector state : {kSingleState, kLowerState, kUpperState}) {
+      if (twoStates == (state == kSingleState)) continue;
+      const int negatives = ions.classCount[1] + ions.classCount[2] + ions.classCount[3] +
+                            ions.classCount[4] + ions.classCount[5];
+      for (int n = 1; n <= negatives; ++n) out.push_back(testing::Question(ions, p, state, n));
     }
   }
   return out;
@@ -130,13 +128,6 @@ std::string RandomAnswer(std::mt19937& gen) {
   for (int i = 0; i < n; ++i) text += k == 0 ? static_cast<char>(byte(gen)) : kAlphabet[pick(gen)];
   if (k == 2 && !text.empty()) text.back() = '*';
   return text;
-}
-
-QuestionRecord Answered(QuestionRecord q, Direction direction, const std::string& answer) {
-  q.direction = direction;
-  q.answer = answer;
-  q.editPosition = static_cast<int>(answer.size());
-  return q;
 }
 
 void CheckParse(const IonTables& ions, const QuestionRecord& question, const std::string& answer,

@@ -11,6 +11,7 @@
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
+#include "support/questions.h"
 #include "support/rig.h"
 
 namespace iondril {
@@ -25,7 +26,7 @@ using testing::Shown;
 struct MatchCase {
   const char* label;
   std::array<std::string, 4> accepted;
-  int stateSelector;
+  StateSelector stateSelector;
   std::string answer;
   bool right;
 };
@@ -48,18 +49,18 @@ const std::array<std::string, 4> kIronThree = {"iron(III) sulfate", "", "ferric 
 const std::array<std::string, 4> kHydrogenNitrate = {"hydrogen nitrate", "", "", "nitric acid"};
 
 const MatchCase kMatchCases[] = {
-    {"StockName", kIronThree, 2, "iron(III) sulfate", true},
-    {"NameOfTheState", kIronThree, 2, "ferric sulfate", true},
-    {"CapitalInsideIsWrong", kIronThree, 2, "iron(III) Sulfate", false},
-    {"NoTrimming", kIronThree, 2, "iron(III) sulfate ", false},
+    {"StockName", kIronThree, kUpperState, "iron(III) sulfate", true},
+    {"NameOfTheState", kIronThree, kUpperState, "ferric sulfate", true},
+    {"CapitalInsideIsWrong", kIronThree, kUpperState, "iron(III) Sulfate", false},
+    {"NoTrimming", kIronThree, kUpperState, "iron(III) sulfate ", false},
     {"OtherStateSlotNotRead",
      {"iron(II) sulfate", "ferrous sulfate", "", ""},
-     2,
+     kUpperState,
      "ferrous sulfate",
      false},
-    {"AlternateName", kHydrogenNitrate, 0, "nitric acid", true},
-    {"MarkedAnswerNeverMatches", kHydrogenNitrate, 0, "nitric acid*", false},
-    {"EmptyAnswerIsWrong", kHydrogenNitrate, 0, "", false},
+    {"AlternateName", kHydrogenNitrate, kSingleState, "nitric acid", true},
+    {"MarkedAnswerNeverMatches", kHydrogenNitrate, kSingleState, "nitric acid*", false},
+    {"EmptyAnswerIsWrong", kHydrogenNitrate, kSingleState, "", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NameMatching, ::testing::ValuesIn(kMatchCases),
@@ -89,17 +90,8 @@ TEST(SulfurSpelling, FollowsTheAnswer) {
     IonTables& ions = rig.s.ions;
     const int sulfur = ions.positiveSulphur[1].entry;
     QuestionRecord& q = rig.s.question;
-    for (int i = 1; i < static_cast<int>(ions.positive.size()); ++i) {
-      if (ions.positive[i].name == "iron") q.positiveIndex = i;
-    }
-    for (int i = 1; i < static_cast<int>(ions.negative.size()); ++i) {
-      if (ions.negative[i].name == "sulfate") q.negativeIndex = i;
-    }
-    q.stateSelector = 2;
-    q.negativeClass = 1;
+    q = testing::Question(ions, {"iron", kUpperState, "sulfate"});
     rig.s.ledger.asked = 1;
-    BuildFormula(q, ions);
-    BuildNames(q, ions);
     FillAcceptedNames(q, ions, 3);
     if (c.sulphurBefore) RespellSulfur(ions, q, rig.s.ledger, 3);
     ASSERT_EQ(ions.positive[sulfur].name, c.sulphurBefore ? "sulphur" : "sulfur");
@@ -154,7 +146,7 @@ class JudgeTest : public ::testing::Test {
     s.ledger.secondAnswer[1] = "ferric sulfate";
     QuestionRecord& q = s.question;
     q.direction = Direction::kNameAsked;
-    q.stateSelector = 2;
+    q.stateSelector = kUpperState;
     q.accepted = kIronThree;
     q.formula = "Fe2(SO4)3";
     q.itemMark = 4;

@@ -1,0 +1,65 @@
+#include "support/questions.h"
+
+#include <gtest/gtest.h>
+
+#include "chem/formula.h"
+#include "chem/names.h"
+
+namespace iondril::testing {
+
+const IonTables& BuiltInIons() {
+  static const IonTables ions = [] {
+    LoadedData data;
+    loadIonTables(false, data);
+    return data.ions;
+  }();
+  return ions;
+}
+
+int PositiveEntry(const IonTables& t, const std::string& name) {
+  for (int i = 1; i <= t.monoCount + t.multiCount; ++i)
+    if (t.positive[i].name == name) return i;
+  ADD_FAILURE() << "no positive ion " << name;
+  return 0;
+}
+
+int NegativeEntry(const IonTables& t, const std::string& name) {
+  for (int i = 1; i < static_cast<int>(t.negative.size()); ++i)
+    if (t.negative[i].name == name) return i;
+  ADD_FAILURE() << "no negative ion " << name;
+  return 0;
+}
+
+NegativeClass ClassOf(const IonTables& t, int negativeEntry) {
+  int last = 0;
+  for (int k = 1; k <= 5; ++k) {
+    last += t.classCount[k];
+    if (negativeEntry <= last) return static_cast<NegativeClass>(k - 1);
+  }
+  return NegativeClass::kSpecial;
+}
+
+QuestionRecord Question(const IonTables& t, int positive, StateSelector state, int negative) {
+  QuestionRecord q;
+  q.positiveIndex = positive;
+  q.stateSelector = state;
+  q.negativeIndex = negative;
+  q.negativeClass = ClassOf(t, negative);
+  BuildFormula(q, t);
+  BuildNames(q, t);
+  return q;
+}
+
+QuestionRecord Question(const IonTables& t, const Compound& compound) {
+  return Question(t, PositiveEntry(t, compound.positive), compound.state,
+                  NegativeEntry(t, compound.negative));
+}
+
+QuestionRecord Answered(QuestionRecord q, Direction direction, const std::string& answer) {
+  q.direction = direction;
+  q.answer = answer;
+  q.editPosition = static_cast<int>(answer.size());
+  return q;
+}
+
+}  // namespace iondril::testing
