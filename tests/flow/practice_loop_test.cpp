@@ -38,7 +38,7 @@ class PracticeTest : public ::testing::Test {
 
   // The next question of the set on the given ions, up to its names, as
   // RunQuestion has it before asking: a fresh record, its marks all to earn.
-  void Choose(const char* positive, StateSelector state, const char* negative) {
+  void Choose(const std::string& positive, StateSelector state, const std::string& negative) {
     QuestionRecord& q = rig.s.question;
     SetLedger& ledger = rig.s.ledger;
     ledger.asked += 1;

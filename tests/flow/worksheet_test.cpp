@@ -11,6 +11,7 @@
 #include "chem/ion_tables.h"
 #include "flow/practice_loop.h"
 #include "support/rig.h"
+#include "text/text.h"
 
 namespace iondril {
 namespace {
@@ -27,10 +28,6 @@ const LoadedData& Data() {
 WorksheetOptions Options(int positive, int type, int negative, int mix, int count = 10,
                          SheetFormat format = SheetFormat::kText) {
   return {positive, type, negative, mix, count, format};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -66,16 +63,16 @@ void CheckQuestion(const WorksheetQuestion& w, const SelectionSettings& settings
   const bool ammonium = q.positiveIndex == m;
   // Ions of the chosen kinds.
   if (settings.positiveKind == 1) {
-    EXPECT_EQ(q.stateSelector, 0);
+    EXPECT_EQ(q.stateSelector, kSingleState);
   }
   if (settings.positiveKind == 2) {
-    EXPECT_TRUE(q.stateSelector > 0 || ammonium);
+    EXPECT_TRUE(HasTwoStates(q) || ammonium);
   }
   if (ammonium) {
     EXPECT_GE(settings.negativeKind, 5);
-    EXPECT_LE(q.negativeClass, 3);
+    EXPECT_NE(q.negativeClass, NegativeClass::kSpecial);
   } else if (settings.negativeKind <= 5) {
-    EXPECT_EQ(q.negativeClass, settings.negativeKind - 1);
+    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(settings.negativeKind - 1));
   }
   EXPECT_FALSE(Contains(t.negative[q.negativeIndex].formula, t.positive[q.positiveIndex].symbol));
 

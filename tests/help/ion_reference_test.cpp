@@ -18,15 +18,15 @@ using testing::Rig;
 
 using testing::Compound;
 
-constexpr Compound kSodiumChloride{"sodium", kSingleState, "chloride"};
-constexpr Compound kAmmoniumNitrate{"ammonium", kSingleState, "nitrate"};
-constexpr Compound kIronIIIChloride{"iron", kUpperState, "chloride"};
-constexpr Compound kIronIIChloride{"iron", kLowerState, "chloride"};
-constexpr Compound kSodiumNitrate{"sodium", kSingleState, "nitrate"};
-constexpr Compound kSodiumHypobromite{"sodium", kSingleState, "hypobromite"};
-constexpr Compound kSodiumHydrogenCarbonate{"sodium", kSingleState, "hydrogen carbonate"};
-constexpr Compound kSodiumAcetate{"sodium", kSingleState, "acetate"};
-constexpr Compound kIronIIINitrate{"iron", kUpperState, "nitrate"};
+const Compound kSodiumChloride{"sodium", kSingleState, "chloride"};
+const Compound kAmmoniumNitrate{"ammonium", kSingleState, "nitrate"};
+const Compound kIronIIIChloride{"iron", kUpperState, "chloride"};
+const Compound kIronIIChloride{"iron", kLowerState, "chloride"};
+const Compound kSodiumNitrate{"sodium", kSingleState, "nitrate"};
+const Compound kSodiumHypobromite{"sodium", kSingleState, "hypobromite"};
+const Compound kSodiumHydrogenCarbonate{"sodium", kSingleState, "hydrogen carbonate"};
+const Compound kSodiumAcetate{"sodium", kSingleState, "acetate"};
+const Compound kIronIIINitrate{"iron", kUpperState, "nitrate"};
 
 struct TableCase {
   const char* what;

@@ -21,26 +21,26 @@ inline IonTables BuiltInIons() {
 
 using testing::Compound;
 
-inline constexpr Compound kIronIIISulfate{"iron", kUpperState, "sulfate"};  // Fe2(SO4)3
-inline constexpr Compound kIronIIIPerphosphate{"iron", kUpperState,
-                                               "monohydrogen perphosphate"};          // Fe2(HPO5)3
-inline constexpr Compound kSodiumChloride{"sodium", kSingleState, "chloride"};        // NaCl
-inline constexpr Compound kSodiumOxide{"sodium", kSingleState, "oxide"};              // Na2O
-inline constexpr Compound kSodiumSulfide{"sodium", kSingleState, "sulfide"};          // Na2S
-inline constexpr Compound kSodiumSulfate{"sodium", kSingleState, "sulfate"};          // Na2SO4
-inline constexpr Compound kCopperIIChloride{"copper", kUpperState, "chloride"};       // CuCl2
-inline constexpr Compound kArsenicIIIOxide{"arsenic", kLowerState, "oxide"};          // As2O3
-inline constexpr Compound kLeadIVOxide{"lead", kUpperState, "oxide"};                 // PbO2
-inline constexpr Compound kAmmoniumSulfate{"ammonium", kSingleState, "sulfate"};      // (NH4)2SO4
-inline constexpr Compound kCalciumHydroxide{"calcium", kSingleState, "hydroxide"};    // Ca(OH)2
-inline constexpr Compound kAluminumOxide{"aluminum", kSingleState, "oxide"};          // Al2O3
-inline constexpr Compound kAmmoniumChloride{"ammonium", kSingleState, "chloride"};    // NH4Cl
-inline constexpr Compound kPotassiumIodide{"potassium", kSingleState, "iodide"};      // KI
-inline constexpr Compound kSodiumThiocyanate{"sodium", kSingleState, "thiocyanate"};  // NaSCN
-inline constexpr Compound kCopperIIOxide{"copper", kUpperState, "oxide"};             // CuO
-inline constexpr Compound kCopperICarbide{"copper", kLowerState, "carbide"};          // Cu4C
-inline constexpr Compound kTinIISulfide{"tin", kLowerState, "sulfide"};               // SnS
-inline constexpr Compound kIronIIIDichromate{"iron", kUpperState, "dichromate"};      // Fe2(Cr2O7)3
+inline const Compound kIronIIISulfate{"iron", kUpperState, "sulfate"};  // Fe2(SO4)3
+inline const Compound kIronIIIPerphosphate{"iron", kUpperState,
+                                           "monohydrogen perphosphate"};          // Fe2(HPO5)3
+inline const Compound kSodiumChloride{"sodium", kSingleState, "chloride"};        // NaCl
+inline const Compound kSodiumOxide{"sodium", kSingleState, "oxide"};              // Na2O
+inline const Compound kSodiumSulfide{"sodium", kSingleState, "sulfide"};          // Na2S
+inline const Compound kSodiumSulfate{"sodium", kSingleState, "sulfate"};          // Na2SO4
+inline const Compound kCopperIIChloride{"copper", kUpperState, "chloride"};       // CuCl2
+inline const Compound kArsenicIIIOxide{"arsenic", kLowerState, "oxide"};          // As2O3
+inline const Compound kLeadIVOxide{"lead", kUpperState, "oxide"};                 // PbO2
+inline const Compound kAmmoniumSulfate{"ammonium", kSingleState, "sulfate"};      // (NH4)2SO4
+inline const Compound kCalciumHydroxide{"calcium", kSingleState, "hydroxide"};    // Ca(OH)2
+inline const Compound kAluminumOxide{"aluminum", kSingleState, "oxide"};          // Al2O3
+inline const Compound kAmmoniumChloride{"ammonium", kSingleState, "chloride"};    // NH4Cl
+inline const Compound kPotassiumIodide{"potassium", kSingleState, "iodide"};      // KI
+inline const Compound kSodiumThiocyanate{"sodium", kSingleState, "thiocyanate"};  // NaSCN
+inline const Compound kCopperIIOxide{"copper", kUpperState, "oxide"};             // CuO
+inline const Compound kCopperICarbide{"copper", kLowerState, "carbide"};          // Cu4C
+inline const Compound kTinIISulfide{"tin", kLowerState, "sulfide"};               // SnS
+inline const Compound kIronIIIDichromate{"iron", kUpperState, "dichromate"};      // Fe2(Cr2O7)3
 
 inline constexpr Direction kNameAsked = Direction::kNameAsked;
 inline constexpr Direction kFormulaAsked = Direction::kFormulaAsked;

@@ -19,14 +19,12 @@ const IonTables& BuiltInIons() {
 int PositiveEntry(const IonTables& t, const std::string& name) {
   for (int i = 1; i <= t.monoCount + t.multiCount; ++i)
     if (t.positive[i].name == name) return i;
-  ADD_FAILURE() << "no positive ion " << name;
   return 0;
 }
 
 int NegativeEntry(const IonTables& t, const std::string& name) {
   for (int i = 1; i < static_cast<int>(t.negative.size()); ++i)
     if (t.negative[i].name == name) return i;
-  ADD_FAILURE() << "no negative ion " << name;
   return 0;
 }
 
@@ -51,8 +49,11 @@ QuestionRecord Question(const IonTables& t, int positive, StateSelector state, i
 }
 
 QuestionRecord Question(const IonTables& t, const Compound& compound) {
-  return Question(t, PositiveEntry(t, compound.positive), compound.state,
-                  NegativeEntry(t, compound.negative));
+  const int positive = PositiveEntry(t, compound.positive);
+  const int negative = NegativeEntry(t, compound.negative);
+  if (positive == 0) ADD_FAILURE() << "no positive ion " << compound.positive;
+  if (negative == 0) ADD_FAILURE() << "no negative ion " << compound.negative;
+  return Question(t, positive, compound.state, negative);
 }
 
 QuestionRecord Answered(QuestionRecord q, Direction direction, const std::string& answer) {

@@ -13,7 +13,7 @@ namespace iondril::testing {
 const IonTables& BuiltInIons();
 
 // The entry of the positive (negative) ion with this name in `t`, in the
-// spelling the tables hold now; the test fails and 0 is returned when there is none.
+// spelling the tables hold now; 0 when there is none.
 int PositiveEntry(const IonTables& t, const std::string& name);
 int NegativeEntry(const IonTables& t, const std::string& name);
 
@@ -22,15 +22,15 @@ NegativeClass ClassOf(const IonTables& t, int negativeEntry);
 
 // A compound by its ions' names: "iron", kUpperState, "sulfate".
 struct Compound {
-  const char* positive;
-  StateSelector state;
-  const char* negative;
+  std::string positive;
+  StateSelector state = kSingleState;
+  std::string negative;
 };
 
 // The question on the ions at these entries with the class that holds the
 // negative one, its formula and names built.
 QuestionRecord Question(const IonTables& t, int positive, StateSelector state, int negative);
-// The same on the named ions.
+// The same on the named ions; the test fails when the tables lack one.
 QuestionRecord Question(const IonTables& t, const Compound& compound);
 
 // The question asked in `direction` with `answer` as the editor leaves it.

@@ -5,17 +5,18 @@
 #include <set>
 #include <utility>
 
-#include "chem/chem_fixture.h"
 #include "chem/formula.h"
 #include "chem/names.h"
+#include "support/questions.h"
+#include "text/text.h"
 
 namespace iondril::docs {
 
 namespace {
 
-using testing::Compound;
 using testing::NegativeEntry;
 using testing::PositiveEntry;
+using testing::Question;
 
 constexpr std::array<const char*, 10> kSubscripts = {"₀", "₁", "₂", "₃", "₄",
                                                      "₅", "₆", "₇", "₈", "₉"};
@@ -29,10 +30,6 @@ constexpr std::array<const char*, 5> kClassNames = {"Simple ions", "Oxy-acid ion
 
 bool IsDigit(char ch) {
   return ch >= '0' && ch <= '9';
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -67,7 +64,7 @@ std::pair<int, int> ClassRange(const IonTables& ions, int k) {
 std::string NegativePlain(const NegativeIon& ion) {
   return ion.formula + "-" + ion.charge;
 }
-std::string PositivePlain(const PositiveIon& ion, int selector) {
+std::string PositivePlain(const PositiveIon& ion, StateSelector selector) {
   return ion.symbol + "+" + ion.charge[selector];
 }
 
@@ -79,7 +76,7 @@ std::vector<std::string> NonmetalTail(const IonTables& ions) {
   return names;
 }
 
-std::string StockName(const PositiveIon& ion, int selector) {
+std::string StockName(const PositiveIon& ion, StateSelector selector) {
   std::string numeral = ion.charge[selector];
   MakeRomanNumeral(numeral);
   return ion.name + numeral;
@@ -87,7 +84,7 @@ std::string StockName(const PositiveIon& ion, int selector) {
 
 // The accepted names of a compound in one TYPE, in slot order, each once.
 std::vector<std::string> AcceptedNames(const IonTables& ions, const CompoundRef& ref, int type) {
-  QuestionRecord q = Compound(ions, ref.positive, ref.selector, ref.negative);
+  QuestionRecord q = Question(ions, ref);
   FillAcceptedNames(q, ions, type);
   std::vector<std::string> names;
   for (const std::string& name : q.accepted) {
@@ -118,7 +115,7 @@ std::string PositiveIonsMarkdown(const IonTables& ions) {
   std::string out = "### One oxidation state\n\n" + Header({"Ion", "Name"});
   for (int i = 1; i <= ions.monoCount; ++i) {
     const PositiveIon& ion = ions.positive[i];
-    out += Row({UnicodeFormula(PositivePlain(ion, 0)), ion.name});
+    out += Row({UnicodeFormula(PositivePlain(ion, kSingleState)), ion.name});
   }
   out += "\n### Two oxidation states\n\n";
   out += Header({"Element", "Lower state", "Stock name", "Classical name", "Upper state",
@@ -127,8 +124,10 @@ std::string PositiveIonsMarkdown(const IonTables& ions) {
   const int last = ions.monoCount + ions.multiCount;
   for (int i = first; i <= last; ++i) {
     const PositiveIon& ion = ions.positive[i];
-    out += Row({ion.name, UnicodeFormula(PositivePlain(ion, 1)), StockName(ion, 1), ion.ousName,
-                UnicodeFormula(PositivePlain(ion, 2)), StockName(ion, 2), ion.icName});
+    out +=
+        Row({ion.name, UnicodeFormula(PositivePlain(ion, kLowerState)), StockName(ion, kLowerState),
+             ion.ousName, UnicodeFormula(PositivePlain(ion, kUpperState)),
+             StockName(ion, kUpperState), ion.icName});
   }
   const std::vector<std::string> tail = NonmetalTail(ions);
   if (!tail.empty())
@@ -198,7 +197,7 @@ std::string SpellingsMarkdown(const IonTables& ions) {
   for (int g = 1; g < static_cast<int>(ions.positiveSulphur.size()); ++g) {
     const SulphurSlot& slot = ions.positiveSulphur[g];
     if (slot.entry == 0) continue;
-    add(IonTables::Variant(ions.positive[slot.entry], g - 1), slot.text);
+    add(NameInState(ions.positive[slot.entry], static_cast<StateSelector>(g - 1)), slot.text);
   }
   for (const SulphurSlot& slot : ions.negativeSulphur) {
     if (slot.entry == 0) continue;
@@ -210,15 +209,15 @@ std::string SpellingsMarkdown(const IonTables& ions) {
   const NegativeIon& acetate = ions.negative[ions.acetateEntry];
   std::vector<std::string> forms = {UnicodeFormula(acetate.formula)};
   std::vector<std::string> compounds;
-  const CompoundRef sodiumAcetate{"sodium", 0, acetate.name};
+  const CompoundRef sodiumAcetate{"sodium", kSingleState, acetate.name};
   if (InTables(ions, sodiumAcetate))
-    compounds.push_back(UnicodeFormula(Compound(ions, "sodium", 0, acetate.name).formula));
+    compounds.push_back(UnicodeFormula(Question(ions, sodiumAcetate).formula));
   for (int k = 1; k <= 2; ++k) {
     forms.push_back(UnicodeFormula(ions.acetateFormulas[k]));
     if (!InTables(ions, sodiumAcetate)) continue;
     IonTables adopted = ions;
     AdoptAcetateForm(adopted, ions.acetateFormulas[k]);
-    compounds.push_back(UnicodeFormula(Compound(adopted, "sodium", 0, acetate.name).formula));
+    compounds.push_back(UnicodeFormula(Question(adopted, sodiumAcetate).formula));
   }
   out += "\nThe " + acetate.name + " ion may be written " + JoinedList(forms, "or");
   if (!compounds.empty())
@@ -232,7 +231,7 @@ std::string TypeExamplesMarkdown(const IonTables& ions) {
   for (const CompoundRef& ref : TypeExamples()) {
     if (!InTables(ions, ref)) continue;
     std::array<std::string, 6> row;
-    row[0] = UnicodeFormula(Compound(ions, ref.positive, ref.selector, ref.negative).formula);
+    row[0] = UnicodeFormula(Question(ions, ref).formula);
     for (int type = 1; type <= 5; ++type) row[type] = Joined(AcceptedNames(ions, ref, type), ", ");
     rows.push_back(row);
   }
@@ -260,7 +259,7 @@ std::string AcidNamesMarkdown(const IonTables& ions) {
   for (int i = 1; i <= last; ++i) {
     const NegativeIon& neg = ions.negative[i];
     if (Contains(neg.formula, symbol)) continue;
-    const QuestionRecord q = Compound(ions, hydrogen, 0, i);
+    const QuestionRecord q = Question(ions, hydrogen, kSingleState, i);
     out += Row({UnicodeFormula(NegativePlain(neg)) + " " + neg.name, UnicodeFormula(q.formula),
                 q.names[0], q.names[3].empty() ? "—" : q.names[3]});
   }
@@ -275,28 +274,28 @@ std::string PrefixNamesMarkdown(const IonTables& ions) {
   if (oxide == 0 || chloride == 0) return "";
   std::vector<int> elements;
   for (int i = ions.monoCount + 1; i <= ions.monoCount + ions.multiCount; ++i)
-    if (!Compound(ions, i, 1, oxide).names[3].empty()) elements.push_back(i);
+    if (!Question(ions, i, kLowerState, oxide).names[3].empty()) elements.push_back(i);
   if (elements.empty()) return "";
 
   std::vector<std::string> elementNames, simpleNames;
   for (int i : elements) elementNames.push_back(ions.positive[i].name);
   const auto [first, last] = ClassRange(ions, 0);
   for (int n = first; n <= last; ++n)
-    if (!Compound(ions, elements.front(), 1, n).names[3].empty())
+    if (!Question(ions, elements.front(), kLowerState, n).names[3].empty())
       simpleNames.push_back(ions.negative[n].name);
 
   std::string out = "Prefix names are made for " + JoinedList(elementNames) + " with " +
                     JoinedList(simpleNames) + ".\n\n";
   out += Header({"Ion", "With oxide", "Prefix name", "With chloride", "Prefix name"});
   for (int i : elements) {
-    for (int selector = 1; selector <= 2; ++selector) {
+    for (StateSelector selector : {kLowerState, kUpperState}) {
       std::vector<std::string> row = {UnicodeFormula(PositivePlain(ions.positive[i], selector))};
       for (int n : {oxide, chloride}) {
         if (Contains(ions.negative[n].formula, ions.positive[i].symbol)) {
           row.insert(row.end(), {"—", "(never asked)"});
           continue;
         }
-        const QuestionRecord q = Compound(ions, i, selector, n);
+        const QuestionRecord q = Question(ions, i, selector, n);
         row.insert(row.end(), {UnicodeFormula(q.formula), q.names[3]});
       }
       out += Row(row);
@@ -311,7 +310,7 @@ std::string DifferencesMarkdown(const IonTables& ions) {
   for (const Difference& d : Differences()) {
     if (!InTables(ions, d.compound)) continue;
     const CompoundRef& ref = d.compound;
-    const QuestionRecord q = Compound(ions, ref.positive, ref.selector, ref.negative);
+    const QuestionRecord q = Question(ions, ref);
     out += Row({q.names[0], UnicodeFormula(q.formula), Joined(AcceptedNames(ions, ref, 3), ", "),
                 d.chemistsWrite});
   }
@@ -331,15 +330,16 @@ std::string IonsRoff(const IonTables& ions) {
   std::string out = ".TP\n.B Positive ions, one oxidation state\n";
   std::vector<std::string> items;
   for (int i = 1; i <= ions.monoCount; ++i)
-    items.push_back(ions.positive[i].name + " " + RoffPlain(PositivePlain(ions.positive[i], 0)));
+    items.push_back(ions.positive[i].name + " " +
+                    RoffPlain(PositivePlain(ions.positive[i], kSingleState)));
   out += Joined(items, ", ") + ".\n";
   out += ".TP\n.B Positive ions, two oxidation states\n";
   items.clear();
   for (int i = ions.monoCount + 1; i <= ions.monoCount + ions.multiCount; ++i) {
     const PositiveIon& ion = ions.positive[i];
     items.push_back(ion.name + " " + ion.symbol + "+" + ion.charge[1] + ",+" + ion.charge[2] +
-                    " (" + StockName(ion, 1) + " or " + ion.ousName + ", " + StockName(ion, 2) +
-                    " or " + ion.icName + ")");
+                    " (" + StockName(ion, kLowerState) + " or " + ion.ousName + ", " +
+                    StockName(ion, kUpperState) + " or " + ion.icName + ")");
   }
   out += Joined(items, ", ") + ".\n";
   std::vector<std::string> tail = NonmetalTail(ions);
@@ -363,7 +363,8 @@ std::string SpellingsRoff(const IonTables& ions) {
   for (int g = 1; g < static_cast<int>(ions.positiveSulphur.size()); ++g) {
     const SulphurSlot& slot = ions.positiveSulphur[g];
     if (slot.entry != 0)
-      pairs.push_back(IonTables::Variant(ions.positive[slot.entry], g - 1) + " or " + slot.text);
+      pairs.push_back(NameInState(ions.positive[slot.entry], static_cast<StateSelector>(g - 1)) +
+                      " or " + slot.text);
   }
   for (const SulphurSlot& slot : ions.negativeSulphur) {
     if (slot.entry != 0 && slot.text != ions.negative[slot.entry].name)
@@ -489,45 +490,46 @@ RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& r
 
 const std::vector<CompoundRef>& TypeExamples() {
   static const std::vector<CompoundRef> examples = {
-      {"iron", 2, "sulfate"},    {"copper", 1, "oxide"},      {"carbon", 1, "oxide"},
-      {"sodium", 0, "chloride"}, {"hydrogen", 0, "chloride"}, {"hydrogen", 0, "oxide"},
+      {"iron", kUpperState, "sulfate"},       {"copper", kLowerState, "oxide"},
+      {"carbon", kLowerState, "oxide"},       {"sodium", kSingleState, "chloride"},
+      {"hydrogen", kSingleState, "chloride"}, {"hydrogen", kSingleState, "oxide"},
   };
   return examples;
 }
 
 const std::vector<Difference>& Differences() {
   static const std::vector<Difference> differences = {
-      {{"mercury", 1, "chloride"},
+      {{"mercury", kLowerState, "chloride"},
        "Hg₂Cl₂: mercury(I) is the pair Hg₂²⁺, which its compounds keep"},
-      {{"sodium", 0, "hyponitrite"}, "Na₂N₂O₂: hyponitrite is N₂O₂²⁻"},
-      {{"sodium", 0, "phosphite"},
+      {{"sodium", kSingleState, "hyponitrite"}, "Na₂N₂O₂: hyponitrite is N₂O₂²⁻"},
+      {{"sodium", kSingleState, "phosphite"},
        "Na₂HPO₃: phosphorous acid gives up only two hydrogen ions, and HPO₃²⁻ is the phosphite "
        "ion"},
-      {{"sodium", 0, "hypophosphite"},
+      {{"sodium", kSingleState, "hypophosphite"},
        "NaH₂PO₂: hypophosphorous acid gives up one hydrogen ion, and H₂PO₂⁻ is the "
        "hypophosphite ion"},
-      {{"sodium", 0, "persulfate"},
+      {{"sodium", kSingleState, "persulfate"},
        "sodium persulfate usually means Na₂S₂O₈ (peroxodisulfate); SO₅²⁻ is peroxomonosulfate"},
-      {{"sodium", 0, "hyposulfite"},
+      {{"sodium", kSingleState, "hyposulfite"},
        "no salt of SO₂²⁻ is known; older texts call Na₂S₂O₃ (thiosulfate, the photographers' "
        "hypo) or Na₂S₂O₄ (dithionite) sodium hyposulfite"},
-      {{"calcium", 0, "carbide"}, "CaC₂: calcium carbide holds the ion C₂²⁻"},
-      {{"hydrogen", 0, "nitride"}, "NH₃, ammonia"},
-      {{"hydrogen", 0, "carbide"}, "CH₄, methane"},
-      {{"hydrogen", 0, "phosphide"}, "PH₃, phosphine"},
-      {{"nitrogen", 1, "oxide"},
+      {{"calcium", kSingleState, "carbide"}, "CaC₂: calcium carbide holds the ion C₂²⁻"},
+      {{"hydrogen", kSingleState, "nitride"}, "NH₃, ammonia"},
+      {{"hydrogen", kSingleState, "carbide"}, "CH₄, methane"},
+      {{"hydrogen", kSingleState, "phosphide"}, "PH₃, phosphine"},
+      {{"nitrogen", kLowerState, "oxide"},
        "dinitrogen trioxide; nitrous oxide is N₂O, and nitrogen trioxide is NO₃"},
-      {{"nitrogen", 2, "oxide"}, "dinitrogen pentoxide; nitric oxide is NO"},
-      {{"nitrogen", 2, "chloride"}, "no such compound: nitrogen's chloride is NCl₃"},
-      {{"phosphorus", 2, "oxide"}, "the molecule is P₄O₁₀ (tetraphosphorus decaoxide)"},
-      {{"carbon", 1, "oxide"}, "carbon monoxide; carbonous is not a name in use"},
-      {{"manganese", 2, "oxide"},
+      {{"nitrogen", kUpperState, "oxide"}, "dinitrogen pentoxide; nitric oxide is NO"},
+      {{"nitrogen", kUpperState, "chloride"}, "no such compound: nitrogen's chloride is NCl₃"},
+      {{"phosphorus", kUpperState, "oxide"}, "the molecule is P₄O₁₀ (tetraphosphorus decaoxide)"},
+      {{"carbon", kLowerState, "oxide"}, "carbon monoxide; carbonous is not a name in use"},
+      {{"manganese", kUpperState, "oxide"},
        "manganese dioxide; in older texts manganic means manganese(III), and manganic oxide "
        "is Mn₂O₃"},
-      {{"silicon", 0, "chloride"},
+      {{"silicon", kSingleState, "chloride"},
        "silicon tetrachloride, a molecular compound; the drill has no prefix names for silicon "
        "or boron"},
-      {{"aluminum", 0, "chloride"},
+      {{"aluminum", kSingleState, "chloride"},
        "aluminium chloride, the spelling used outside North America, is not accepted"},
   };
   return differences;

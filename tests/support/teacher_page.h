@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chem/ion_tables.h"
+#include "support/questions.h"
 
 namespace iondril::docs {
 
@@ -47,13 +48,8 @@ struct RegionUpdate {
 RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
                            const Markers& markers);
 
-// A compound the page shows by its ions: the positive ion's element name, its
-// state (0 single-state, 1 lower, 2 upper), the negative ion's name.
-struct CompoundRef {
-  std::string positive;
-  int selector = 0;
-  std::string negative;
-};
+// A compound the page shows, by its ions' names.
+using CompoundRef = testing::Compound;
 
 // A compound whose formula or names in the drill differ from what chemists
 // write, with what they write.
