@@ -14,6 +14,13 @@ enum class Direction {
   kFormulaAsked = 2,  // a name is shown
 };
 
+// The ion reference window open over the practice screen, if any.
+enum class OpenReference {
+  kNone = 0,
+  kPositive = 1,  // F2: the positive ions
+  kNegative = 2,  // F3: the negative ions
+};
+
 struct QuestionRecord {
   int number = 0;
   std::string numberText;
@@ -41,7 +48,7 @@ struct QuestionRecord {
   int editPosition = 0;
   int itemMark = 4;
   bool secondTry = false;
-  int openReference = 0;  // 0 none, 1 F2 window, 2 F3 window
+  OpenReference openReference = OpenReference::kNone;
   bool anionRetryArmed = true;
 };
 

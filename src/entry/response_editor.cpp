@@ -47,7 +47,7 @@ class Editor {
   std::optional<EditorEnd> FillExpected();
   EditorEnd Finish(bool marked);
   void ToggleSettings();
-  void ToggleReference(int which);
+  void ToggleReference(OpenReference which);
   void ShowInstructions();
   void CursorAfterAnswer();
   void SyncAnswer();
@@ -73,7 +73,7 @@ EditorEnd Editor::Run() {
   for (;;) {
     con_.SetCursor(true, 0, 15);
     // The F1 and the F2/F3 windows cover the corner of the lock letters.
-    if (!s_.ledger.f1Pinned && q_.openReference == 0)
+    if (!s_.ledger.f1Pinned && q_.openReference == OpenReference::kNone)
       LockIndicator(con_, s_.palette.normalFg, s_.palette.normalBg);
     const Key key = con_.ReadKey();
     con_.HideCursor();
@@ -123,10 +123,10 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
       ToggleSettings();
       break;
     case EditorKey::kPositiveReference:
-      ToggleReference(1);
+      ToggleReference(OpenReference::kPositive);
       break;
     case EditorKey::kNegativeReference:
-      ToggleReference(2);
+      ToggleReference(OpenReference::kNegative);
       break;
     case EditorKey::kSpecialHelp:
       ShowSpecialHelp(s_, false);
@@ -257,7 +257,7 @@ void Editor::ToggleSettings() {
   s_.ledger.f1Pinned = !s_.ledger.f1Pinned;
   if (s_.ledger.f1Pinned) {
     ShowSettingsWindow(s_);
-  } else if (q_.openReference == 0) {
+  } else if (q_.openReference == OpenReference::kNone) {
     drawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
   } else {
     // The reference window goes back where the F1 window was, at no cost.
@@ -267,15 +267,15 @@ void Editor::ToggleSettings() {
   CursorAfterAnswer();
 }
 
-// F2 (which 1) or F3 (which 2): opens that reference window, replacing the
-// other, or closes it when it is the one open.
-void Editor::ToggleReference(int which) {
-  q_.openReference = q_.openReference == which ? 0 : which;
-  if (q_.openReference == 1) {
+// F2 or F3: opens that reference window, replacing the other, or closes it
+// when it is the one open.
+void Editor::ToggleReference(OpenReference which) {
+  q_.openReference = q_.openReference == which ? OpenReference::kNone : which;
+  if (q_.openReference == OpenReference::kPositive) {
     ShowPositiveReference(s_);
     return;
   }
-  if (q_.openReference == 2) {
+  if (q_.openReference == OpenReference::kNegative) {
     ShowNegativeReference(s_);
     return;
   }

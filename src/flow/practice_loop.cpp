@@ -88,7 +88,7 @@ std::optional<Next> RunQuestion(Session& s) {
 
   q.secondTry = false;
   q.itemMark = kFullMark;
-  q.openReference = 0;
+  q.openReference = OpenReference::kNone;
   if (settings.quiz && ledger.asked == settings.questionCount) {
     ShowReviewList(s);
     return EndOfSet(s);

@@ -239,7 +239,7 @@ Table SpecialTable(const Session& s) {
 
 // The steps after a reference table is drawn: its cost, the F1 window over
 // it, the cursor after the answer, and which window is open.
-void FinishReference(Session& s, int which) {
+void FinishReference(Session& s, OpenReference which) {
   s.question.itemMark -= 1;
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
   s.con.Locate(s.window.row, s.window.col + static_cast<int>(s.question.answer.size()));
@@ -280,7 +280,7 @@ void ShowPositiveReference(Session& s) {
     ReferenceFrame(s, " F2 MULTI-OXIDATION STATES OF ELEMENTS ", "", kBlue);
     WriteTable(s, TwoStateTable(s));
   }
-  FinishReference(s, 1);
+  FinishReference(s, OpenReference::kPositive);
 }
 
 void ShowNegativeReference(Session& s) {
@@ -308,15 +308,15 @@ void ShowNegativeReference(Session& s) {
       WriteTable(s, SpecialTable(s));
       break;
   }
-  FinishReference(s, 2);
+  FinishReference(s, OpenReference::kNegative);
 }
 
 void RedrawOpenReference(Session& s) {
-  if (s.question.openReference == 1)
+  if (s.question.openReference == OpenReference::kPositive)
     ShowPositiveReference(s);
-  else if (s.question.openReference == 2)
+  else if (s.question.openReference == OpenReference::kNegative)
     ShowNegativeReference(s);
-  if (s.question.openReference > 0) s.question.itemMark += 1;
+  if (s.question.openReference != OpenReference::kNone) s.question.itemMark += 1;
 }
 
 }  // namespace iondril

@@ -7,9 +7,9 @@
 
 namespace iondril {
 
-// The positive ions of the question's kind; costs 1 mark; openReference = 1.
+// The positive ions of the question's kind; costs 1 mark; opens kPositive.
 void ShowPositiveReference(Session& s);
-// The negative ions of the question's class; costs 1 mark; openReference = 2.
+// The negative ions of the question's class; costs 1 mark; opens kNegative.
 void ShowNegativeReference(Session& s);
 // The full-width frame of rows 16 to 25 with its titles in yellow.
 void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string& rightTitle,

@@ -77,7 +77,7 @@ void RestoreForSecondTry(Session& s) {
                      .width = kQuestionWindowWidth,
                      .bg = kBlue,
                      .mode = 1});
-  if (s.question.openReference > 0) RedrawOpenReference(s);
+  if (s.question.openReference != OpenReference::kNone) RedrawOpenReference(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 }
 

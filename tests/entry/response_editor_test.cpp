@@ -380,7 +380,7 @@ TEST_F(EditorTest, NoLockLettersWhileAHelpWindowCoversTheCorner) {
   ASSERT_TRUE(Edit(kName, false, "a"));
   EXPECT_EQ(rig.Text(25, 78, 2), "  ");
   rig.s.ledger.f1Pinned = false;
-  rig.s.question.openReference = 2;
+  rig.s.question.openReference = OpenReference::kNegative;
   ASSERT_TRUE(Edit(kName, false, "b"));
   EXPECT_EQ(rig.Text(25, 78, 2), "  ");
 }

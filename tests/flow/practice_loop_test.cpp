@@ -337,14 +337,14 @@ TEST_F(PracticeTest, ReferenceWindowCoversTheLockLetters) {
   EXPECT_EQ(rig.Text(25, 78, 2), "──");
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 14);
-  EXPECT_EQ(rig.s.question.openReference, 1);
+  EXPECT_EQ(rig.s.question.openReference, OpenReference::kPositive);
 }
 
 TEST_F(PracticeTest, ClosedReferenceWindowGivesTheBackdropBack) {
   Choose("iron", kUpperState, "sulfate");
   rig.term.SetLockState({true, true});
   ASSERT_TRUE(Ask("ir<F2><F3><F3>on"));  // F3 replaces F2, then closes
-  EXPECT_EQ(rig.s.question.openReference, 0);
+  EXPECT_EQ(rig.s.question.openReference, OpenReference::kNone);
   EXPECT_EQ(rig.Text(16, 1, 9), "├───┼───┤");
   EXPECT_EQ(rig.At(16, 1).bg, kLightGrey);
   EXPECT_EQ(rig.Text(25, 78, 2), "CN");

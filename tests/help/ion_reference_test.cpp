@@ -305,7 +305,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
 
   ShowPositiveReference(rig.s);
   EXPECT_EQ(rig.s.question.itemMark, 3);
-  EXPECT_EQ(rig.s.question.openReference, 1);
+  EXPECT_EQ(rig.s.question.openReference, OpenReference::kPositive);
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 16);  // after the answer
   EXPECT_EQ(rig.con.Fg(), kLightGrey);
@@ -313,7 +313,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
 
   ShowNegativeReference(rig.s);
   EXPECT_EQ(rig.s.question.itemMark, 2);
-  EXPECT_EQ(rig.s.question.openReference, 2);
+  EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
 
   // A redraw of the open window costs nothing; with the F1 window open it is
   // drawn over the lower right of the reference window (the callers draw it
@@ -321,14 +321,14 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   rig.s.ledger.f1Pinned = true;
   RedrawOpenReference(rig.s);
   EXPECT_EQ(rig.s.question.itemMark, 2);
-  EXPECT_EQ(rig.s.question.openReference, 2);
+  EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
   EXPECT_EQ(rig.Text(16, 53, 28), " F3 OXY-ACID COMPOUND IONS ┐");
   EXPECT_EQ(rig.Text(20, 38, 4), "┌ F1");
   EXPECT_EQ(rig.At(25, 38).bg, kBrown);
   EXPECT_EQ(rig.At(25, 37).bg, kMagenta);
   EXPECT_EQ(rig.con.CursorCol(), 16);
 
-  rig.s.question.openReference = 0;
+  rig.s.question.openReference = OpenReference::kNone;
   RedrawOpenReference(rig.s);  // nothing open: nothing drawn, nothing given back
   EXPECT_EQ(rig.s.question.itemMark, 2);
 }
