@@ -29,9 +29,11 @@ const LoadedData& Data() {
 void BM_GenerateSet(benchmark::State& state) {
   IonTables ions = Data().ions;
   SelectionSettings settings;
-  settings.positiveKind = static_cast<int>(state.range(0));
-  settings.negativeKind = static_cast<int>(state.range(1));
-  settings.questionType = settings.positiveKind == 1 ? 3 : 2;
+  settings.positiveKind = OnMenuLine<PositiveKind>(static_cast<int>(state.range(0)));
+  settings.negativeKind = OnMenuLine<NegativeKind>(static_cast<int>(state.range(1)));
+  settings.questionType = settings.positiveKind == PositiveKind::kSingleState
+                              ? QuestionType::kBoth
+                              : QuestionType::kStockJudgedBoth;
   std::mt19937 random(42);
   const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
   for (auto _ : state) {
@@ -58,10 +60,10 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   s.fontSubscripts = true;
   s.downMarker = "\x1F";
   s.upMarker = "\x1E";
-  s.settings.positiveKind = 2;
-  s.settings.negativeKind = 2;
-  s.settings.questionType = 3;
-  s.settings.mix = 2;
+  s.settings.positiveKind = PositiveKind::kTwoState;
+  s.settings.negativeKind = NegativeKind::kOxyAcid;
+  s.settings.questionType = QuestionType::kBoth;
+  s.settings.mix = Mix::kFormulasToNames;
   std::mt19937 random(3);
   const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
   s.ledger.asked = 1;

@@ -44,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.palette = ScreenPalette::For(true);
   s.downMarker = std::string(1, '\x1F');
   s.upMarker = std::string(1, '\x1E');
-  s.settings.positiveKind = 1 + data[0] % 3;
-  s.settings.negativeKind = 1 + data[1] % 6;
-  s.settings.questionType = s.settings.positiveKind == 1 ? 3 : 1 + (data[0] / 3) % 5;
-  s.settings.mix = 2 + (data[2] & 1);
+  s.settings.positiveKind = OnMenuLine<PositiveKind>(1 + data[0] % 3);
+  s.settings.negativeKind = OnMenuLine<NegativeKind>(1 + data[1] % 6);
+  s.settings.questionType = s.settings.positiveKind == PositiveKind::kSingleState
+                                ? QuestionType::kBoth
+                                : OnMenuLine<QuestionType>(1 + (data[0] / 3) % 5);
+  s.settings.mix = OnMenuLine<Mix>(2 + (data[2] & 1));
   s.ledger.asked = 1;
   s.ledger.totalMarks = data[2] % 5;
   s.question = QuestionRecord{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "chem/selection_settings.h"
+
 namespace iondril {
 
 // The oxidation state of a positive ion in a question, which picks its name
@@ -75,6 +77,20 @@ struct MenuText {
   std::array<std::string, 6> negativeKinds;
   std::array<std::string, 4> mixes;
 };
+
+// The menu text of a choice: the line it stands on in its menu.
+inline const std::string& ChoiceText(const MenuText& menus, PositiveKind kind) {
+  return menus.positiveKinds[MenuLine(kind) - 1];
+}
+inline const std::string& ChoiceText(const MenuText& menus, QuestionType type) {
+  return menus.questionTypes[MenuLine(type) - 1];
+}
+inline const std::string& ChoiceText(const MenuText& menus, NegativeKind kind) {
+  return menus.negativeKinds[MenuLine(kind) - 1];
+}
+inline const std::string& ChoiceText(const MenuText& menus, Mix mix) {
+  return menus.mixes[MenuLine(mix) - 1];
+}
 
 inline constexpr int kInstructionWidth = 44;
 

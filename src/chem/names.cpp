@@ -109,15 +109,17 @@ void BuildNames(QuestionRecord& q, const IonTables& ions) {
   BuildNameTexts(q, ions);
 }
 
-void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType) {
+void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, QuestionType questionType) {
   const bool multiState = HasTwoStates(q);
   q.accepted = {"", "", "", ""};
-  if (questionType >= 2 && questionType <= 5 && multiState)
+  if (AcceptsOusIcName(questionType) && multiState)
     q.accepted[q.stateSelector] = q.names[q.stateSelector];
-  if ((questionType >= 1 && questionType <= 4) || !multiState) q.accepted[0] = q.names[0];
+  if (AcceptsStockName(questionType) || !multiState) q.accepted[0] = q.names[0];
   q.accepted[3] = q.names[3];
-  if ((questionType == 1 || questionType == 5) && ions.positive[q.positiveIndex].symbol != "H")
-    q.accepted[3] = "";
+  // The types of one method only take no prefix name; an acid name they do.
+  const bool oneMethod =
+      questionType == QuestionType::kStockOnly || questionType == QuestionType::kOusIcOnly;
+  if (oneMethod && ions.positive[q.positiveIndex].symbol != "H") q.accepted[3] = "";
 }
 
 void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTables& ions) {
@@ -132,7 +134,8 @@ void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTabl
   if (q.accepted[0].empty()) std::swap(first, second);
 }
 
-void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int questionType) {
+void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger,
+                   QuestionType questionType) {
   for (int i = 1; i <= 3; ++i) {
     SulphurSlot& slot = ions.positiveSulphur[i];
     if (slot.text == "end") break;

@@ -6,6 +6,7 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
+#include "chem/selection_settings.h"
 
 namespace iondril {
 
@@ -32,7 +33,7 @@ void MakeAlternateName(const std::string& elementName, const std::string& symbol
 void BuildNames(QuestionRecord& q, const IonTables& ions);
 
 // Fills q.accepted from q.names for the given TYPE.
-void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, int questionType);
+void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, QuestionType questionType);
 
 // The review entry of a NAME question at ledger.asked: the first correct answer
 // (the OUS/IC name when no Stock name is accepted) and the second, or "".
@@ -40,6 +41,7 @@ void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTabl
 
 // Exchanges every sulfur spelling of the tables with its alternate, then
 // rebuilds the current question's names, accepted answers and review entry.
-void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger, int questionType);
+void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger,
+                   QuestionType questionType);
 
 }  // namespace iondril

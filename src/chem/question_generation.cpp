@@ -22,26 +22,31 @@ void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettin
   ++ledger.draws;
   const int m = ions.monoCount;
   const int n = ions.multiCount;
-  const int kind = settings.negativeKind;
-  q.negativeClass = static_cast<NegativeClass>(kind == 6 ? Int(5 * random()) : kind - 1);
+  const NegativeKind kind = settings.negativeKind;
+  q.negativeClass = static_cast<NegativeClass>(kind == NegativeKind::kAll ? Int(5 * random())
+                                                                          : MenuLine(kind) - 1);
   switch (settings.positiveKind) {
-    case 2:
+    case PositiveKind::kTwoState:
       q.stateSelector = static_cast<StateSelector>(Int(2 * random() + 1));
       break;
-    case 3:
+    case PositiveKind::kBoth:
       q.stateSelector = static_cast<StateSelector>(Int(3 * random()));
       break;
+    case PositiveKind::kSingleState:
     default:
       q.stateSelector = kSingleState;
   }
-  const int a = kind >= 1 && kind <= 4 ? 1 : 0;
+  // Ammonium, the last single-state ion, is drawn only with the special ions
+  // or all of them.
+  const bool ammoniumKind = kind == NegativeKind::kSpecial || kind == NegativeKind::kAll;
+  const int a = ammoniumKind ? 0 : 1;
   const int e = q.negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;
   const int h = q.negativeClass > NegativeClass::kDerivative ? 1 : 0;
   if (q.stateSelector == kSingleState)
     q.positiveIndex = Int((m - a - h) * random() + 1 + h);
   else
     q.positiveIndex = Int((n - e - h) * random() + m + 1 + h);
-  if ((kind == 5 || kind == 6) && random() < 0.05) {
+  if (ammoniumKind && random() < 0.05) {
     q.stateSelector = kSingleState;
     q.positiveIndex = m;
   }
@@ -137,12 +142,13 @@ void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSetti
 void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
                      const RandomDraw& random) {
   switch (settings.mix) {
-    case 2:
+    case Mix::kFormulasToNames:
       q.direction = Direction::kNameAsked;
       break;
-    case 3:
+    case Mix::kNamesToFormulas:
       q.direction = Direction::kFormulaAsked;
       break;
+    case Mix::kBoth:
     default:
       q.direction = Int(2 * random() + 1) == 1 ? Direction::kNameAsked : Direction::kFormulaAsked;
   }
@@ -150,24 +156,25 @@ void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,
 
 void PrepareNameQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                          const IonTables& ions) {
-  const int type = settings.questionType;
+  const QuestionType type = settings.questionType;
   FillAcceptedNames(q, ions, type);
   q.shownName = 0;
-  if ((type == 4 || type == 5) && HasTwoStates(q)) q.shownName = q.stateSelector;
+  if (ShowsOusIcName(type) && HasTwoStates(q)) q.shownName = q.stateSelector;
   ledger.questionText[ledger.asked] = q.formula;
   RecordNameAnswers(q, ledger, ions);
 }
 
 void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                             const IonTables& ions, const RandomDraw& random) {
-  const int type = settings.questionType;
+  const QuestionType type = settings.questionType;
   const bool multiState = HasTwoStates(q);
   q.shownName = 0;
-  if (type == 3 && multiState && random() > 0.5) q.shownName = q.stateSelector;
-  if ((type == 4 || type == 5) && multiState) q.shownName = q.stateSelector;
+  if (type == QuestionType::kBoth && multiState && random() > 0.5) q.shownName = q.stateSelector;
+  if (ShowsOusIcName(type) && multiState) q.shownName = q.stateSelector;
   if (!q.names[3].empty()) {
     const double r = random();
-    if (r < 0.5 && (type == 3 || ions.positive[q.positiveIndex].symbol == "H")) q.shownName = 3;
+    if (r < 0.5 && (type == QuestionType::kBoth || ions.positive[q.positiveIndex].symbol == "H"))
+      q.shownName = 3;
   }
   q.accepted[q.shownName] = q.formula;
   ledger.questionText[ledger.asked] = q.names[q.shownName];

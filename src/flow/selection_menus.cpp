@@ -35,7 +35,8 @@ constexpr MenuWindow kTypeWindow{11, 11, 6, 47, kMagenta, kBlue, " TYPE of QUEST
 constexpr MenuWindow kNegativeWindow{1, 13, 24, 34, kBlue, kBlue, " KIND of NEGATIVE IONS "};
 constexpr MenuWindow kMixWindow{14, 9, 26, 33, kBlack, kBlue, " MIX of PRACTICE QUESTIONS "};
 
-constexpr int kQuizLine = 4;
+constexpr int kExitLine = 4;  // "   EXIT PROGRAM" in the KIND of POSITIVE IONS menu
+constexpr int kQuizLine = 4;  // "Q) QUIZ" in the MIX menu
 const char* const kQuizSelected = "  Q) QUIZ SELECTED             ";
 const char* const kQuizOff = "Q) QUIZ         ";
 
@@ -90,21 +91,21 @@ Screen PositiveScreen(Session& s, std::optional<Next>& next) {
   SelectionSettings& set = s.settings;
   DrawMenu(s, kPositiveWindow, s.menus.positiveKinds);
   set.quiz = false;
-  int choice = set.positiveKind;
-  const std::string key = RunMenu(s, kPositiveWindow, choice, 4);
-  if (choice == 4) {
+  int choice = MenuLine(set.positiveKind);
+  const std::string key = RunMenu(s, kPositiveWindow, choice, kExitLine);
+  if (choice == kExitLine) {
     s.con.HideCursor();
     next = Next::kExitQuestion;
     return Screen::kPositive;
   }
-  set.positiveKind = choice;
+  set.positiveKind = OnMenuLine<PositiveKind>(choice);
   if (key == kPreviousScreen) {
     next = Next::kInstructions;
     return Screen::kPositive;
   }
-  set.summaryLines[0] = SummaryLine(s.menus.positiveKinds[choice - 1]);
-  if (set.positiveKind == 1) {
-    set.questionType = 3;
+  set.summaryLines[0] = SummaryLine(ChoiceText(s.menus, set.positiveKind));
+  if (set.positiveKind == PositiveKind::kSingleState) {
+    set.questionType = QuestionType::kBoth;
     return Screen::kNegative;
   }
   return Screen::kType;
@@ -112,17 +113,22 @@ Screen PositiveScreen(Session& s, std::optional<Next>& next) {
 
 Screen TypeScreen(Session& s) {
   DrawMenu(s, kTypeWindow, s.menus.questionTypes);
-  const std::string key = RunMenu(s, kTypeWindow, s.settings.questionType, 5);
+  int choice = MenuLine(s.settings.questionType);
+  const std::string key = RunMenu(s, kTypeWindow, choice, MenuLine(QuestionType::kOusIcOnly));
+  s.settings.questionType = OnMenuLine<QuestionType>(choice);
   return key == kPreviousScreen ? Screen::kPositive : Screen::kNegative;
 }
 
 Screen NegativeScreen(Session& s) {
   SelectionSettings& set = s.settings;
-  set.summaryLines[1] = SummaryLine(s.menus.questionTypes[set.questionType - 1]);
+  set.summaryLines[1] = SummaryLine(ChoiceText(s.menus, set.questionType));
   DrawMenu(s, kNegativeWindow, s.menus.negativeKinds);
-  const std::string key = RunMenu(s, kNegativeWindow, set.negativeKind, 6);
-  if (key == kPreviousScreen) return set.positiveKind == 1 ? Screen::kPositive : Screen::kType;
-  set.summaryLines[2] = SummaryLine(s.menus.negativeKinds[set.negativeKind - 1]);
+  int choice = MenuLine(set.negativeKind);
+  const std::string key = RunMenu(s, kNegativeWindow, choice, MenuLine(NegativeKind::kAll));
+  set.negativeKind = OnMenuLine<NegativeKind>(choice);
+  if (key == kPreviousScreen)
+    return set.positiveKind == PositiveKind::kSingleState ? Screen::kPositive : Screen::kType;
+  set.summaryLines[2] = SummaryLine(ChoiceText(s.menus, set.negativeKind));
   return Screen::kMix;
 }
 
@@ -132,12 +138,14 @@ Screen MixScreen(Session& s) {
   DrawMenu(s, kMixWindow, s.menus.mixes);
   set.quiz = false;
   int top = kQuizLine;
+  int choice = MenuLine(set.mix);
   while (true) {
-    const std::string key = RunMenu(s, kMixWindow, set.mix, top);
-    if (set.mix == kQuizLine || key == "Q") {
+    const std::string key = RunMenu(s, kMixWindow, choice, top);
+    if (choice == kQuizLine || key == "Q") {
       set.quiz = !set.quiz;
       top = set.quiz ? kQuizLine - 1 : kQuizLine;
-      if (set.mix == kQuizLine) set.mix = kQuizLine - 1;
+      if (choice == kQuizLine) choice = kQuizLine - 1;
+      set.mix = OnMenuLine<Mix>(choice);
       if (set.quiz) {
         s.con.PrintAt(22, 27, kYellow + kBlink, kBlack, kQuizSelected);
         s.con.SetColor(kLightGrey, kBlack);
@@ -146,8 +154,9 @@ Screen MixScreen(Session& s) {
       }
       continue;
     }
+    set.mix = OnMenuLine<Mix>(choice);
     if (key == kPreviousScreen) return Screen::kNegative;
-    set.summaryLines[3] = SummaryLine(s.menus.mixes[set.mix - 1]);
+    set.summaryLines[3] = SummaryLine(ChoiceText(s.menus, set.mix));
     return Screen::kHowMany;
   }
 }
@@ -157,7 +166,7 @@ Screen MixScreen(Session& s) {
 bool HowManyScreen(Session& s) {
   Console& con = s.con;
   SelectionSettings& set = s.settings;
-  const int top = 15 + 2 * (set.mix - 1);  // its middle row is the chosen MIX line's
+  const int top = 15 + 2 * (MenuLine(set.mix) - 1);  // its middle row is the chosen MIX line's
   drawWindow(con, {.shadow = s.palette.colourDisplay,
                    .row = top,
                    .height = 2,

@@ -120,14 +120,14 @@ ScoreLines MakeScoreLines(int marks, int count) {
 
 std::string ReviewHeadingKinds(const Session& s) {
   const SelectionSettings& set = s.settings;
-  return " KIND " + Fit(s.menus.positiveKinds[set.positiveKind - 1], 29) + "TYPE " +
-         Fit(s.menus.questionTypes[set.questionType - 1], 40);
+  return " KIND " + Fit(ChoiceText(s.menus, set.positiveKind), 29) + "TYPE " +
+         Fit(ChoiceText(s.menus, set.questionType), 40);
 }
 
 std::string ReviewHeadingMix(const Session& s) {
   const SelectionSettings& set = s.settings;
-  return " KIND " + Fit(s.menus.negativeKinds[set.negativeKind - 1], 29) + "MIX  " +
-         Fit(s.menus.mixes[set.mix - 1], 40);
+  return " KIND " + Fit(ChoiceText(s.menus, set.negativeKind), 29) + "MIX  " +
+         Fit(ChoiceText(s.menus, set.mix), 40);
 }
 
 std::string ReviewLeader(int length) {

@@ -129,26 +129,26 @@ struct Selection {
 };
 
 std::vector<Selection> Selections(const SelectionSettings& s, const MenuText& menus) {
-  return {{"KIND of POSITIVE IONS", menus.positiveKinds[s.positiveKind - 1]},
-          {"TYPE of QUESTION/EVALUATION", menus.questionTypes[s.questionType - 1]},
-          {"KIND of NEGATIVE IONS", menus.negativeKinds[s.negativeKind - 1]},
-          {"MIX of PRACTICE QUESTIONS", menus.mixes[s.mix - 1]}};
+  return {{"KIND of POSITIVE IONS", ChoiceText(menus, s.positiveKind)},
+          {"TYPE of QUESTION/EVALUATION", ChoiceText(menus, s.questionType)},
+          {"KIND of NEGATIVE IONS", ChoiceText(menus, s.negativeKind)},
+          {"MIX of PRACTICE QUESTIONS", ChoiceText(menus, s.mix)}};
 }
 
-std::string Instruction(int mix) {
-  if (mix == 2) return "Write the name of each compound.";
-  if (mix == 3) return "Write the formula of each compound.";
+std::string Instruction(Mix mix) {
+  if (mix == Mix::kFormulasToNames) return "Write the name of each compound.";
+  if (mix == Mix::kNamesToFormulas) return "Write the formula of each compound.";
   return "Write the name of each formula and the formula of each name.";
 }
 
 // The command line that makes the same sheet again.
 std::string RemakeCommand(const WorksheetOptions& options, const SelectionSettings& s,
                           std::uint32_t seed) {
-  std::string command = "iondril --worksheet --positive " + std::to_string(s.positiveKind) +
-                        " --type " + std::to_string(s.questionType) + " --negative " +
-                        std::to_string(s.negativeKind) + " --mix " + std::to_string(s.mix) +
-                        " --count " + std::to_string(options.count) + " --seed " +
-                        std::to_string(seed);
+  std::string command =
+      "iondril --worksheet --positive " + std::to_string(MenuLine(s.positiveKind)) + " --type " +
+      std::to_string(MenuLine(s.questionType)) + " --negative " +
+      std::to_string(MenuLine(s.negativeKind)) + " --mix " + std::to_string(MenuLine(s.mix)) +
+      " --count " + std::to_string(options.count) + " --seed " + std::to_string(seed);
   if (options.format == SheetFormat::kHtml) command += " --format html";
   return command;
 }
@@ -307,10 +307,12 @@ std::string HtmlSheet(const WorksheetOptions& options, const SelectionSettings& 
 
 SelectionSettings WorksheetSettings(const WorksheetOptions& options) {
   SelectionSettings settings;
-  settings.positiveKind = options.positiveKind;
-  settings.questionType = options.positiveKind == 1 ? 3 : options.questionType;
-  settings.negativeKind = options.negativeKind;
-  settings.mix = options.mix;
+  settings.positiveKind = OnMenuLine<PositiveKind>(options.positiveKind);
+  settings.questionType = settings.positiveKind == PositiveKind::kSingleState
+                              ? QuestionType::kBoth
+                              : OnMenuLine<QuestionType>(options.questionType);
+  settings.negativeKind = OnMenuLine<NegativeKind>(options.negativeKind);
+  settings.mix = OnMenuLine<Mix>(options.mix);
   settings.questionCount = std::min(options.count, kSheetSetSize);
   return settings;
 }

@@ -112,7 +112,7 @@ Table TwoStateTable(const Session& s) {
   const TableCell antimony{43, "Sb+3,+5", " antimony"};
   const TableCell mercury{3, "Hg+1,+2", " mercury"}, lead{23, "Pb+2,+4", " lead"};
   Table table = {{17, {carbon, nitrogen}}, {18, {manganese, phosphorus, sulfur}}};
-  if (s.settings.questionType == 1) {
+  if (s.settings.questionType == QuestionType::kStockOnly) {
     table.push_back({19, {iron, arsenic}});
     table.push_back({20, {copper, tin, antimony}});
     table.push_back({21, {mercury, lead}});

@@ -60,12 +60,12 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
   const bool weakStudent =
       s.ledger.successRatio < 0.7f && q.direction == Direction::kNameAsked && twoStates;
   if (weakStudent) {
-    const int type = s.settings.questionType;
-    if (type >= 1 && type <= 4) {
+    const QuestionType type = s.settings.questionType;
+    if (AcceptsStockName(type)) {
       roman = positiveCharge.substr(1, 1);
       MakeRomanNumeral(roman);
     }
-    if (type >= 2 && type <= 5) lines.methodName = NameInState(pos, state);
+    if (AcceptsOusIcName(type)) lines.methodName = NameInState(pos, state);
   }
 
   lines.positive = "POSITIVE ION is " + pos.name + roman + ", ";

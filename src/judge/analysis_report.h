@@ -25,7 +25,7 @@ struct AnalysisReport {
 
 // The help level and display settings the analysis reads.
 struct AnalysisSettings {
-  int questionType = 1;
+  QuestionType questionType = QuestionType::kStockOnly;
   float successRatio = 0.0f;
   bool fontSubscripts = false;
   std::string upMarker;

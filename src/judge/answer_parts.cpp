@@ -12,7 +12,7 @@ const NegativeIon& NegativeIonOf(const IonTables& ions, int index) {
   return ions.negative[inside ? static_cast<size_t>(index) : 0];
 }
 
-AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, int questionType,
+AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, QuestionType questionType,
                           float successRatio, bool fontSubscripts) {
   return AnalysisContext{q,
                          PositiveIonOf(ions, q.positiveIndex),

@@ -6,6 +6,7 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
+#include "chem/selection_settings.h"
 
 namespace iondril {
 
@@ -52,7 +53,7 @@ struct AnalysisContext {
   const QuestionRecord& question;
   const PositiveIon& positive;
   const NegativeIon& negative;
-  int questionType = 1;       // 1 to 5, as in the TYPE menu
+  QuestionType questionType = QuestionType::kStockOnly;
   float successRatio = 0.0f;  // decides how much the messages tell
   bool fontSubscripts = false;
 };
@@ -62,7 +63,7 @@ const PositiveIon& PositiveIonOf(const IonTables& ions, int index);
 // The question's negative ion, or the empty entry 0 for an index outside the table.
 const NegativeIon& NegativeIonOf(const IonTables& ions, int index);
 // The context of the current question in the given tables.
-AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, int questionType,
+AnalysisContext ContextOf(const QuestionRecord& q, const IonTables& ions, QuestionType questionType,
                           float successRatio, bool fontSubscripts);
 // charge[state] of the ion, "" for a state outside the three.
 std::string ChargeOf(const PositiveIon& ion, StateSelector state);

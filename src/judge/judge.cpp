@@ -168,7 +168,7 @@ bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer) {
 
 void AdoptSulfurSpelling(Session& s, const std::string& answer) {
   if (!Contains(answer, "sul")) return;
-  const int type = s.settings.questionType;
+  const QuestionType type = s.settings.questionType;
   if (Contains(answer, "sulf") && SulfurElementName(s.ions) == "sulphur")
     RespellSulfur(s.ions, s.question, s.ledger, type);
   if (Contains(answer, "sulph") && SulfurElementName(s.ions) == "sulfur")

@@ -122,8 +122,8 @@ void ReadNumeralByBlanks(const std::string& answer, const NegativeIon& negative,
   }
 }
 
-void ReadOusIcEnding(const PositiveIon& ion, int questionType, AnswerParts& parts) {
-  if (questionType > 1) {
+void ReadOusIcEnding(const PositiveIon& ion, QuestionType questionType, AnswerParts& parts) {
+  if (AcceptsOusIcName(questionType)) {
     const std::string& word = parts.positivePart;
     if (Contains(word, "ous")) parts.ousIcPart = LastChars(word, 3) == "ous" ? "ous" : "";
     if (Contains(word, "ic")) parts.ousIcPart = LastChars(word, 2) == "ic" ? "ic" : "";
@@ -144,7 +144,7 @@ bool BelowHints(const AnalysisContext& c) {
 
 }  // namespace
 
-void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
+void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, QuestionType questionType,
                      AnswerParts& parts) {
   std::string& answer = q.answer;
   if (!answer.empty() && answer.back() == '*') {
@@ -166,7 +166,7 @@ void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
   // The ending is looked for in the positive word only: the "ic" of
   // "dichromate" does not make "iron(III) dichromate" an IC name.
   int form = 0;
-  if (twoStates && questionType > 1)
+  if (twoStates && AcceptsOusIcName(questionType))
     form = (Contains(parts.positivePart, "ous") ? 1 : 0) +
            (Contains(parts.positivePart, "ic") ? 2 : 0);
   ReadPositiveWord(answer, ion, negative, twoStates, form, s1, parts);
@@ -177,7 +177,8 @@ void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
 
 bool UsesOusIcAnalysis(const AnswerParts& parts, const AnalysisContext& c) {
   if (!HasTwoStates(c.question)) return false;
-  return c.questionType == 5 || (parts.numeralPart.empty() && !parts.ousIcPart.empty());
+  return c.questionType == QuestionType::kOusIcOnly ||
+         (parts.numeralPart.empty() && !parts.ousIcPart.empty());
 }
 
 std::optional<Message> CheckEnding(const AnswerParts& parts, const AnalysisContext& c,

@@ -13,7 +13,7 @@ namespace iondril {
 
 // Reads q.answer apart into `parts`; removes a trailing "*" from the answer
 // (editPosition follows) and sets diagnosticMode. Never fails, whatever the text.
-void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, int questionType,
+void ParseNameAnswer(QuestionRecord& q, const IonTables& ions, QuestionType questionType,
                      AnswerParts& parts);
 
 // True when the OUS/IC rules judge this name rather than the Roman-numeral rules.

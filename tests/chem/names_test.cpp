@@ -214,7 +214,7 @@ TEST(FillAcceptedNames, TheAnswersEachTypeAccepts) {
   for (const Case& c : cases) {
     QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
     q.accepted = {"old", "old", "old", "old"};
-    FillAcceptedNames(q, t, c.type);
+    FillAcceptedNames(q, t, testing::Type(c.type));
     EXPECT_EQ(q.accepted, c.accepted) << c.positive << " " << c.negative << " TYPE " << c.type;
   }
 }
@@ -240,7 +240,7 @@ TEST(RecordNameAnswers, ReviewEntriesOfANameQuestion) {
   const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
     QuestionRecord q = Question(t, {c.positive, c.selector, c.negative});
-    FillAcceptedNames(q, t, c.type);
+    FillAcceptedNames(q, t, testing::Type(c.type));
     SetLedger ledger;
     ledger.asked = 4;
     RecordNameAnswers(q, ledger, t);
@@ -253,12 +253,12 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
   IonTables t = BuiltInIons();
   const int sulfur = testing::PositiveEntry(t, "sulfur");
   QuestionRecord q = Question(t, sulfur, kUpperState, testing::NegativeEntry(t, "oxide"));
-  FillAcceptedNames(q, t, 3);
+  FillAcceptedNames(q, t, QuestionType::kBoth);
   SetLedger ledger;
   ledger.asked = 2;
   RecordNameAnswers(q, ledger, t);
 
-  RespellSulfur(t, q, ledger, 3);
+  RespellSulfur(t, q, ledger, QuestionType::kBoth);
   EXPECT_EQ(t.positive[sulfur].name, "sulphur");
   EXPECT_EQ(t.positive[sulfur].ousName, "sulphurous");
   EXPECT_EQ(t.positive[sulfur].icName, "sulphuric");
@@ -281,7 +281,7 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
   EXPECT_EQ(Question(t, {"carbon", kUpperState, "sulphide"}).names[3], "carbon disulphide");
   EXPECT_EQ(Question(t, {"sodium", kSingleState, "thiosulphate"}).formula, "Na2S2O3");
 
-  RespellSulfur(t, q, ledger, 3);
+  RespellSulfur(t, q, ledger, QuestionType::kBoth);
   const IonTables& original = BuiltInIons();
   for (int i = 1; i <= 27; ++i) {
     EXPECT_EQ(t.positive[i].name, original.positive[i].name) << i;
@@ -300,16 +300,16 @@ TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
   IonTables t = BuiltInIons();
   // TYPE 5 on a multi-state ion: the OUS/IC name stands first.
   QuestionRecord q = Question(t, {"iron", kUpperState, "sulfate"});
-  FillAcceptedNames(q, t, 5);
+  FillAcceptedNames(q, t, QuestionType::kOusIcOnly);
   SetLedger ledger;
   ledger.asked = 7;
-  RespellSulfur(t, q, ledger, 5);
+  RespellSulfur(t, q, ledger, QuestionType::kOusIcOnly);
   EXPECT_EQ(ledger.firstAnswer[7], "ferric sulphate");
   EXPECT_EQ(ledger.secondAnswer[7], "");
   // Hydrogen: the acid name is the second answer.
   q = Question(t, {"hydrogen", kSingleState, "sulphate"});
   ledger.asked = 8;
-  RespellSulfur(t, q, ledger, 1);
+  RespellSulfur(t, q, ledger, QuestionType::kStockOnly);
   EXPECT_EQ(ledger.firstAnswer[8], "hydrogen sulfate");
   EXPECT_EQ(ledger.secondAnswer[8], "sulfuric acid");
 }
@@ -321,7 +321,7 @@ TEST(RespellSulfur, StopsAtASlotThatReadsEnd) {
   t.negativeSulphur[3].text = "end";
   QuestionRecord q = Question(t, {"sulfur", kUpperState, "sulfite"});
   SetLedger ledger;
-  RespellSulfur(t, q, ledger, 3);
+  RespellSulfur(t, q, ledger, QuestionType::kBoth);
   const int sulfur = testing::PositiveEntry(t, "sulphur");
   ASSERT_NE(sulfur, 0);
   EXPECT_EQ(t.positive[sulfur].ousName, "sulfurous");

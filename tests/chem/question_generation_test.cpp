@@ -44,12 +44,13 @@ struct ScriptedDraw {
   std::size_t next = 0;
 };
 
+// The selections by their menu lines.
 SelectionSettings Settings(int positiveKind, int negativeKind, int type = 1, int mix = 1) {
   SelectionSettings s;
-  s.positiveKind = positiveKind;
-  s.negativeKind = negativeKind;
-  s.questionType = type;
-  s.mix = mix;
+  s.positiveKind = OnMenuLine<PositiveKind>(positiveKind);
+  s.negativeKind = OnMenuLine<NegativeKind>(negativeKind);
+  s.questionType = OnMenuLine<QuestionType>(type);
+  s.mix = OnMenuLine<Mix>(mix);
   return s;
 }
 
@@ -94,17 +95,18 @@ void CheckQuestion(const QuestionRecord& q, const SetLedger& before, const std::
   ASSERT_GE(q.positiveIndex, 1);
   ASSERT_LE(q.positiveIndex, m + n);
   EXPECT_EQ(q.stateSelector == kSingleState, q.positiveIndex <= m);
-  if (settings.positiveKind == 1) {
+  if (settings.positiveKind == PositiveKind::kSingleState) {
     EXPECT_EQ(q.stateSelector, kSingleState);
   }
-  if (settings.positiveKind == 2) {
+  if (settings.positiveKind == PositiveKind::kTwoState) {
     EXPECT_TRUE(HasTwoStates(q) || ammonium);
   }
   if (ammonium) {
-    EXPECT_TRUE(settings.negativeKind == 5 || settings.negativeKind == 6);
+    EXPECT_TRUE(settings.negativeKind == NegativeKind::kSpecial ||
+                settings.negativeKind == NegativeKind::kAll);
     EXPECT_NE(q.negativeClass, NegativeClass::kSpecial);  // never with a special ion
-  } else if (settings.negativeKind <= 5) {
-    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(settings.negativeKind - 1));
+  } else if (settings.negativeKind != NegativeKind::kAll) {
+    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(MenuLine(settings.negativeKind) - 1));
   }
   if (q.negativeClass >= NegativeClass::kAcidOxyAcid) {
     EXPECT_NE(pos.symbol, "H");

@@ -181,7 +181,7 @@ TEST(Exit, AnExtendedKeysSecondCharacterReachesTheFirstMenu) {
   // "Q" ends the POSITIVE bar on MONO: the NEGATIVE menu comes next.
   ASSERT_TRUE(rig.Run([&] { SelectionStart(rig.s); }));
   EXPECT_EQ(rig.Text(1, 24, 24), "┌ KIND of NEGATIVE IONS ");
-  EXPECT_EQ(rig.s.settings.positiveKind, 1);
+  EXPECT_EQ(rig.s.settings.positiveKind, PositiveKind::kSingleState);
   EXPECT_EQ(rig.term.Beeps(), 0);
 }
 

@@ -27,10 +27,10 @@ class PracticeTest : public ::testing::Test {
   void SetUp() override {
     rig.LoadData(false);
     SelectionSettings& settings = rig.s.settings;
-    settings.positiveKind = 3;
-    settings.questionType = 3;
-    settings.negativeKind = 6;
-    settings.mix = 2;  // NAME questions
+    settings.positiveKind = PositiveKind::kBoth;
+    settings.questionType = QuestionType::kBoth;
+    settings.negativeKind = NegativeKind::kAll;
+    settings.mix = Mix::kFormulasToNames;  // NAME questions
     settings.quiz = false;
     settings.questionCount = 10;
     rig.con.SetColor(7, 1);
@@ -137,8 +137,8 @@ TEST_F(PracticeTest, LegendOnAMonochromeDisplay) {
 }
 
 TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
-  rig.s.settings.mix = 3;
-  rig.s.settings.questionType = 1;  // the Stock name is shown
+  rig.s.settings.mix = Mix::kNamesToFormulas;
+  rig.s.settings.questionType = QuestionType::kStockOnly;  // the Stock name is shown
   Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(3, 12, 37), "1. Type the FORMULA of this compound ");
@@ -151,8 +151,9 @@ TEST_F(PracticeTest, QuestionScreenOfAFormulaQuestion) {
 }
 
 TEST_F(PracticeTest, FormulaQuestionShowsTheNameChosenForIt) {
-  rig.s.settings.mix = 3;
-  rig.s.settings.questionType = 4;  // the name of the ion's state is shown
+  rig.s.settings.mix = Mix::kNamesToFormulas;
+  rig.s.settings.questionType =
+      QuestionType::kOusIcJudgedBoth;  // the name of the ion's state is shown
   Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 18), "ferric sulfate    ");
@@ -264,7 +265,7 @@ TEST_F(PracticeTest, AnswerEndingInExitLeavesTheSet) {
 }
 
 TEST_F(PracticeTest, ExitAtTheSecondTryLeavesTheSet) {
-  rig.s.settings.mix = 3;
+  rig.s.settings.mix = Mix::kNamesToFormulas;
   Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("NaF\r\rEXIT\r"));  // the second answer reads NaFEXIT
   EXPECT_EQ(next, Next::kMenus);
@@ -276,14 +277,14 @@ TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
   EXPECT_EQ(rig.s.ledger.totalMarks, 4);
   EXPECT_EQ(FirstAnswer(), "iron(III) sulphate");
 
-  rig.s.settings.mix = 3;
-  rig.s.settings.questionType = 1;
+  rig.s.settings.mix = Mix::kNamesToFormulas;
+  rig.s.settings.questionType = QuestionType::kStockOnly;
   Choose("copper", kUpperState, "sulphate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 19), "copper(II) sulphate");
 
   // "sulf" while "sulphur" is in force switches back.
-  rig.s.settings.mix = 2;
+  rig.s.settings.mix = Mix::kFormulasToNames;
   Choose("tin", kUpperState, "sulphate");
   ASSERT_FALSE(Ask("tin4 sulfate\r"));
   EXPECT_EQ(FirstAnswer(), "tin(IV) sulfate");
@@ -291,14 +292,14 @@ TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
 }
 
 TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
-  rig.s.settings.mix = 3;
-  rig.s.settings.questionType = 1;
+  rig.s.settings.mix = Mix::kNamesToFormulas;
+  rig.s.settings.questionType = QuestionType::kStockOnly;
   Choose("sodium", kSingleState, "acetate");
   ASSERT_FALSE(Ask("NaC2H3O2\r"));
   EXPECT_EQ(rig.s.ledger.totalMarks, 4);
   EXPECT_EQ(FirstAnswer(), "NaC2H3O2");
 
-  rig.s.settings.mix = 2;
+  rig.s.settings.mix = Mix::kFormulasToNames;
   Choose("calcium", kSingleState, "acetate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(5, 14, 11), "Ca(C H O ) ");
@@ -306,13 +307,13 @@ TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
 }
 
 TEST_F(PracticeTest, AcetateFormInAnAnswerOnAnotherIonStillCounts) {
-  rig.s.settings.mix = 3;
-  rig.s.settings.questionType = 1;
+  rig.s.settings.mix = Mix::kNamesToFormulas;
+  rig.s.settings.questionType = QuestionType::kStockOnly;
   Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("NaCH3COO\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>NaCl\r"));
   EXPECT_EQ(rig.s.ledger.totalMarks, 2);
 
-  rig.s.settings.mix = 2;
+  rig.s.settings.mix = Mix::kFormulasToNames;
   Choose("potassium", kSingleState, "acetate");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.s.question.formula, "KCH3COO");
@@ -390,10 +391,10 @@ class PracticeSet : public ::testing::Test {
  protected:
   void SetUp() override {
     rig.LoadData(true);
-    rig.s.settings.positiveKind = 3;
-    rig.s.settings.questionType = 3;
-    rig.s.settings.negativeKind = 6;
-    rig.s.settings.mix = 1;
+    rig.s.settings.positiveKind = PositiveKind::kBoth;
+    rig.s.settings.questionType = QuestionType::kBoth;
+    rig.s.settings.negativeKind = NegativeKind::kAll;
+    rig.s.settings.mix = Mix::kBoth;
     rig.s.settings.questionCount = 2;
   }
   Rig rig{7};

@@ -33,18 +33,19 @@ struct WalkCase {
   SelectionSettings before;
   std::vector<std::string> keys;
   Next next;
-  int positiveKind, questionType, negativeKind, mix;
+  int positiveKind, questionType, negativeKind, mix;  // the menu lines chosen
   bool quiz;
   int count;
   int beeps;
 };
 
+// The selections by their menu lines.
 SelectionSettings Settings(int positive, int type, int negative, int mix, int count) {
   SelectionSettings set;
-  set.positiveKind = positive;
-  set.questionType = type;
-  set.negativeKind = negative;
-  set.mix = mix;
+  set.positiveKind = OnMenuLine<PositiveKind>(positive);
+  set.questionType = OnMenuLine<QuestionType>(type);
+  set.negativeKind = OnMenuLine<NegativeKind>(negative);
+  set.mix = OnMenuLine<Mix>(mix);
   set.questionCount = count;
   return set;
 }
@@ -269,10 +270,10 @@ TEST(SelectionMenus, WalksThroughTheChain) {
     ASSERT_TRUE(rig.Walk(c.keys)) << rig.Dump();
     const SelectionSettings& set = rig.s.settings;
     EXPECT_EQ(rig.next, c.next);
-    EXPECT_EQ(set.positiveKind, c.positiveKind);
-    EXPECT_EQ(set.questionType, c.questionType);
-    EXPECT_EQ(set.negativeKind, c.negativeKind);
-    EXPECT_EQ(set.mix, c.mix);
+    EXPECT_EQ(MenuLine(set.positiveKind), c.positiveKind);
+    EXPECT_EQ(MenuLine(set.questionType), c.questionType);
+    EXPECT_EQ(MenuLine(set.negativeKind), c.negativeKind);
+    EXPECT_EQ(MenuLine(set.mix), c.mix);
     EXPECT_EQ(set.quiz, c.quiz);
     EXPECT_EQ(set.questionCount, c.count);
     EXPECT_EQ(rig.term.Beeps(), c.beeps);
@@ -322,7 +323,7 @@ TEST(SelectionMenus, SummaryLinesFrameTheChosenTexts) {
 
 TEST(SelectionMenus, MonoTakesTheSummaryFromTypeThree) {
   MenuRig rig;
-  rig.s.settings.questionType = 5;
+  rig.s.settings.questionType = QuestionType::kOusIcOnly;
   ASSERT_TRUE(rig.Walk({kEnter, kEnter, kEnter, kEnter}));
   EXPECT_EQ(rig.s.settings.summaryLines[1], SummaryLine("3) RN and OUS/IC Evaluate RN and OUS/IC"));
 }
@@ -382,7 +383,7 @@ TEST(SelectionMenus, NegativeAndMixWindows) {
 
 TEST(SelectionMenus, TypeWindowStartsOnThePreviousType) {
   MenuRig rig;
-  rig.s.settings.questionType = 4;
+  rig.s.settings.questionType = QuestionType::kOusIcJudgedBoth;
   ASSERT_FALSE(rig.Walk({"2", kEnter}));  // stops at the TYPE bar
   EXPECT_EQ(rig.Text(11, 6, 47), "┌ TYPE of QUESTION/EVALUATION ────────────────┐");
   EXPECT_EQ(rig.Text(22, 6, 47), "└─────────────────────────────────────────────┘");

@@ -19,10 +19,10 @@ struct ResultsRig : Rig {
     LoadData();
     s.fontSubscripts = true;
     con.SetPrintScreenEnabled(false);  // as after start-up
-    s.settings.positiveKind = 2;
-    s.settings.questionType = 3;
-    s.settings.negativeKind = 6;
-    s.settings.mix = 2;
+    s.settings.positiveKind = PositiveKind::kTwoState;
+    s.settings.questionType = QuestionType::kBoth;
+    s.settings.negativeKind = NegativeKind::kAll;
+    s.settings.mix = Mix::kFormulasToNames;
     s.settings.quiz = quiz;
     s.settings.questionCount = count;
     for (int i = 1; i <= count; ++i) {

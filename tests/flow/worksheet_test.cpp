@@ -62,25 +62,25 @@ void CheckQuestion(const WorksheetQuestion& w, const SelectionSettings& settings
   const int m = t.monoCount;
   const bool ammonium = q.positiveIndex == m;
   // Ions of the chosen kinds.
-  if (settings.positiveKind == 1) {
+  if (settings.positiveKind == PositiveKind::kSingleState) {
     EXPECT_EQ(q.stateSelector, kSingleState);
   }
-  if (settings.positiveKind == 2) {
+  if (settings.positiveKind == PositiveKind::kTwoState) {
     EXPECT_TRUE(HasTwoStates(q) || ammonium);
   }
   if (ammonium) {
-    EXPECT_GE(settings.negativeKind, 5);
+    EXPECT_GE(settings.negativeKind, NegativeKind::kSpecial);
     EXPECT_NE(q.negativeClass, NegativeClass::kSpecial);
-  } else if (settings.negativeKind <= 5) {
-    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(settings.negativeKind - 1));
+  } else if (settings.negativeKind != NegativeKind::kAll) {
+    EXPECT_EQ(q.negativeClass, static_cast<NegativeClass>(MenuLine(settings.negativeKind) - 1));
   }
   EXPECT_FALSE(Contains(t.negative[q.negativeIndex].formula, t.positive[q.positiveIndex].symbol));
 
   // Directions as the mix says.
-  if (settings.mix == 2) {
+  if (settings.mix == Mix::kFormulasToNames) {
     EXPECT_EQ(q.direction, Direction::kNameAsked);
   }
-  if (settings.mix == 3) {
+  if (settings.mix == Mix::kNamesToFormulas) {
     EXPECT_EQ(q.direction, Direction::kFormulaAsked);
   }
 
@@ -116,7 +116,7 @@ TEST(Worksheet, EverySelectionKeepsTheGeneratorsRules) {
           const WorksheetOptions options = Options(pk, type, nk, mix, 40);
           SCOPED_TRACE(Trace(options));
           const SelectionSettings settings = WorksheetSettings(options);
-          EXPECT_EQ(settings.questionType, pk == 1 ? 3 : type);
+          EXPECT_EQ(MenuLine(settings.questionType), pk == 1 ? 3 : type);
           const std::uint32_t seed =
               static_cast<std::uint32_t>(pk * 1000 + type * 100 + nk * 10 + mix);
           const std::vector<WorksheetQuestion> sheet =

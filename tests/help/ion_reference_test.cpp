@@ -182,7 +182,7 @@ TEST(IonReference, TablesCellForCell) {
     Rig rig;
     rig.LoadData(false);
     AskQuestion(rig, c.compound);
-    rig.s.settings.questionType = c.questionType;
+    rig.s.settings.questionType = testing::Type(c.questionType);
     if (c.positiveWindow)
       ShowPositiveReference(rig.s);
     else

@@ -83,7 +83,7 @@ TEST(SettingsWindow, SelectionsAndMarks) {
 void AskIronSulfate(Rig& rig, bool font) {
   rig.LoadData(font);
   AskQuestion(rig, {"iron", kUpperState, "sulfate"});
-  rig.s.settings.questionType = 3;
+  rig.s.settings.questionType = QuestionType::kBoth;
 }
 
 TEST(SpecialHelp, InteractiveWindow) {
@@ -131,7 +131,7 @@ TEST(SpecialHelp, WeakStudentHelp) {
     SCOPED_TRACE(c.what);
     Rig rig;
     AskIronSulfate(rig, false);
-    rig.s.settings.questionType = c.type;
+    rig.s.settings.questionType = testing::Type(c.type);
     rig.s.question.direction = c.direction;
     rig.s.ledger.totalMarks = c.totalMarks;
     rig.s.ledger.asked = c.asked;
@@ -168,7 +168,7 @@ TEST(SpecialHelp, StatesAndLabels) {
     Rig rig;
     rig.LoadData(false);
     AskQuestion(rig, c.compound);
-    rig.s.settings.questionType = 3;
+    rig.s.settings.questionType = QuestionType::kBoth;
     ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));
     EXPECT_EQ(rig.Text(16, 16, 50).substr(0, c.positiveLine.size()), c.positiveLine);
     EXPECT_EQ(rig.Text(17, 33, 10), c.methodLine + std::string(10 - c.methodLine.size(), ' '));

@@ -144,7 +144,7 @@ TEST(DiagnosticTable, ShowsTheReadingOfACtrlEnterAnswer) {
   const IonTables ions = analysis_testing::BuiltInIons();
   for (const Case& c : cases) {
     QuestionRecord q = analysis_testing::Question(ions, c.compound, c.direction, c.answer);
-    const AnalysisReport r = ComposeAnalysis(q, ions, {3, c.ratio, false, Up()});
+    const AnalysisReport r = ComposeAnalysis(q, ions, {QuestionType::kBoth, c.ratio, false, Up()});
     EXPECT_EQ(r.table, c.table) << c.answer;
     EXPECT_EQ(analysis_testing::Texts(r.messages), c.messages) << c.answer;
     const std::string typed = c.answer.substr(0, c.answer.size() - 1);
@@ -158,7 +158,7 @@ TEST(DiagnosticTable, NoTableWithoutCtrlEnter) {
   for (Direction direction : {kNameAsked, kFormulaAsked}) {
     QuestionRecord q =
         analysis_testing::Question(ions, kIronIIISulfate, direction, "iron(III) sulfate");
-    const AnalysisReport r = ComposeAnalysis(q, ions, {3, 0.6f, false, Up()});
+    const AnalysisReport r = ComposeAnalysis(q, ions, {QuestionType::kBoth, 0.6f, false, Up()});
     EXPECT_TRUE(r.table.empty());
     EXPECT_FALSE(r.parts.diagnosticMode);
     EXPECT_EQ(q.answer, "iron(III) sulfate");
@@ -171,7 +171,7 @@ struct AnalysisScreen {
   explicit AnalysisScreen(const Compound& compound, Direction direction, const std::string& answer,
                           float ratio, bool font = false) {
     rig.LoadData(font);
-    rig.s.settings.questionType = 3;
+    rig.s.settings.questionType = QuestionType::kBoth;
     rig.s.ledger.successRatio = ratio;
     rig.s.question = analysis_testing::Question(rig.s.ions, compound, direction, answer);
     rig.con.Locate(12, 13);

@@ -134,7 +134,7 @@ void CheckParse(const IonTables& ions, const QuestionRecord& question, const std
                 Direction direction, int questionType, float ratio, bool font) {
   QuestionRecord q = Answered(question, direction, answer);
   const AnalysisReport r =
-      ComposeAnalysis(q, ions, {questionType, ratio, font, analysis_testing::Up()});
+      ComposeAnalysis(q, ions, {testing::Type(questionType), ratio, font, analysis_testing::Up()});
   const bool starred = !answer.empty() && answer.back() == '*';
   const std::string typed = starred ? answer.substr(0, answer.size() - 1) : answer;
   SCOPED_TRACE("answer '" + answer + "' direction " + std::to_string(static_cast<int>(direction)) +
@@ -162,14 +162,14 @@ void CheckScreen(const IonTables& ions, const QuestionRecord& question, const st
   rig.s.downMarker = Chr(kTriangleDown);
   rig.s.upMarker = Chr(kTriangleUp);
   rig.s.ions = ions;
-  rig.s.settings.questionType = 3;
+  rig.s.settings.questionType = QuestionType::kBoth;
   rig.s.ledger.successRatio = ratio;
   rig.s.question = Answered(question, direction, answer);
   rig.con.Locate(12, 13);
   rig.con.SetColor(15, 3);
   AnalyseAnswer(rig.s);
   QuestionRecord q = Answered(question, direction, answer);
-  const AnalysisReport r = ComposeAnalysis(q, ions, {3, ratio, font, ""});
+  const AnalysisReport r = ComposeAnalysis(q, ions, {QuestionType::kBoth, ratio, font, ""});
   const int lastRow = 12 + static_cast<int>(r.table.size() + r.messages.size()) - (font ? 1 : 0);
   SCOPED_TRACE("answer '" + answer + "'\n" + rig.Dump());
   for (int row = 1; row <= 25; ++row) {
@@ -217,8 +217,8 @@ TEST(AnswerParseProperty, RightAnswersGiveNoMessage) {
       answers.push_back({Direction::kNameAsked, question.names[0], 5});
     for (const Answer& a : answers) {
       QuestionRecord q = Answered(question, a.direction, a.text + "*");
-      const AnalysisReport r =
-          ComposeAnalysis(q, ions, {a.questionType, 0.6f, false, analysis_testing::Up()});
+      const AnalysisReport r = ComposeAnalysis(
+          q, ions, {testing::Type(a.questionType), 0.6f, false, analysis_testing::Up()});
       EXPECT_TRUE(r.messages.empty()) << a.text << " type " << a.questionType << ": "
                                       << analysis_testing::Texts(r.messages).front();
     }

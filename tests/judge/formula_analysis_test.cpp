@@ -16,7 +16,7 @@ std::vector<Message> AnalyseFormulaAnswer(const std::string& answer, const Compo
                                           float ratio, bool font = false) {
   const IonTables ions = analysis_testing::BuiltInIons();
   QuestionRecord q = analysis_testing::Question(ions, compound, kFormulaAsked, answer);
-  return ComposeAnalysis(q, ions, {3, ratio, font, "^"}).messages;
+  return ComposeAnalysis(q, ions, {QuestionType::kBoth, ratio, font, "^"}).messages;
 }
 
 TEST(FormulaAnalysis, MessagesOfTheRulesInTheirOrder) {

@@ -92,8 +92,8 @@ TEST(SulfurSpelling, FollowsTheAnswer) {
     QuestionRecord& q = rig.s.question;
     q = testing::Question(ions, {"iron", kUpperState, "sulfate"});
     rig.s.ledger.asked = 1;
-    FillAcceptedNames(q, ions, 3);
-    if (c.sulphurBefore) RespellSulfur(ions, q, rig.s.ledger, 3);
+    FillAcceptedNames(q, ions, QuestionType::kBoth);
+    if (c.sulphurBefore) RespellSulfur(ions, q, rig.s.ledger, QuestionType::kBoth);
     ASSERT_EQ(ions.positive[sulfur].name, c.sulphurBefore ? "sulphur" : "sulfur");
 
     AdoptSulfurSpelling(rig.s, c.answer);
@@ -140,7 +140,7 @@ class JudgeTest : public ::testing::Test {
   void SetUp() override {
     Session& s = rig.s;
     s.palette = ScreenPalette::For(true);
-    s.settings.questionType = 3;
+    s.settings.questionType = QuestionType::kBoth;
     s.ledger.asked = 1;
     s.ledger.firstAnswer[1] = "iron(III) sulfate";
     s.ledger.secondAnswer[1] = "ferric sulfate";

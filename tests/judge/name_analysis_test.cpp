@@ -23,7 +23,8 @@ struct NameCase {
 Lines AnalyseName(const NameCase& c) {
   const IonTables ions = analysis_testing::BuiltInIons();
   QuestionRecord q = analysis_testing::Question(ions, c.compound, kNameAsked, c.answer);
-  const AnalysisReport r = ComposeAnalysis(q, ions, {c.questionType, c.ratio, false, "^"});
+  const AnalysisReport r =
+      ComposeAnalysis(q, ions, {testing::Type(c.questionType), c.ratio, false, "^"});
   for (const Message& m : r.messages)
     for (const MessagePiece& piece : m) EXPECT_FALSE(piece.formula) << c.answer;
   return analysis_testing::Texts(r.messages);
@@ -171,16 +172,16 @@ TEST(NameAnalysis, NoMoreThanFiveMessages) {
   QuestionRecord q = analysis_testing::Question(ions, analysis_testing::kIronIIISulfate, kNameAsked,
                                                 "irn)sulfide");
   AnswerParts parts;
-  ParseNameAnswer(q, ions, 3, parts);
+  ParseNameAnswer(q, ions, QuestionType::kBoth, parts);
   AnalysisLabels labels;
   labels.negativeLabel = "COMPOUND ION";
   const std::vector<Message> all =
-      AnalyseStockName(parts, ContextOf(q, ions, 3, 0.6f, false), labels);
+      AnalyseStockName(parts, ContextOf(q, ions, QuestionType::kBoth, 0.6f, false), labels);
   ASSERT_EQ(all.size(), 8u);
 
   q = analysis_testing::Question(ions, analysis_testing::kIronIIISulfate, kNameAsked,
                                  "irn)sulfide");
-  const AnalysisReport r = ComposeAnalysis(q, ions, {3, 0.6f, false, "^"});
+  const AnalysisReport r = ComposeAnalysis(q, ions, {QuestionType::kBoth, 0.6f, false, "^"});
   const Lines allTexts = analysis_testing::Texts(all);
   EXPECT_EQ(analysis_testing::Texts(r.messages), Lines(allTexts.begin(), allTexts.begin() + 5));
 }
@@ -215,7 +216,7 @@ TEST(NameAnalysis, PartsOfTypedNames) {
   for (const Case& c : cases) {
     QuestionRecord q = analysis_testing::Question(ions, c.compound, kNameAsked, c.answer);
     AnswerParts p;
-    ParseNameAnswer(q, ions, c.questionType, p);
+    ParseNameAnswer(q, ions, testing::Type(c.questionType), p);
     EXPECT_EQ(p.positivePart, c.positive) << c.answer;
     EXPECT_EQ(p.numeralPart, c.numeral) << c.answer;
     EXPECT_EQ(p.ousIcPart, c.ousIc) << c.answer;

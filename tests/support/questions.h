@@ -6,6 +6,7 @@
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
+#include "chem/selection_settings.h"
 
 namespace iondril::testing {
 
@@ -32,6 +33,11 @@ struct Compound {
 QuestionRecord Question(const IonTables& t, int positive, StateSelector state, int negative);
 // The same on the named ions; the test fails when the tables lack one.
 QuestionRecord Question(const IonTables& t, const Compound& compound);
+
+// The TYPE on line `line` of its menu (1 to 5), as the tables of cases number it.
+constexpr QuestionType Type(int line) {
+  return OnMenuLine<QuestionType>(line);
+}
 
 // The question asked in `direction` with `answer` as the editor leaves it.
 QuestionRecord Answered(QuestionRecord q, Direction direction, const std::string& answer);

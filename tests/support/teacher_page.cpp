@@ -85,7 +85,7 @@ std::string StockName(const PositiveIon& ion, StateSelector selector) {
 // The accepted names of a compound in one TYPE, in slot order, each once.
 std::vector<std::string> AcceptedNames(const IonTables& ions, const CompoundRef& ref, int type) {
   QuestionRecord q = Question(ions, ref);
-  FillAcceptedNames(q, ions, type);
+  FillAcceptedNames(q, ions, testing::Type(type));
   std::vector<std::string> names;
   for (const std::string& name : q.accepted) {
     bool seen = false;
