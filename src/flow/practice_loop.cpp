@@ -66,8 +66,6 @@ void DrawQuestionScreen(Session& s) {
   const bool quiz = s.settings.quiz;
   s.window.row = kQuestionWindowRow;
   s.window.col = kQuestionWindowCol;
-  s.window.height = kQuestionWindowHeight;
-  s.window.width = kQuestionWindowWidth;
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
   drawScreenBackdrop(s.con, s.palette, kBackdropWhole);

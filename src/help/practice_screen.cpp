@@ -23,7 +23,7 @@ void RestorePracticeScreenFromRow14(Session& s, int questionCol) {
                      .col = questionCol,
                      .width = kQuestionWindowWidth,
                      .bg = s.palette.normalBg,
-                     .mode = 2});
+                     .mode = WindowMode::kBottomLineOnly});
   RedrawOpenReference(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
   s.con.SetColor(s.palette.normalFg, s.palette.normalBg);

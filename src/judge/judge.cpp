@@ -76,7 +76,7 @@ void RestoreForSecondTry(Session& s) {
                      .col = kQuestionWindowCol,
                      .width = kQuestionWindowWidth,
                      .bg = kBlue,
-                     .mode = 1});
+                     .mode = WindowMode::kWithoutTop});
   if (s.question.openReference != OpenReference::kNone) RedrawOpenReference(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 }

@@ -39,12 +39,12 @@ void darkenCell(Console& con, int row, int col) {
 }
 
 void drawWindow(Console& con, const WindowSpec& spec) {
-  if (spec.mode != 1 && spec.mode != 2) {
+  if (spec.mode == WindowMode::kWholeBox) {
     con.PrintAt(spec.row, spec.col, spec.frameFg, spec.bg, Chr(kBoxTopLeft));
     WriteParts(con, spec.title, spec.frameFg, spec.bg);
     con.Print(HorizontalLine(spec.width - TotalLength(spec.title) - 2) + kBoxTopRight);
   }
-  if (spec.mode != 2) {
+  if (spec.mode != WindowMode::kBottomLineOnly) {
     const std::string side =
         kBoxVertical + std::string(std::max(spec.width - 2, 0), ' ') + kBoxVertical;
     for (int r = spec.row + 1; r <= spec.row + spec.height - 1; ++r) {
@@ -52,7 +52,7 @@ void drawWindow(Console& con, const WindowSpec& spec) {
       if (spec.shadow) DarkenRightOf(con, spec, r);
     }
   }
-  const int bottom = spec.mode == 2 ? spec.row : spec.row + spec.height;
+  const int bottom = spec.mode == WindowMode::kBottomLineOnly ? spec.row : spec.row + spec.height;
   con.PrintAt(bottom, spec.col, spec.frameFg, spec.bg,
               kBoxBottomLeft + HorizontalLine(spec.width - TotalLength(spec.footer) - 2));
   WriteParts(con, spec.footer, spec.frameFg, spec.bg);

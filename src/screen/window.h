@@ -11,6 +11,13 @@ namespace iondril {
 
 using TextParts = std::array<std::string, 3>;  // the middle part is drawn in yellow
 
+// What of the box drawWindow draws.
+enum class WindowMode {
+  kWholeBox = 0,
+  kWithoutTop = 1,      // the sides and the bottom line; the top line on the screen stays
+  kBottomLineOnly = 2,  // only the bottom line, drawn on `row`
+};
+
 // Callers name only what differs from a plain box, e.g.
 //   drawWindow(con, {.shadow = true, .row = 2, .height = 9, .col = 2, .width = 32, .bg = 6});
 struct WindowSpec {
@@ -25,7 +32,7 @@ struct WindowSpec {
   int width = 2;  // columns col .. col + width - 1
   int frameFg = 15;
   int bg = 1;
-  int mode = 0;  // 0 full frame; 1 frame without its top; 2 just a bottom edge at `row`
+  WindowMode mode = WindowMode::kWholeBox;
 };
 
 // The current window: the reference position and text colours that window
@@ -33,11 +40,8 @@ struct WindowSpec {
 struct CurrentWindow {
   int row = 2;
   int col = 10;
-  int height = 12;
-  int width = 46;
   int fg = 7;
   int bg = 1;
-  int mode = 0;
 };
 
 // Draws the box: frame, blank interior, title, footer, and the shadow, which

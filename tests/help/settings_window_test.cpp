@@ -45,7 +45,7 @@ TEST(SettingsWindow, SelectionsAndMarks) {
     s.question.answer = "iron";
     s.ledger.totalMarks = c.totalMarks;
     s.ledger.asked = c.asked;
-    s.window = {7, 12, 12, 46, kLightGrey, kBlue, 0};
+    s.window = {7, 12, kLightGrey, kBlue};
     rig.con.PrintAt(25, 37, kBlack, kLightGrey, "x");
 
     ShowSettingsWindow(s);

@@ -49,13 +49,13 @@ TEST(DrawWindow, ModesOneAndTwoLeaveTheTopLine) {
   Rig rig;
   rig.con.PrintAt(4, 1, 7, 0, "keep this line here");
   WindowSpec spec = Box(4, 2, 1, 8);
-  spec.mode = 1;
+  spec.mode = WindowMode::kWithoutTop;
   drawWindow(rig.con, spec);
   EXPECT_EQ(rig.Text(4, 1, 19), "keep this line here");
   EXPECT_EQ(rig.Text(5, 1, 8), "│      │");
   EXPECT_EQ(rig.Text(6, 1, 8), "└──────┘");
 
-  spec.mode = 2;
+  spec.mode = WindowMode::kBottomLineOnly;
   spec.row = 10;
   spec.footer = {"", "ab", ""};
   drawWindow(rig.con, spec);
