@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
@@ -171,21 +172,20 @@ Next EndOfSet(Session& s) {
 void ShowReviewList(Session& s) {
   Console& con = s.con;
   DrawReviewList(s);
+  // The subscript mode to put back when printing has switched to two-line mode.
+  std::optional<bool> savedSubscriptMode;
   while (true) {
     const Key key = con.ReadKey();
     if (key == Key::Character('p')) {
       con.SetPrintScreenEnabled(true);
       if (s.fontSubscripts) {
-        s.savedSubscriptMode = s.fontSubscripts;
+        savedSubscriptMode = s.fontSubscripts;
         s.fontSubscripts = false;
         DrawReviewList(s);
       }
     } else if (key == kEnterKey) {
       con.SetPrintScreenEnabled(false);
-      if (s.savedSubscriptMode) {
-        s.fontSubscripts = *s.savedSubscriptMode;
-        s.savedSubscriptMode.reset();
-      }
+      if (savedSubscriptMode) s.fontSubscripts = *savedSubscriptMode;
       return;
     } else {
       beep(con);

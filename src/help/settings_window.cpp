@@ -79,21 +79,40 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
   return lines;
 }
 
-// The green window of the special help, with its top row at `row`.
-void DrawSpecialHelpWindow(Session& s, int row, int col, bool automatic) {
+// Where the special help stands: its window's top row and left column, and
+// the column its texts start at.
+struct SpecialHelpPlace {
+  int row;
+  int col;
+  int textCol;
+};
+
+// Shown by the judge, the window stands one row lower at the screen's left edge.
+constexpr SpecialHelpPlace kAutomaticHelpPlace{15, 1, 3};
+
+// Asked for with F4, the window stands below the answer line that starts at `lineStart`.
+SpecialHelpPlace AskedHelpPlace(int lineStart) {
+  return {14, lineStart + 2, lineStart + 4};
+}
+
+// The green window of the special help.
+void DrawSpecialHelpWindow(Session& s, const SpecialHelpPlace& place, bool automatic) {
   WindowSpec spec{.shadow = s.palette.colourDisplay,
                   .title = {"", " F4 SPECIAL HELP ", ""},
-                  .row = row,
+                  .row = place.row,
                   .height = automatic ? 9 : 10,
-                  .col = col,
+                  .col = place.col,
                   .width = 53,
                   .bg = kGreen};
   if (!automatic) spec.footer = {" Study this, then press ", "<ENTER> ", ""};
   drawWindow(s.con, spec);
 }
 
-void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines, int base, int col) {
+void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines,
+                           const SpecialHelpPlace& place) {
   Console& con = s.con;
+  const int base = place.row;
+  const int col = place.textCol;
   con.PrintAt(base + 2, col, kBrightWhite, kGreen, lines.positive);
   DrawFormula(con, s.fontSubscripts, lines.positiveIon);
   if (!lines.methodName.empty())
@@ -154,13 +173,12 @@ void ShowSpecialHelp(Session& s, bool automatic) {
                         static_cast<float>(4 * ledger.asked);
   if (ledger.f1Pinned) ShowSettingsWindow(s);
 
-  if (automatic) s.window.col = -1;
   const int lineStart = s.window.col;
+  const SpecialHelpPlace place = automatic ? kAutomaticHelpPlace : AskedHelpPlace(lineStart);
   s.window.fg = kBrightWhite;
   s.window.bg = kGreen;
-  const int base = automatic ? 15 : 14;
-  DrawSpecialHelpWindow(s, base, automatic ? 1 : lineStart + 2, automatic);
-  WriteSpecialHelpLines(s, BuildSpecialHelpLines(s), base, lineStart + 4);
+  DrawSpecialHelpWindow(s, place, automatic);
+  WriteSpecialHelpLines(s, BuildSpecialHelpLines(s), place);
   if (automatic) return;
 
   s.con.DrainKeys();

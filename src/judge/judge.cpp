@@ -119,9 +119,10 @@ void DrawCorrectAnswerWindow(Session& s) {
   SetNormalColours(s);
 }
 
-// The special help, shown by itself and at most once over the correct answer.
-void ShowSpecialHelpOnce(Session& s) {
-  s.specialHelpShown = true;
+// The special help, shown by itself and at most once over the correct answer;
+// `shown` notes that it was.
+void ShowSpecialHelpOnce(Session& s, bool& shown) {
+  shown = true;
   ShowSpecialHelp(s, true);
 }
 
@@ -134,14 +135,14 @@ void HandleSecondWrongAnswer(Session& s) {
   UpdateWrongRatio(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 
-  s.specialHelpShown = false;
-  if (s.ledger.successRatio < kHelpHintsBelow) ShowSpecialHelpOnce(s);
+  bool specialHelpShown = false;
+  if (s.ledger.successRatio < kHelpHintsBelow) ShowSpecialHelpOnce(s, specialHelpShown);
   DrawCorrectAnswerWindow(s);
 
   for (;;) {
     const Key key = s.con.ReadKey();
-    if (key == kF4Key && !s.specialHelpShown) {
-      ShowSpecialHelpOnce(s);
+    if (key == kF4Key && !specialHelpShown) {
+      ShowSpecialHelpOnce(s, specialHelpShown);
       DrawCorrectAnswerWindow(s);
       continue;
     }

@@ -2,7 +2,6 @@
 // passed by reference to the screens, with the console they draw on.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "chem/ion_tables.h"
@@ -34,9 +33,7 @@ struct Session {
   QuestionRecord question;
   SetLedger ledger;
 
-  int pagerTop = 0;
-  bool specialHelpShown = false;
-  std::optional<bool> savedSubscriptMode;  // saved while the review list is printed
+  int pagerTop = 0;  // the instruction text's place, kept between the pager's showings
 };
 
 }  // namespace iondril

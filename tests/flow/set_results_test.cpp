@@ -256,20 +256,36 @@ TEST(ReviewList, PrintingRedrawsInTwoLineModeOnce) {
     rig.s.fontSubscripts = c.font;
     rig.s.ledger.questionText[1] = "CaCl2";
     for (const auto& key : c.keys) rig.term.Press(key);
-    ASSERT_TRUE(rig.Run([&] { ShowReviewList(rig.s); }));  // stopped before Enter
+    rig.term.Press("\r");
+    // How the list stands when Enter arrives, every earlier key acted on.
+    bool printScreen = false;
+    int beeps = 0;
+    std::string formula, subscripts;
+    rig.term.OnKey([&](const std::string& key) {
+      if (key != "\r") return;
+      printScreen = rig.con.PrintScreenEnabled();
+      beeps = rig.term.Beeps();
+      formula = rig.Text(5, 4, 5);
+      subscripts = rig.Text(6, 8, 1);
+    });
+    ASSERT_FALSE(rig.Run([&] { ShowReviewList(rig.s); }));
     const bool printing = c.keys[0] == "p";
-    EXPECT_EQ(rig.con.PrintScreenEnabled(), printing);
-    EXPECT_EQ(rig.term.Beeps(), c.beeps);
+    EXPECT_EQ(printScreen, printing);
+    EXPECT_EQ(beeps, c.beeps);
     // Printing shows the subscripts on the row below.
     const bool twoLine = printing || !c.font;
-    EXPECT_EQ(rig.Text(5, 4, 5), twoLine ? "CaCl " : "CaCl₂");
-    EXPECT_EQ(rig.Text(6, 8, 1), twoLine ? "2" : " ");
+    EXPECT_EQ(formula, twoLine ? "CaCl " : "CaCl₂");
+    EXPECT_EQ(subscripts, twoLine ? "2" : " ");
 
+    // Enter blocks Print Screen again and puts the mode back.
+    EXPECT_FALSE(rig.con.PrintScreenEnabled());
+    EXPECT_EQ(rig.s.fontSubscripts, c.font);
+    // The next review list starts in it and leaves it as it is.
+    rig.term.OnKey(nullptr);
     rig.term.Press("\r");
     ASSERT_FALSE(rig.Run([&] { ShowReviewList(rig.s); }));
-    EXPECT_FALSE(rig.con.PrintScreenEnabled());
-    EXPECT_EQ(rig.s.fontSubscripts, c.font);  // the mode is back
-    EXPECT_FALSE(rig.s.savedSubscriptMode);
+    EXPECT_EQ(rig.Text(5, 4, 5), c.font ? "CaCl₂" : "CaCl ");
+    EXPECT_EQ(rig.s.fontSubscripts, c.font);
   }
 }
 

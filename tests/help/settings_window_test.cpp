@@ -252,7 +252,7 @@ TEST(SpecialHelp, AutomaticStaysWithoutWaiting) {
   rig.term.TypeAhead({"x"});
   ASSERT_FALSE(rig.Run([&] { ShowSpecialHelp(rig.s, true); }));
 
-  EXPECT_EQ(rig.s.window.col, -1);
+  EXPECT_EQ(rig.s.window.col, 11);  // the shared position stays as the judge left it
   EXPECT_EQ(rig.s.question.itemMark, -2);
   EXPECT_EQ(rig.term.KeysLeft(), 1u);  // no key drained or read
   EXPECT_EQ(rig.Text(15, 1, 53), "┌ F4 SPECIAL HELP " + Repeat("─", 34) + "┐");

@@ -322,7 +322,6 @@ TEST_F(JudgeTest, SpecialHelpOpensByItselfBelowSevenTenths) {
     EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
     EXPECT_EQ(rig.Text(13, 37, 5), "┌ The");  // the correct answer is drawn again over it
     EXPECT_EQ(rig.s.question.itemMark, -2);
-    EXPECT_TRUE(rig.s.specialHelpShown);
     EXPECT_EQ(rig.term.Beeps(), c.automatic ? 2 : 1);
   }
 }
