@@ -49,10 +49,6 @@ void DrawFontWindow(Session& s) {
   DrawFormula(s.con, s.fontSubscripts, " Al2(SO4)3 ");
 }
 
-void WaitForEnter(Session& s) {
-  while (s.con.WaitKey() != kKeyEnter) beep(s.con);
-}
-
 }  // namespace
 
 void ErrorTrap(Session& s) {
@@ -128,7 +124,7 @@ void StartUp(Session& s) {
   s.instructions = std::move(data.instructions);
   s.menus = std::move(data.menus);
   s.ions = std::move(data.ions);
-  WaitForEnter(s);
+  WaitForEnter(con);
 }
 
 }  // namespace iondril

@@ -60,11 +60,6 @@ void DrawAnalysisWindow(Session& s) {
   drawWindow(s.con, spec);
 }
 
-// Waits for Enter; every other character sounds the beep.
-void WaitForEnter(Session& s) {
-  while (s.con.WaitKey() != kKeyEnter) beep(s.con);
-}
-
 // Clears the analysis window away for the second try: the backdrop from row
 // 11 and the question window's lower rows are redrawn, leaving the rows above
 // (question, first answer, "not correct" line) as they are.
@@ -90,7 +85,7 @@ void HandleFirstWrongAnswer(Session& s) {
   s.con.Locate(12, 13);
   s.con.SetColor(kBrightWhite, kCyan);
   AnalyseAnswer(s);
-  WaitForEnter(s);
+  WaitForEnter(s.con);
   RestoreForSecondTry(s);
   SetNormalColours(s);
   s.question.secondTry = true;

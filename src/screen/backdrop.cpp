@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/cp437.h"
+#include "screen/key.h"
 #include "screen/title_text.h"
 
 namespace iondril {
@@ -79,6 +80,10 @@ void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode) {
 
 void beep(Console& con) {
   con.Beep(100, 0.5);
+}
+
+void WaitForEnter(Console& con) {
+  while (con.WaitKey() != kKeyEnter) beep(con);
 }
 
 }  // namespace iondril

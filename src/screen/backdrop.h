@@ -1,5 +1,5 @@
-// The periodic-table backdrop behind every menu and question, and the beep
-// that answers every refused key.
+// The periodic-table backdrop behind every menu and question, the beep that
+// answers every refused key, and the wait for Enter that beeps at the rest.
 #pragma once
 
 #include "screen/console.h"
@@ -27,5 +27,9 @@ void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode);
 
 // The short tone of a refused key.
 void beep(Console& con);
+
+// Waits for Enter, character by character; every other character beeps (an
+// extended key twice, for its code 0 and its scan code).
+void WaitForEnter(Console& con);
 
 }  // namespace iondril
