@@ -57,6 +57,18 @@ inline bool HasTwoStates(const QuestionRecord& q) {
   return q.stateSelector > kSingleState;
 }
 
+// The success ratio: `marks` over 4 marks a question for `questions`
+// questions, in single precision.
+inline float SuccessRatio(int marks, int questions) {
+  return static_cast<float>(marks) / static_cast<float>(4 * questions);
+}
+
+// The ratio after a wrong answer or the special help: the total with the
+// question's item mark counted in when it is above 0.
+inline float RatioWithItemMark(int totalMarks, int itemMark, int asked) {
+  return SuccessRatio(totalMarks + (itemMark > 0 ? itemMark : 0), asked);
+}
+
 struct SetLedger {
   int asked = 0;
   int totalMarks = 0;

@@ -100,10 +100,6 @@ void DrawReviewList(Session& s) {
 
 }  // namespace
 
-float SuccessRatio(int marks, int count) {
-  return static_cast<float>(marks) / static_cast<float>(4 * count);
-}
-
 float ScorePercentage(float ratio) {
   const float scaled = 1000.0f * ratio + 0.5f;
   return std::floor(scaled) / 10.0f;

@@ -32,9 +32,8 @@ struct ScoreLines {
 };
 ScoreLines MakeScoreLines(int marks, int count);
 
-// The success ratio marks / (4 x count) and the percentage
-// INT(1000 x ratio + 0.5) / 10, both in single precision.
-float SuccessRatio(int marks, int count);
+// The score's percentage of a success ratio, INT(1000 x ratio + 0.5) / 10, in
+// single precision.
 float ScorePercentage(float ratio);
 
 // The review list's heading rows 1 and 2, 80 characters each.

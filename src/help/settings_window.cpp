@@ -169,8 +169,7 @@ void ShowSpecialHelp(Session& s, bool automatic) {
   SetLedger& ledger = s.ledger;
   s.con.HideCursor();
   q.itemMark -= 2;
-  ledger.successRatio = static_cast<float>(ledger.totalMarks + EarnableMark(q)) /
-                        static_cast<float>(4 * ledger.asked);
+  ledger.successRatio = RatioWithItemMark(ledger.totalMarks, q.itemMark, ledger.asked);
   if (ledger.f1Pinned) ShowSettingsWindow(s);
 
   const int lineStart = s.window.col;

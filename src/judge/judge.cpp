@@ -205,8 +205,7 @@ void ShowRightAnswer(Session& s) {
 
   SetLedger& ledger = s.ledger;
   if (s.question.itemMark > 0) ledger.totalMarks += s.question.itemMark;
-  ledger.successRatio =
-      static_cast<float>(ledger.totalMarks) / static_cast<float>(4 * ledger.asked);
+  ledger.successRatio = SuccessRatio(ledger.totalMarks, ledger.asked);
   // A key that ends the pause early stays waiting for the next reader.
   con.SleepSeconds(2);
 }
