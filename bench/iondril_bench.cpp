@@ -2,12 +2,11 @@
 // answer, and redrawing a whole screen.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
 #include "judge/judge.h"
 #include "screen/backdrop.h"
+#include "screen/random_source.h"
 #include "screen/screen_file.h"
 #include "screen/scripted_terminal.h"
 #include "screen/window.h"
@@ -34,8 +33,8 @@ void BM_GenerateSet(benchmark::State& state) {
   settings.questionType = settings.positiveKind == PositiveKind::kSingleState
                               ? QuestionType::kBoth
                               : QuestionType::kStockJudgedBoth;
-  std::mt19937 random(42);
-  const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
+  RandomSource random(42);
+  const RandomDraw draw = [&] { return random.Next(); };
   for (auto _ : state) {
     QuestionRecord q;
     SetLedger ledger;
@@ -54,8 +53,7 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   RandomSource consoleRandom(7);
   Console con(term, consoleRandom);
   Session s(con);
-  s.ions = Data().ions;
-  s.menus = Data().menus;
+  TakeLoadedData(s, Data());
   s.palette = ScreenPalette::For(true);
   s.fontSubscripts = true;
   s.downMarker = "\x1F";
@@ -64,8 +62,8 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   s.settings.negativeKind = NegativeKind::kOxyAcid;
   s.settings.questionType = QuestionType::kBoth;
   s.settings.mix = Mix::kFormulasToNames;
-  std::mt19937 random(3);
-  const RandomDraw draw = [&] { return static_cast<double>(random() >> 8) / 16777216.0; };
+  RandomSource random(3);
+  const RandomDraw draw = [&] { return random.Next(); };
   s.ledger.asked = 1;
   GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
   s.question.direction = Direction::kNameAsked;

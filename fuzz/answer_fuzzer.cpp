@@ -36,10 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Console con(term, random);
   Session s(con);
   const bool font = (data[3] & 1) != 0;
-  const LoadedData& loaded = Data(font);
-  s.instructions = loaded.instructions;
-  s.menus = loaded.menus;
-  s.ions = loaded.ions;
+  TakeLoadedData(s, Data(font));
   s.fontSubscripts = font;
   s.palette = ScreenPalette::For(true);
   s.downMarker = std::string(1, '\x1F');

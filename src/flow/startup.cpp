@@ -119,11 +119,7 @@ void StartUp(Session& s) {
   DrawFontWindow(s);
   con.SetColor(kLightGrey, kBlue);
   con.RandomSeedFromClock();
-  LoadedData data;
-  loadIonTables(s.fontSubscripts, data);
-  s.instructions = std::move(data.instructions);
-  s.menus = std::move(data.menus);
-  s.ions = std::move(data.ions);
+  LoadSessionData(s);
   WaitForEnter(con);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
@@ -35,5 +36,20 @@ struct Session {
 
   int pagerTop = 0;  // the instruction text's place, kept between the pager's showings
 };
+
+// Puts data loaded by loadIonTables into the session: the instruction text,
+// the menu texts and the ion tables.
+inline void TakeLoadedData(Session& s, LoadedData data) {
+  s.instructions = std::move(data.instructions);
+  s.menus = std::move(data.menus);
+  s.ions = std::move(data.ions);
+}
+
+// Loads the built-in data into the session, in its subscript mode.
+inline void LoadSessionData(Session& s) {
+  LoadedData data;
+  loadIonTables(s.fontSubscripts, data);
+  TakeLoadedData(s, std::move(data));
+}
 
 }  // namespace iondril

@@ -7,11 +7,7 @@ void Rig::LoadData(bool fontSubscripts) {
   s.palette = ScreenPalette::For(!term.IsMonochrome());
   s.downMarker = Chr(kTriangleDown);
   s.upMarker = Chr(kTriangleUp);
-  LoadedData data;
-  loadIonTables(fontSubscripts, data);
-  s.instructions = std::move(data.instructions);
-  s.menus = std::move(data.menus);
-  s.ions = std::move(data.ions);
+  LoadSessionData(s);
 }
 
 std::string Rig::Text(int r, int c, int len) const {
