@@ -8,11 +8,13 @@
 #include "help/settings_window.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
+#include "screen/window.h"
 
 namespace iondril {
 
 namespace {
 
+constexpr int kFrameRow = 16;  // the frame covers rows 16 to 25
 constexpr int kFirstTableRow = 17;
 constexpr int kFrameInner = 78;
 constexpr int kFirstCellCol = 3;
@@ -254,20 +256,21 @@ void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string&
   Console& con = s.con;
   const int fg = con.Fg();
   con.HideCursor();
-  con.Locate(16, 1);
-  con.Print(Chr(kBoxTopLeft));
-  con.SetColor(kYellow, bg);
-  con.Print(leftTitle);
-  con.SetColor(fg, bg);
-  const int fill = kFrameInner - static_cast<int>(leftTitle.size() + rightTitle.size());
-  con.Print(HorizontalLine(fill));
-  con.SetColor(kYellow, bg);
-  con.Print(rightTitle);
-  con.SetColor(fg, bg);
-  con.Print(Chr(kBoxTopRight));
-  const std::string side = kBoxVertical + std::string(kFrameInner, ' ') + kBoxVertical;
-  for (int row = kFirstTableRow; row <= 24; ++row) con.PrintAt(row, 1, fg, bg, side);
-  con.PrintAt(25, 1, fg, bg, kBoxBottomLeft + HorizontalLine(kFrameInner) + kBoxBottomRight);
+  drawWindow(con, {.title = {"", leftTitle, ""},
+                   .endFg = fg,
+                   .endBg = bg,
+                   .row = kFrameRow,
+                   .height = 9,
+                   .col = 1,
+                   .width = kFrameInner + 2,
+                   .frameFg = fg,
+                   .bg = bg});
+  // A right title ends the top line, just before its corner.
+  if (!rightTitle.empty()) {
+    con.PrintAt(kFrameRow, kFrameInner + 2 - static_cast<int>(rightTitle.size()), kYellow, bg,
+                rightTitle);
+    con.SetColor(fg, bg);
+  }
   con.Locate(kFirstTableRow, 1);
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kSettingsRow = 20;
 constexpr int kSettingsCol = 38;
+constexpr int kSettingsHeight = 5;  // rows 20 to 25
 constexpr int kSettingsInner = 41;  // the window's width less its two corners
 
 // The mark still to be earned; a mark below 0 counts as 0.
@@ -140,24 +141,22 @@ void ShowSettingsWindow(Session& s) {
   const std::string total =
       " TOTAL MARKS =" + NumberText(ledger.totalMarks) + "/" + NumberText(4 * (ledger.asked - 1));
 
-  con.PrintAt(kSettingsRow, kSettingsCol, kBrightWhite, kBrown, Chr(kBoxTopLeft));
-  con.SetColor(kYellow, kBrown);
-  con.Print(title);
-  con.SetColor(kBrightWhite, kBrown);
-  con.Print(HorizontalLine(kSettingsInner - static_cast<int>(title.size())) + kBoxTopRight);
-
+  // The item text leads the bottom line, and the line between it and the
+  // total fills the rest.
+  const std::string itemAndLine =
+      item + HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size()));
+  drawWindow(con, {.title = {"", title, ""},
+                   .footer = {itemAndLine, total, ""},
+                   .row = kSettingsRow,
+                   .height = kSettingsHeight,
+                   .col = kSettingsCol,
+                   .width = kSettingsInner + 2,
+                   .bg = kBrown});
+  // The summary lines are framed already: each covers its row of the window.
   for (int i = 0; i < 4; ++i) {
     con.PrintAt(kSettingsRow + 1 + i, kSettingsCol, kBrightWhite, kBrown,
                 s.settings.summaryLines[i]);
   }
-
-  con.PrintAt(kSettingsRow + 5, kSettingsCol, kBrightWhite, kBrown,
-              kBoxBottomLeft + item +
-                  HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size())));
-  con.SetColor(kYellow, kBrown);
-  con.Print(total);
-  con.SetColor(kBrightWhite, kBrown);
-  con.Print(Chr(kBoxBottomRight));
 
   con.SetColor(s.window.fg, s.window.bg);
   s.ledger.f1Pinned = true;

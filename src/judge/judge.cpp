@@ -20,7 +20,7 @@ namespace iondril {
 namespace {
 
 constexpr int kRightBoxCol = 30;
-constexpr int kRightBoxInner = 17;
+constexpr int kRightBoxWidth = 19;
 constexpr int kSecondTryRow = 6;
 
 // The sulfur entry's element name as the tables spell it now: "sulfur" or "sulphur".
@@ -125,7 +125,7 @@ void HandleSecondWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
   s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, " That's STILL incorrect! ");
   s.con.PrintLine();
-  s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, std::string(8, kBoxHorizontal));
+  s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
   s.question.itemMark -= 2;
   UpdateWrongRatio(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
@@ -193,14 +193,9 @@ void JudgeFormulaAnswer(Session& s) {
 void ShowRightAnswer(Session& s) {
   Console& con = s.con;
   const int row = s.window.row + 7;
-  const std::string line(kRightBoxInner, kBoxHorizontal);
-  con.PrintAt(row, kRightBoxCol, kBrightWhite, kRed, kBoxTopLeft + line + kBoxTopRight);
-  con.PrintAt(row + 1, kRightBoxCol, kBrightWhite, kRed, Chr(kBoxVertical) + " ");
-  con.SetColor(kYellow + kBlink, kRed);
-  con.Print("YOU'RE RIGHT!!!");
-  con.SetColor(kBrightWhite, kRed);
-  con.Print(std::string(" ") + kBoxVertical);
-  con.PrintAt(row + 2, kRightBoxCol, kBrightWhite, kRed, kBoxBottomLeft + line + kBoxBottomRight);
+  drawWindow(con,
+             {.row = row, .height = 2, .col = kRightBoxCol, .width = kRightBoxWidth, .bg = kRed});
+  con.PrintAt(row + 1, kRightBoxCol + 2, kYellow + kBlink, kRed, "YOU'RE RIGHT!!!");
   SetNormalColours(s);
 
   SetLedger& ledger = s.ledger;
