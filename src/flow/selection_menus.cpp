@@ -177,7 +177,7 @@ bool HowManyScreen(Session& s) {
   const int fg = s.palette.highlightFg;
   const int bg = s.palette.highlightBg;
   con.PrintAt(row, 51, kBrightWhite, kCyan, " HOW MANY QUESTIONS? ");
-  con.PrintAt(row, 72, fg, bg, " " + CountText(set.questionCount));
+  con.PrintAt(row, 72, fg, bg, " " + CountFieldText(set.questionCount));
   while (true) {
     LockIndicator(con, fg, bg);
     const Key key = con.ReadKey();
@@ -188,7 +188,7 @@ bool HowManyScreen(Session& s) {
     } else {
       beep(con);
     }
-    con.PrintAt(row, 73, fg, bg, CountText(set.questionCount));
+    con.PrintAt(row, 73, fg, bg, CountFieldText(set.questionCount));
   }
 }
 
@@ -200,7 +200,7 @@ std::string SummaryLine(const std::string& menuText) {
   return kBoxVertical + (" " + text) + kBoxVertical;
 }
 
-std::string CountText(int count) {
+std::string CountFieldText(int count) {
   return count == 10 ? "10 " : " " + std::to_string(count) + " ";
 }
 

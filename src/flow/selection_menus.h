@@ -21,7 +21,7 @@ Next SelectionStart(Session& s);
 std::string SummaryLine(const std::string& menuText);
 
 // The count field's text from column 73: " 5 " for 1 to 9, "10 " for 10.
-std::string CountText(int count);
+std::string CountFieldText(int count);
 
 // The count after one key of the count field, wrapped to 1-10; nullopt for a
 // key the field refuses (Enter, the arrows left and right included: the

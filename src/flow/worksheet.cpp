@@ -153,7 +153,8 @@ std::string RemakeCommand(const WorksheetOptions& options, const SelectionSettin
   return command;
 }
 
-std::string CountText(int count) {
+// "1 question", "12 questions".
+std::string QuestionCountText(int count) {
   return std::to_string(count) + (count == 1 ? " question" : " questions");
 }
 
@@ -172,7 +173,7 @@ std::string TextSheet(const WorksheetOptions& options, const SelectionSettings& 
     label.resize(29, ' ');
     out += label + sel.text + "\n";
   }
-  out += CountText(options.count) + ", seed " + std::to_string(seed) + "\n";
+  out += QuestionCountText(options.count) + ", seed " + std::to_string(seed) + "\n";
   out += "Made again by: " + RemakeCommand(options, settings, seed) + "\n\n";
   out += "Name " + std::string(30, '_') + "   Date " + std::string(14, '_') + "\n\n";
   out += Instruction(settings.mix) + "\n\n";
@@ -260,7 +261,7 @@ std::string HtmlHeader(const WorksheetOptions& options, const SelectionSettings&
   for (const Selection& sel : Selections(settings, menus)) {
     out += "<tr><td>" + EscapeHtml(sel.label) + "</td><td>" + EscapeHtml(sel.text) + "</td></tr>\n";
   }
-  out += "</table>\n<p class=\"remake\">" + EscapeHtml(CountText(options.count)) + ", seed " +
+  out += "</table>\n<p class=\"remake\">" + EscapeHtml(QuestionCountText(options.count)) + ", seed " +
          std::to_string(seed) + ". Made again by: <code>" +
          HtmlCommand(RemakeCommand(options, settings, seed)) + "</code></p>\n";
   return out;

@@ -306,8 +306,8 @@ TEST(SelectionMenus, CountKeysWrapAround) {
     SCOPED_TRACE(std::to_string(c.count) + " and key " + c.key.Text());
     EXPECT_EQ(NextCount(c.count, c.key), c.next);
   }
-  EXPECT_EQ(CountText(5), " 5 ");
-  EXPECT_EQ(CountText(10), "10 ");
+  EXPECT_EQ(CountFieldText(5), " 5 ");
+  EXPECT_EQ(CountFieldText(10), "10 ");
 }
 
 TEST(SelectionMenus, SummaryLinesFrameTheChosenTexts) {
