@@ -252,7 +252,7 @@ void ReadNegativeIons(ItemReader& in, IonTables& t) {
 
 }  // namespace
 
-void loadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data) {
+void LoadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data) {
   data = LoadedData{};
   ItemReader in(stream);
   InstructionLines& text = data.instructions;
@@ -271,7 +271,7 @@ void loadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData&
 }
 
 void loadIonTables(bool fontSubscripts, LoadedData& data) {
-  loadIonTablesFrom(BuiltInDataStream(), fontSubscripts, data);
+  LoadIonTablesFrom(BuiltInDataStream(), fontSubscripts, data);
 }
 
 }  // namespace iondril

@@ -110,6 +110,6 @@ struct LoadedData {
 void loadIonTables(bool fontSubscripts, LoadedData& data);
 
 // Reads a given stream the same way (for tests of the reader itself).
-void loadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data);
+void LoadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data);
 
 }  // namespace iondril

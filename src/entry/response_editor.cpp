@@ -258,7 +258,7 @@ void Editor::ToggleSettings() {
   if (s_.ledger.f1Pinned) {
     ShowSettingsWindow(s_);
   } else if (q_.openReference == OpenReference::kNone) {
-    drawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+    DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
   } else {
     // The reference window goes back where the F1 window was, at no cost.
     RedrawOpenReference(s_);
@@ -279,7 +279,7 @@ void Editor::ToggleReference(OpenReference which) {
     ShowNegativeReference(s_);
     return;
   }
-  drawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+  DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
   con_.SetColor(s_.window.fg, s_.window.bg);
   if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
   CursorAfterAnswer();

@@ -31,7 +31,7 @@ void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
 }
 
 void DrawMenuBackdrop(Session& s) {
-  drawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
 }
 
 // The text padded with blanks and cut to `width`.

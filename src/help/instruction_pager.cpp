@@ -88,7 +88,7 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
 }
 
 void ShowInstructionsScreen(Session& s) {
-  drawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
   s.window.fg = kLightGrey;
   s.window.bg = kBlue;
   drawWindow(s.con, PagerWindow(s, 2, 21, 9, kBlue));

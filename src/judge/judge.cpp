@@ -64,7 +64,7 @@ void DrawAnalysisWindow(Session& s) {
 // 11 and the question window's lower rows are redrawn, leaving the rows above
 // (question, first answer, "not correct" line) as they are.
 void RestoreForSecondTry(Session& s) {
-  drawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
+  DrawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
   drawWindow(s.con, {.footer = QuestionWindowFooter(false),
                      .row = 10,
                      .height = 4,

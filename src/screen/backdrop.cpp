@@ -74,7 +74,7 @@ void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, 
               std::string(TitleText) + " " + VersionText);
 }
 
-void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode) {
+void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode) {
   drawBackdrop(con, palette, 2, 1, kBlack, kLightGrey, mode);
 }
 

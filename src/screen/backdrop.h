@@ -23,7 +23,7 @@ enum BackdropMode : int {
 };
 
 // The backdrop as every screen draws it: from row 2, column 1, black on light grey.
-void drawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode);
+void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode);
 
 // The short tone of a refused key.
 void beep(Console& con);

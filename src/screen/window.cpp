@@ -23,8 +23,8 @@ void WriteParts(Console& con, const TextParts& parts, int frameFg, int bg) {
 }
 
 void DarkenRightOf(Console& con, const WindowSpec& spec, int row) {
-  darkenCell(con, row, spec.col + spec.width);
-  darkenCell(con, row, spec.col + spec.width + 1);
+  DarkenCell(con, row, spec.col + spec.width);
+  DarkenCell(con, row, spec.col + spec.width + 1);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ std::string HorizontalLine(int count) {
   return std::string(std::max(count, 0), kBoxHorizontal);
 }
 
-void darkenCell(Console& con, int row, int col) {
+void DarkenCell(Console& con, int row, int col) {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
   con.PrintAt(row, col, kDarkGrey, kBlack, Chr(con.CharAt(row, col)));
 }
@@ -59,7 +59,7 @@ void drawWindow(Console& con, const WindowSpec& spec) {
   con.Print(Chr(kBoxBottomRight));
   if (spec.shadow) {
     DarkenRightOf(con, spec, bottom);
-    for (int c = spec.col + 2; c <= spec.col + spec.width + 1; ++c) darkenCell(con, bottom + 1, c);
+    for (int c = spec.col + 2; c <= spec.col + spec.width + 1; ++c) DarkenCell(con, bottom + 1, c);
   }
   con.SetColor(spec.endFg, spec.endBg);
 }

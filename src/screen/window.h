@@ -53,6 +53,6 @@ void drawWindow(Console& con, const WindowSpec& spec);
 std::string HorizontalLine(int count);
 
 // Rewrites the cell at row, col in 8 on 0, keeping its character.
-void darkenCell(Console& con, int row, int col);
+void DarkenCell(Console& con, int row, int col);
 
 }  // namespace iondril

@@ -267,7 +267,7 @@ const std::string kAcetateForm =
 
 TEST(IonTables, TwoLineModeKeepsThePlainFormulaLines) {
   LoadedData data;
-  loadIonTablesFrom(kSmallStream, false, data);
+  LoadIonTablesFrom(kSmallStream, false, data);
   const InstructionLines& text = data.instructions;
   EXPECT_EQ(text.instructionCount, 7);
   const std::vector<std::string> expected = {"   10 questions, and return after each set",
@@ -294,7 +294,7 @@ TEST(IonTables, TwoLineModeKeepsThePlainFormulaLines) {
 
 TEST(IonTables, FontModeReplacesTheFormulaLinesAndBlanksTheirSubscriptLines) {
   LoadedData data;
-  loadIonTablesFrom(kSmallStream, true, data);
+  LoadIonTablesFrom(kSmallStream, true, data);
   const InstructionLines& text = data.instructions;
   EXPECT_EQ(text.instructionCount, 7);
   EXPECT_EQ(text.lines[0], Padded("   10 questions, and return after each set"));

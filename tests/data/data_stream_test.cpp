@@ -14,7 +14,7 @@ namespace {
 // first items of every stream), up to the "end" line.
 std::vector<std::string> Items(const std::string& stream) {
   LoadedData data;
-  loadIonTablesFrom(stream + "\nend\n", false, data);
+  LoadIonTablesFrom(stream + "\nend\n", false, data);
   std::vector<std::string> items;
   for (int e = 0; e < data.instructions.instructionCount; ++e) {
     std::string line = data.instructions.lines[e];
@@ -53,7 +53,7 @@ TEST(DataStream, ItemsQuotedAndUnquoted) {
 
 TEST(DataStream, ReadingPastTheEndGivesEmptyTexts) {
   LoadedData data;
-  loadIonTablesFrom("\"end\"\n\"form one\"\n", true, data);
+  LoadIonTablesFrom("\"end\"\n\"form one\"\n", true, data);
   EXPECT_EQ(data.instructions.instructionCount, 0);
   EXPECT_EQ(data.instructions.lines[1].substr(0, 8), "form one");
   EXPECT_EQ(data.instructions.lines[2], std::string(kInstructionWidth, ' '));
