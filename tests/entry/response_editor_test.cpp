@@ -2,63 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
+#include "support/key_script.h"
 #include "support/rig.h"
 
 namespace iondril {
 namespace {
 
-using testing::KeyText;
 using testing::Rig;
 
 constexpr Direction kName = Direction::kNameAsked;
 constexpr Direction kFormula = Direction::kFormulaAsked;
-
-// The keys of a case as text: plain characters are typed, <Name> is a key.
-std::vector<std::string> ParseKeys(const std::string& script) {
-  static const std::map<std::string, std::string> kNamed = {
-      {"Enter", "\r"},
-      {"LF", "\n"},
-      {"Esc", "\x1b"},
-      {"BkSp", "\b"},
-      {"Tab", "\t"},
-      {"Del", KeyText(kScanDel)},
-      {"Left", KeyText(kScanLeft)},
-      {"Right", KeyText(kScanRight)},
-      {"Up", KeyText(kScanUp)},
-      {"Down", KeyText(kScanDown)},
-      {"Home", KeyText(kScanHome)},
-      {"End", KeyText(kScanEnd)},
-      {"PgUp", KeyText(kScanPgUp)},
-      {"PgDn", KeyText(kScanPgDn)},
-      {"Ins", KeyText(kScanIns)},
-      {"F10", KeyText(kScanF10)},
-      {"AltF1", KeyText(kScanAltF1)},
-      {"ShiftF10", KeyText(kScanShiftF10)},
-      {"CtrlF10", KeyText(kScanCtrlF10)},
-  };
-  std::vector<std::string> keys;
-  for (size_t i = 0; i < script.size(); ++i) {
-    if (script[i] == '<' && script.find('>', i) != std::string::npos) {
-      const size_t close = script.find('>', i);
-      const std::string name = script.substr(i + 1, close - i - 1);
-      const auto found = kNamed.find(name);
-      if (found != kNamed.end()) {
-        keys.push_back(found->second);
-        i = close;
-        continue;
-      }
-    }
-    keys.push_back(std::string(1, script[i]));
-  }
-  return keys;
-}
 
 // A subscript digit of the font set.
 std::string Sub(int digit) {
@@ -82,7 +41,7 @@ class EditorTest : public ::testing::Test {
     rig.s.window.col = 10;
     rig.s.question.direction = direction;
     rig.s.fontSubscripts = font;
-    for (const std::string& key : ParseKeys(script)) rig.term.Press(key);
+    testing::PressScript(rig.term, script);
     return rig.Run([&] { end = ResponseEditor(rig.s); });
   }
 

@@ -9,13 +9,13 @@
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
+#include "support/key_script.h"
 #include "support/questions.h"
 #include "support/rig.h"
 
 namespace iondril {
 namespace {
 
-using testing::KeyText;
 using testing::Line;
 using testing::Rig;
 using testing::Shown;
@@ -50,35 +50,8 @@ class PracticeTest : public ::testing::Test {
   // Asks the chosen question with the keys ("<F2>" and the like are keys);
   // true when the keys ran out before the question was done.
   bool Ask(const std::string& keys) {
-    Press(keys);
+    testing::PressScript(rig.term, keys);
     return rig.Run([&] { next = AskQuestion(rig.s); });
-  }
-
-  void Press(const std::string& keys) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i] == '<') {
-        const size_t close = keys.find('>', i);
-        const std::string name = keys.substr(i + 1, close - i - 1);
-        rig.term.Press(NamedKey(name));
-        i = close;
-      } else {
-        rig.term.Press(std::string(1, keys[i]));
-      }
-    }
-  }
-
-  static std::string NamedKey(const std::string& name) {
-    if (name == "Esc") return "\x1b";
-    if (name == "BkSp") return "\b";
-    if (name == "Left") return KeyText(kScanLeft);
-    if (name == "F1") return KeyText(kScanF1);
-    if (name == "F2") return KeyText(kScanF2);
-    if (name == "F3") return KeyText(kScanF3);
-    if (name == "F4") return KeyText(kScanF4);
-    if (name == "F5") return KeyText(kScanF5);
-    if (name == "CtrlF10") return KeyText(kScanCtrlF10);
-    ADD_FAILURE() << "no key " << name;
-    return "";
   }
 
   const std::string& FirstAnswer() const { return rig.s.ledger.firstAnswer[rig.s.ledger.asked]; }
