@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/data_stream.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -38,10 +39,6 @@ std::string_view TrimBlanks(std::string_view text) {
 std::string_view TrimTrailingBlanks(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-bool IsDigit(char ch) {
-  return ch >= '0' && ch <= '9';
 }
 
 // Turns every \NNN (exactly three decimal digits, at most 255) into the

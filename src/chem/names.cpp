@@ -29,10 +29,6 @@ std::string Cell(std::string_view table, int width, int k) {
                                                     : cell.substr(0, last + 1));
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> choices) {
   for (std::string_view choice : choices)
     if (text == choice) return true;

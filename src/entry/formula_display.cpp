@@ -1,14 +1,11 @@
 #include "entry/formula_display.h"
 
 #include "screen/cp437.h"
+#include "text/text.h"
 
 namespace iondril {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Two-line mode: a blank on the formula's row, the digit on the row below.
 void WriteLowDigit(Console& con, char digit) {

@@ -6,6 +6,7 @@
 #include "screen/cp437.h"
 #include "screen/random_source.h"
 #include "screen/title_text.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -18,10 +19,6 @@ struct Piece {
   Level level;
   std::string text;
 };
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // A chemical text as the screen shows it: digits lowered, a sign with the
 // character after it raised, a comma raised; runs of one level joined.
@@ -261,8 +258,8 @@ std::string HtmlHeader(const WorksheetOptions& options, const SelectionSettings&
   for (const Selection& sel : Selections(settings, menus)) {
     out += "<tr><td>" + EscapeHtml(sel.label) + "</td><td>" + EscapeHtml(sel.text) + "</td></tr>\n";
   }
-  out += "</table>\n<p class=\"remake\">" + EscapeHtml(QuestionCountText(options.count)) + ", seed " +
-         std::to_string(seed) + ". Made again by: <code>" +
+  out += "</table>\n<p class=\"remake\">" + EscapeHtml(QuestionCountText(options.count)) +
+         ", seed " + std::to_string(seed) + ". Made again by: <code>" +
          HtmlCommand(RemakeCommand(options, settings, seed)) + "</code></p>\n";
   return out;
 }

@@ -1,5 +1,5 @@
-// Helpers on byte strings that every layer shares: a plain substring search and
-// capital letters. Texts are code page 437 bytes; only the ASCII letters a-z
+// Helpers on byte strings that every layer shares: plain substring searches,
+// digits and capital letters. Texts are code page 437 bytes; only the ASCII letters a-z
 // have capitals here, so no other byte ever changes.
 #pragma once
 
@@ -10,6 +10,11 @@ namespace iondril {
 
 // True when `part` occurs anywhere in `text` (an empty part always does).
 bool Contains(std::string_view text, std::string_view part);
+// True when `text` ends with `tail`.
+bool EndsWith(std::string_view text, std::string_view tail);
+
+// True for the digits 0-9.
+bool IsDigit(char c);
 
 // The capital of an ASCII letter a-z; any other byte as it is.
 char UpperCase(char c);

@@ -10,6 +10,7 @@
 
 #include "chem/ion_tables.h"
 #include "flow/practice_loop.h"
+#include "support/questions.h"
 #include "support/rig.h"
 #include "text/text.h"
 
@@ -17,12 +18,7 @@ namespace iondril {
 namespace {
 
 const LoadedData& Data() {
-  static const LoadedData data = [] {
-    LoadedData d;
-    loadIonTables(false, d);
-    return d;
-  }();
-  return data;
+  return testing::BuiltInData();
 }
 
 WorksheetOptions Options(int positive, int type, int negative, int mix, int count = 10,

@@ -7,13 +7,17 @@
 
 namespace iondril::testing {
 
-const IonTables& BuiltInIons() {
-  static const IonTables ions = [] {
-    LoadedData data;
-    loadIonTables(false, data);
-    return data.ions;
+const LoadedData& BuiltInData() {
+  static const LoadedData data = [] {
+    LoadedData loaded;
+    loadIonTables(false, loaded);
+    return loaded;
   }();
-  return ions;
+  return data;
+}
+
+const IonTables& BuiltInIons() {
+  return BuiltInData().ions;
 }
 
 int PositiveEntry(const IonTables& t, const std::string& name) {

@@ -10,7 +10,8 @@
 
 namespace iondril::testing {
 
-// The built-in tables as start-up loads them in two-line mode.
+// The built-in data as start-up loads it in two-line mode, and its tables.
+const LoadedData& BuiltInData();
 const IonTables& BuiltInIons();
 
 // The entry of the positive (negative) ion with this name in `t`, in the

@@ -28,15 +28,6 @@ constexpr std::array<const char*, 5> kClassNames = {"Simple ions", "Oxy-acid ion
                                                     "Derivative oxy-acid ions",
                                                     "Acid oxy-acid ions", "Special compound ions"};
 
-bool IsDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // "a, b and c" (or "a, b or c").
 std::string JoinedList(const std::vector<std::string>& items, const std::string& last = "and") {
   std::string out;

@@ -11,6 +11,18 @@ TEST(Text, ContainsIsAPlainSubstringSearch) {
   EXPECT_TRUE(Contains("iron", ""));
   EXPECT_FALSE(Contains("iron", "Iron"));  // case counts
   EXPECT_FALSE(Contains("", "a"));
+  EXPECT_TRUE(EndsWith("sulfate", "ate"));
+  EXPECT_TRUE(EndsWith("ate", "ate"));
+  EXPECT_FALSE(EndsWith("te", "ate"));  // a tail longer than the text
+  EXPECT_FALSE(EndsWith("sulfite", "ate"));
+}
+
+TEST(Text, DigitsAreZeroToNine) {
+  EXPECT_TRUE(IsDigit('0'));
+  EXPECT_TRUE(IsDigit('9'));
+  EXPECT_FALSE(IsDigit('/'));  // the codes either side
+  EXPECT_FALSE(IsDigit(':'));
+  EXPECT_FALSE(IsDigit('\x83'));  // a subscript three of the font set is no digit
 }
 
 TEST(Text, OnlyAsciiLettersGetCapitals) {
