@@ -1,7 +1,5 @@
 // iondril in a browser page: the drill on the web terminal, started again by
 // Enter after the student has left it.
-#include <string>
-
 #include "flow/drill.h"
 #include "screen/backdrop.h"
 #include "screen/console.h"
@@ -25,7 +23,7 @@ void ShowDrillEnded(iondril::Console& con) {
   con.Print("<ENTER>");
   con.SetColor(kLightGrey, kBlue);
   con.Print(" to start it again.");
-  while (con.ReadKey() != std::string(1, kKeyEnter)) beep(con);
+  while (con.ReadKey() != kEnterKey) beep(con);
 }
 
 }  // namespace
