@@ -1,8 +1,9 @@
 #include "screen/web_input.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
+
+#include "text/text.h"
 
 namespace iondril {
 
@@ -89,12 +90,7 @@ std::string PercentDecoded(std::string_view part) {
 }
 
 bool IsMonoPart(const std::string& part) {
-  static constexpr std::string_view kMono = "mono";
-  if (part.size() != kMono.size()) return false;
-  for (size_t i = 0; i < part.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(part[i])) != kMono[i]) return false;
-  }
-  return true;
+  return UpperCase(part) == "MONO";
 }
 
 }  // namespace
