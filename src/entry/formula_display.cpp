@@ -1,7 +1,6 @@
 #include "entry/formula_display.h"
 
-#include "screen/cp437.h"
-#include "text/text.h"
+#include "entry/chemical_text.h"
 
 namespace iondril {
 
@@ -20,39 +19,32 @@ void WriteLowDigit(Console& con, char digit) {
 }  // namespace
 
 void DrawFormula(Console& con, bool fontSubscripts, const std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (IsDigit(ch)) {
-      if (fontSubscripts)
-        con.Print(Chr(static_cast<unsigned char>(kSubscriptZero + (ch - '0'))));
-      else
-        WriteLowDigit(con, ch);
-    } else if (ch == '+' || ch == '-') {
-      // A sign and the character after it form a charge; a sign at the very
-      // end stands alone.
-      DrawCharge(con, fontSubscripts, text.substr(i, 2));
-      ++i;
-    } else if (ch == ',') {
-      con.Print(fontSubscripts ? Chr(kSuperscriptComma) : ",");
-    } else {
-      con.Print(std::string(1, ch));
+  for (const ChemicalPiece& piece : SplitChemicalText(text)) {
+    switch (piece.part) {
+      case ChemicalPart::kSubscript:
+        if (fontSubscripts) {
+          con.Print(FontCodes(piece));
+        } else {
+          for (char digit : piece.text) WriteLowDigit(con, digit);
+        }
+        break;
+      case ChemicalPart::kCharge:
+        DrawCharge(con, fontSubscripts, piece.text);
+        break;
+      case ChemicalPart::kComma:
+      case ChemicalPart::kPlain:
+        con.Print(fontSubscripts ? FontCodes(piece) : piece.text);
+        break;
     }
   }
 }
 
 void DrawCharge(Console& con, bool fontSubscripts, const std::string& charge) {
   if (charge.empty()) return;
-  const unsigned char sign = static_cast<unsigned char>(charge.front());
-  if (charge.size() == 1) {
-    con.Print(fontSubscripts ? Chr(static_cast<unsigned char>(sign + 112)) : charge);
-    return;
-  }
-  const unsigned char last = static_cast<unsigned char>(charge.back());
   if (fontSubscripts) {
-    con.Print(Chr(static_cast<unsigned char>(sign + 112)) +
-              Chr(static_cast<unsigned char>(last + 96)));
+    con.Print(FontCodes({ChemicalPart::kCharge, charge}));
   } else {
-    con.Print(Chr(sign) + Chr(last));
+    con.Print(charge.size() == 1 ? charge : std::string{charge.front(), charge.back()});
   }
 }
 

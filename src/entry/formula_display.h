@@ -8,9 +8,10 @@
 
 namespace iondril {
 
-// Writes a chemical text at the cursor with its digits lowered and each sign
-// plus the next character raised as a charge (in font mode a comma is raised
-// too). Afterwards the cursor is on the starting row, just past the text.
+// Writes a chemical text at the cursor in its pieces (SplitChemicalText): in
+// font mode subscripts, charges and commas as the font set's codes; in two-line
+// mode subscript digits on the row below, the rest as it stands. Afterwards the
+// cursor is on the starting row, just past the text.
 void DrawFormula(Console& con, bool fontSubscripts, const std::string& text);
 
 // Writes a two-character charge (sign and digit) as two cells at the cursor.

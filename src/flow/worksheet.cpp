@@ -1,8 +1,10 @@
 #include "flow/worksheet.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "chem/question_generation.h"
+#include "entry/chemical_text.h"
 #include "screen/cp437.h"
 #include "screen/random_source.h"
 #include "screen/title_text.h"
@@ -12,58 +14,12 @@ namespace iondril {
 
 namespace {
 
-// A run of a chemical text: on the line, lowered (subscript) or raised (charge).
-enum class Level { kLine, kLow, kHigh };
-
-struct Piece {
-  Level level;
-  std::string text;
-};
-
-// A chemical text as the screen shows it: digits lowered, a sign with the
-// character after it raised, a comma raised; runs of one level joined.
-std::vector<Piece> ChemicalPieces(const std::string& text) {
-  std::vector<Piece> pieces;
-  const auto add = [&pieces](Level level, const std::string& part) {
-    if (!pieces.empty() && pieces.back().level == level)
-      pieces.back().text += part;
-    else
-      pieces.push_back({level, part});
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (IsDigit(ch)) {
-      add(Level::kLow, std::string(1, ch));
-    } else if (ch == '+' || ch == '-') {
-      add(Level::kHigh, text.substr(i, 2));
-      ++i;
-    } else if (ch == ',') {
-      add(Level::kHigh, ",");
-    } else {
-      add(Level::kLine, std::string(1, ch));
-    }
-  }
-  return pieces;
-}
-
-// A raised or lowered character as the screen's font code shows it.
-unsigned char FontCode(Level level, char ch) {
-  const auto code = static_cast<unsigned char>(ch);
-  if (level == Level::kLow) return static_cast<unsigned char>(kSubscriptZero + (ch - '0'));
-  return static_cast<unsigned char>(IsDigit(ch) ? code + 96 : code + 112);
-}
-
 // A chemical text for a text sheet: the screen's glyphs in UTF-8, else plain.
 std::string PlainChemical(const std::string& text, bool utf8) {
   if (!utf8) return text;
   std::string out;
-  for (const Piece& piece : ChemicalPieces(text)) {
-    if (piece.level == Level::kLine) {
-      out += piece.text;
-      continue;
-    }
-    for (char ch : piece.text) out += Cp437ToUtf8(Chr(FontCode(piece.level, ch)));
-  }
+  for (const ChemicalPiece& piece : SplitChemicalText(text))
+    out += piece.part == ChemicalPart::kPlain ? piece.text : Cp437ToUtf8(FontCodes(piece));
   return out;
 }
 
@@ -93,17 +49,30 @@ std::string EscapeHtml(const std::string& text) {
   return out;
 }
 
+// The element that lowers or raises a piece in HTML; "" for a plain piece.
+std::string_view HtmlElement(ChemicalPart part) {
+  if (part == ChemicalPart::kPlain) return "";
+  return part == ChemicalPart::kSubscript ? "sub" : "sup";
+}
+
+// A chemical text in HTML: subscripts in <sub>, charges and commas in <sup>,
+// one element for each run of neighbouring pieces lowered or raised alike.
 std::string HtmlChemical(const std::string& text) {
   std::string out;
-  for (const Piece& piece : ChemicalPieces(text)) {
-    const std::string part = EscapeHtml(piece.text);
-    if (piece.level == Level::kLow)
-      out += "<sub>" + part + "</sub>";
-    else if (piece.level == Level::kHigh)
-      out += "<sup>" + part + "</sup>";
-    else
-      out += part;
+  std::string_view open;  // the element the pieces so far are in, if any
+  const auto close = [&out, &open] {
+    if (!open.empty()) out += "</" + std::string(open) + ">";
+  };
+  for (const ChemicalPiece& piece : SplitChemicalText(text)) {
+    const std::string_view element = HtmlElement(piece.part);
+    if (element != open) {
+      close();
+      if (!element.empty()) out += "<" + std::string(element) + ">";
+      open = element;
+    }
+    out += EscapeHtml(piece.text);
   }
+  close();
   return out;
 }
 
