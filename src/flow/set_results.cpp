@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "chem/help_level.h"
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
@@ -158,7 +159,7 @@ Next EndOfSet(Session& s) {
   con.PrintAt(8, 6, kBrightWhite, kCyan, lines.prompt);
   con.DrainKeys();
   const char key = con.WaitKey();
-  if (key == 'y' || s.ledger.successRatio < 0.5f) {
+  if (key == 'y' || s.ledger.successRatio < kReviewForcedBelow) {
     ShowReviewList(s);
     DrawMenuBackdrop(s);
   }

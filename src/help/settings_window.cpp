@@ -1,16 +1,16 @@
 #include "help/settings_window.h"
 
-#include "screen/number_text.h"
-
 #include <algorithm>
 #include <string>
 
+#include "chem/help_level.h"
 #include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/number_text.h"
 #include "screen/palette.h"
 #include "screen/window.h"
 
@@ -59,7 +59,7 @@ SpecialHelpLines BuildSpecialHelpLines(const Session& s) {
   std::string roman;
   SpecialHelpLines lines;
   const bool weakStudent =
-      s.ledger.successRatio < 0.7f && q.direction == Direction::kNameAsked && twoStates;
+      s.ledger.successRatio < kHelpHintsBelow && q.direction == Direction::kNameAsked && twoStates;
   if (weakStudent) {
     const QuestionType type = s.settings.questionType;
     if (AcceptsStockName(type)) {
