@@ -129,6 +129,12 @@ void StartSetRecord(SetLedger& ledger, QuestionRecord& q) {
   q.formula.clear();
 }
 
+void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q) {
+  ledger.asked += 1;
+  q.number = ledger.asked;
+  q.numberText = std::to_string(q.number);
+}
+
 void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                       const IonTables& ions, const RandomDraw& random) {
   q.anionRetryArmed = true;

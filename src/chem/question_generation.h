@@ -17,6 +17,9 @@ using RandomDraw = std::function<double()>;
 // no previous formula.
 void StartSetRecord(SetLedger& ledger, QuestionRecord& q);
 
+// Counts one more question asked in the set and numbers `q` with it.
+void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q);
+
 // Chooses the ions and fills `q` up to its names; records the question's
 // formula, cationKey and negative formula in the ledger's used-lists.
 void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,

@@ -91,9 +91,7 @@ std::optional<Next> RunQuestion(Session& s) {
     ShowReviewList(s);
     return EndOfSet(s);
   }
-  ledger.asked += 1;
-  q.number = ledger.asked;
-  q.numberText = std::to_string(q.number);
+  NumberNextQuestion(ledger, q);
   if (ledger.asked > settings.questionCount) return EndOfSet(s);
 
   GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); });

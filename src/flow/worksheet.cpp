@@ -294,9 +294,7 @@ std::vector<WorksheetQuestion> MakeWorksheetQuestions(const WorksheetOptions& op
   std::vector<WorksheetQuestion> questions;
   for (int k = 0; k < options.count; ++k) {
     if (k % kSheetSetSize == 0) StartSetRecord(ledger, q);
-    ledger.asked += 1;
-    q.number = ledger.asked;
-    q.numberText = std::to_string(q.number);
+    NumberNextQuestion(ledger, q);
     GenerateQuestion(q, ledger, settings, ions, random);
     PrepareQuestion(q, ledger, settings, ions, random);
     questions.push_back({q, ledger.questionText[ledger.asked], ledger.firstAnswer[ledger.asked],

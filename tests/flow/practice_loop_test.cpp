@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "chem/question_generation.h"
 #include "help/practice_screen.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -41,10 +42,8 @@ class PracticeTest : public ::testing::Test {
   void Choose(const std::string& positive, StateSelector state, const std::string& negative) {
     QuestionRecord& q = rig.s.question;
     SetLedger& ledger = rig.s.ledger;
-    ledger.asked += 1;
     q = testing::Question(rig.s.ions, {positive, state, negative});
-    q.number = ledger.asked;
-    q.numberText = std::to_string(q.number);
+    NumberNextQuestion(ledger, q);
   }
 
   // Asks the chosen question with the keys ("<F2>" and the like are keys);
