@@ -7,6 +7,7 @@
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
 #include "judge/judge.h"
+#include "screen/cp437.h"
 #include "screen/scripted_terminal.h"
 #include "state/session.h"
 
@@ -39,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TakeLoadedData(s, Data(font));
   s.fontSubscripts = font;
   s.palette = ScreenPalette::For(true);
-  s.downMarker = std::string(1, '\x1F');
-  s.upMarker = std::string(1, '\x1E');
+  s.downMarker = Chr(kTriangleDown);
+  s.upMarker = Chr(kTriangleUp);
   s.settings.positiveKind = OnMenuLine<PositiveKind>(1 + data[0] % 3);
   s.settings.negativeKind = OnMenuLine<NegativeKind>(1 + data[1] % 6);
   s.settings.questionType = s.settings.positiveKind == PositiveKind::kSingleState
@@ -52,12 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.question = QuestionRecord{};
   const RandomDraw draw = [&] { return random.Next(); };
   GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
-  ChooseDirection(s.question, s.settings, draw);
-  if (s.question.direction == Direction::kNameAsked) {
-    PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
-  } else {
-    PrepareFormulaQuestion(s.question, s.ledger, s.settings, s.ions, draw);
-  }
+  PrepareQuestion(s.question, s.ledger, s.settings, s.ions, draw);
   s.question.answer.assign(reinterpret_cast<const char*>(data + 4), size - 4);
   if (s.question.answer.size() > 41) s.question.answer.resize(41);
   s.question.editPosition = static_cast<int>(s.question.answer.size());

@@ -157,11 +157,7 @@ SetLedger RunCheckedSet(const SelectionSettings& settings, unsigned seed, int co
     EXPECT_EQ(ledger.cationsUsed, before.cationsUsed + q.cationKey);
     EXPECT_EQ(ledger.anionsUsed, before.anionsUsed + t.negative[q.negativeIndex].formula);
     EXPECT_FALSE(q.names[0].empty());
-    ChooseDirection(q, settings, random);
-    if (q.direction == Direction::kNameAsked)
-      PrepareNameQuestion(q, ledger, settings, t);
-    else
-      PrepareFormulaQuestion(q, ledger, settings, t, random);
+    PrepareQuestion(q, ledger, settings, t, random);
     EXPECT_FALSE(ledger.questionText[k].empty());
     EXPECT_FALSE(ledger.firstAnswer[k].empty());
     if (::testing::Test::HasFailure()) return ledger;

@@ -210,7 +210,7 @@ TEST(AnswerParseProperty, RightAnswersGiveNoMessage) {
     };
     std::vector<Answer> answers = {{Direction::kFormulaAsked, question.formula, 3},
                                    {Direction::kNameAsked, question.names[0], 3}};
-    if (question.stateSelector > 0)
+    if (HasTwoStates(question))
       answers.push_back(
           {Direction::kNameAsked, question.names[static_cast<size_t>(question.stateSelector)], 5});
     else
