@@ -1,8 +1,6 @@
 #include "flow/set_results.h"
 
 #include <cmath>
-#include <cstdio>
-#include <optional>
 
 #include "chem/help_level.h"
 #include "entry/formula_display.h"
@@ -169,20 +167,20 @@ Next EndOfSet(Session& s) {
 void ShowReviewList(Session& s) {
   Console& con = s.con;
   DrawReviewList(s);
-  // The subscript mode to put back when printing has switched to two-line mode.
-  std::optional<bool> savedSubscriptMode;
+  // Set when "p" has switched font mode off for printing; Enter switches it back on.
+  bool fontModeSwitchedOff = false;
   while (true) {
     const Key key = con.ReadKey();
     if (key == Key::Character('p')) {
       con.SetPrintScreenEnabled(true);
       if (s.fontSubscripts) {
-        savedSubscriptMode = s.fontSubscripts;
+        fontModeSwitchedOff = true;
         s.fontSubscripts = false;
         DrawReviewList(s);
       }
     } else if (key == kEnterKey) {
       con.SetPrintScreenEnabled(false);
-      if (savedSubscriptMode) s.fontSubscripts = *savedSubscriptMode;
+      if (fontModeSwitchedOff) s.fontSubscripts = true;
       return;
     } else {
       beep(con);
