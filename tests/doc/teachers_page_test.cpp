@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "chem/chem_fixture.h"
+#include "support/questions.h"
+#include "text/text.h"
 
 namespace iondril::docs {
 namespace {
@@ -83,7 +84,7 @@ TEST(TeachersPage, ExampleCompoundsAreInTheTables) {
 
 // The prose of a page (its generated regions emptied) as paragraphs: blocks
 // between blank lines, list items and roff requests each start one. Each is
-// in small letters, with every run of blanks and line ends as one blank.
+// in capitals, with every run of blanks and line ends as one blank.
 std::vector<std::string> ProseParagraphs(const std::string& page, const Markers& markers,
                                          std::vector<Region> regions) {
   for (Region& region : regions) region.text.clear();
@@ -99,26 +100,16 @@ std::vector<std::string> ProseParagraphs(const std::string& page, const Markers&
     const char ch = lineEnd ? ' ' : prose[i];
     std::string& text = paragraphs.back();
     if (ch == ' ' && (text.empty() || text.back() == ' ')) continue;
-    text += ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    text += UpperCase(ch);
   }
   return paragraphs;
 }
 
-bool OneParagraphHolds(const std::vector<std::string>& paragraphs, std::string name,
-                       std::string formula) {
-  for (std::string* text : {&name, &formula})
-    for (char& ch : *text)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+bool OneParagraphHolds(const std::vector<std::string>& paragraphs, const std::string& name,
+                       const std::string& formula) {
   for (const std::string& p : paragraphs)
-    if (p.find(name) != std::string::npos && p.find(formula) != std::string::npos) return true;
+    if (Contains(p, UpperCase(name)) && Contains(p, UpperCase(formula))) return true;
   return false;
-}
-
-// A plain formula as the man page writes it: "CO4-2" -> "CO4\-2".
-std::string RoffFormula(const std::string& plain) {
-  std::string out;
-  for (char ch : plain) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
-  return out;
 }
 
 // The ions that the prose of the two pages names with their formulas, where
@@ -164,9 +155,8 @@ TEST(TeachersPage, IonsTheProseNamesAreInTheTablesAsWritten) {
         << "no paragraph of doc/teachers.md names " << claim.name << " "
         << UnicodeFormula(claim.plain);
     if (claim.inManPage) {
-      EXPECT_TRUE(OneParagraphHolds(manProse, claim.name, RoffFormula(claim.plain)))
-          << "no paragraph of doc/iondril.1 names " << claim.name << " "
-          << RoffFormula(claim.plain);
+      EXPECT_TRUE(OneParagraphHolds(manProse, claim.name, RoffPlain(claim.plain)))
+          << "no paragraph of doc/iondril.1 names " << claim.name << " " << RoffPlain(claim.plain);
     }
   }
   const int mercury = PositiveEntry(ions, "mercury");

@@ -310,13 +310,6 @@ std::string DifferencesMarkdown(const IonTables& ions) {
 
 // ---- roff -----------------------------------------------------------------
 
-// A plain chemical text as roff: minus signs escaped.
-std::string RoffPlain(const std::string& text) {
-  std::string out;
-  for (char ch : text) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
-  return out;
-}
-
 std::string IonsRoff(const IonTables& ions) {
   std::string out = ".TP\n.B Positive ions, one oxidation state\n";
   std::vector<std::string> items;
@@ -335,7 +328,7 @@ std::string IonsRoff(const IonTables& ions) {
   out += Joined(items, ", ") + ".\n";
   std::vector<std::string> tail = NonmetalTail(ions);
   if (!tail.empty()) {
-    tail.front()[0] = static_cast<char>(tail.front()[0] - 'a' + 'A');
+    tail.front()[0] = UpperCase(tail.front()[0]);
     out += JoinedList(tail) + " are asked only with the simple ions.\n";
   }
   for (int k = 0; k < 5; ++k) {
@@ -374,6 +367,12 @@ std::string MarkerLine(const Markers& m, const std::string& body) {
 }
 
 }  // namespace
+
+std::string RoffPlain(const std::string& text) {
+  std::string out;
+  for (char ch : text) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
+  return out;
+}
 
 std::string UnicodeFormula(std::string_view plain) {
   std::string out;

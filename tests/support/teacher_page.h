@@ -17,6 +17,9 @@ namespace iondril::docs {
 // sign, in Unicode: "Fe2(SO4)3" -> "Fe₂(SO₄)₃", "SO4-2" -> "SO₄²⁻", "Na+1" -> "Na⁺".
 std::string UnicodeFormula(std::string_view plain);
 
+// A plain chemical text as roff writes it, its minus signs escaped: "CO4-2" -> "CO4\-2".
+std::string RoffPlain(const std::string& text);
+
 // One generated region: its name and its text, whole lines each ending in "\n".
 struct Region {
   std::string name;
