@@ -36,8 +36,8 @@ void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettin
     default:
       q.stateSelector = kSingleState;
   }
-  // Ammonium, the last single-state ion, is drawn only with the special ions
-  // or all of them.
+  // `a` keeps ammonium, the last single-state slot, out of the draw unless the
+  // special ions can come up; then it also gets a draw of its own below.
   const bool ammoniumKind = kind == NegativeKind::kSpecial || kind == NegativeKind::kAll;
   const int a = ammoniumKind ? 0 : 1;
   const int e = q.negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;

@@ -12,7 +12,7 @@
 
 namespace iondril {
 
-// No message is written after the fifth.
+// The most messages an analysis shows; later ones are dropped.
 inline constexpr int kMessageLimit = 5;
 
 // What the analysis of one answer writes: the Ctrl+Enter table (empty without
