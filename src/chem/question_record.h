@@ -77,9 +77,10 @@ struct SetLedger {
   std::string anionsUsed;
   std::string cationsUsed;
   float successRatio = 0.0f;
-  std::array<std::string, 11> questionText;  // [1..10]
-  std::array<std::string, 11> firstAnswer;
-  std::array<std::string, 11> secondAnswer;
+  // The review entries [1..kMostQuestions], by question number.
+  std::array<std::string, kMostQuestions + 1> questionText;
+  std::array<std::string, kMostQuestions + 1> firstAnswer;
+  std::array<std::string, kMostQuestions + 1> secondAnswer;
   long draws = 0;  // ion draws made for this set (A and B together)
 };
 

@@ -64,13 +64,16 @@ constexpr bool ShowsOusIcName(QuestionType type) {
   return type == QuestionType::kOusIcJudgedBoth || type == QuestionType::kOusIcOnly;
 }
 
+// The most questions a set holds (the count field's top, and the review list's rows).
+inline constexpr int kMostQuestions = 10;
+
 struct SelectionSettings {
   PositiveKind positiveKind = PositiveKind::kSingleState;
   QuestionType questionType = QuestionType::kStockOnly;
   NegativeKind negativeKind = NegativeKind::kSimple;
   Mix mix = Mix::kBoth;
   bool quiz = false;
-  int questionCount = 10;
+  int questionCount = kMostQuestions;       // 1 to kMostQuestions
   std::array<std::string, 4> summaryLines;  // 43-character framed lines for the F1 window
 };
 

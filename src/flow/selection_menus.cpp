@@ -214,8 +214,8 @@ std::optional<int> NextCount(int count, const Key& key) {
   } else {
     return std::nullopt;
   }
-  if (count < 1) return 10;
-  if (count > 10) return 1;
+  if (count < 1) return kMostQuestions;
+  if (count > kMostQuestions) return 1;
   return count;
 }
 

@@ -16,7 +16,7 @@ namespace iondril {
 enum class SheetFormat { kText, kHtml };
 
 inline constexpr int kSheetMaxCount = 40;
-inline constexpr int kSheetSetSize = 10;
+inline constexpr int kSheetSetSize = kMostQuestions;
 
 // The selections of a sheet, numbered as in the menus.
 struct WorksheetOptions {
