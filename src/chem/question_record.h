@@ -63,10 +63,15 @@ inline float SuccessRatio(int marks, int questions) {
   return static_cast<float>(marks) / static_cast<float>(4 * questions);
 }
 
-// The ratio after a wrong answer or the special help: the total with the
-// question's item mark counted in when it is above 0.
+// What an item mark adds to the total: itself, or 0 when it has fallen below 0.
+inline int EarnableMark(int itemMark) {
+  return itemMark > 0 ? itemMark : 0;
+}
+
+// The ratio after a wrong answer or the special help: the total with what the
+// question's item mark can still add.
 inline float RatioWithItemMark(int totalMarks, int itemMark, int asked) {
-  return SuccessRatio(totalMarks + (itemMark > 0 ? itemMark : 0), asked);
+  return SuccessRatio(totalMarks + EarnableMark(itemMark), asked);
 }
 
 struct SetLedger {

@@ -1,6 +1,5 @@
 #include "help/settings_window.h"
 
-#include <algorithm>
 #include <string>
 
 #include "chem/help_level.h"
@@ -22,11 +21,6 @@ constexpr int kSettingsRow = 20;
 constexpr int kSettingsCol = 38;
 constexpr int kSettingsHeight = 5;  // rows 20 to 25
 constexpr int kSettingsInner = 41;  // the window's width less its two corners
-
-// The mark still to be earned; a mark below 0 counts as 0.
-int EarnableMark(const QuestionRecord& q) {
-  return std::max(q.itemMark, 0);
-}
 
 // What the special help tells about the question's two ions.
 struct SpecialHelpLines {
@@ -137,7 +131,7 @@ void ShowSettingsWindow(Session& s) {
   const QuestionRecord& q = s.question;
   const SetLedger& ledger = s.ledger;
   const std::string title = " F1 KIND, TYPE, KIND and MIX ";
-  const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q));
+  const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q.itemMark));
   const std::string total =
       " TOTAL MARKS =" + NumberText(ledger.totalMarks) + "/" + NumberText(4 * (ledger.asked - 1));
 

@@ -199,7 +199,7 @@ void ShowRightAnswer(Session& s) {
   SetNormalColours(s);
 
   SetLedger& ledger = s.ledger;
-  if (s.question.itemMark > 0) ledger.totalMarks += s.question.itemMark;
+  ledger.totalMarks += EarnableMark(s.question.itemMark);
   ledger.successRatio = SuccessRatio(ledger.totalMarks, ledger.asked);
   // A key that ends the pause early stays waiting for the next reader.
   con.SleepSeconds(2);
