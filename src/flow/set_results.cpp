@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chem/help_level.h"
+#include "judge/help_level.h"
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"

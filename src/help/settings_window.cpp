@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chem/help_level.h"
+#include "judge/help_level.h"
 #include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"

@@ -1,7 +1,7 @@
 #include "judge/judge.h"
 
 #include "chem/formula.h"
-#include "chem/help_level.h"
+#include "judge/help_level.h"
 #include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chem/formula.h"
-#include "chem/help_level.h"
+#include "judge/help_level.h"
 #include "chem/names.h"
 #include "flow/practice_loop.h"
 #include "screen/cp437.h"
