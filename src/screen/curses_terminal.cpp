@@ -570,8 +570,10 @@ void CursesTerminal::Present(const ScreenBuffer& screen) {
 
 std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  // Rounded up: a wait that ends short of its time would only come round again
+  // at once, spinning until the time is up.
   auto msUntil = [](Clock::time_point when) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 1 << 30));
   };
   for (;;) {
