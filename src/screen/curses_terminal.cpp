@@ -233,6 +233,7 @@ struct CursesTerminal::Impl {
   bool colour = false;
   int colourCount = 0;
   std::map<int, int> pairs;  // (fg & 15) * 8 + bg -> colour pair
+  int nextPair = 1;          // the next colour pair free; pair 0 is curses' default
   int marginPair = 0;        // the terminal's light grey on black, round the screen
   ScreenBuffer last;         // what was presented last
   bool drawn = false;        // `last` is on the terminal as it stands
@@ -245,11 +246,11 @@ struct CursesTerminal::Impl {
   int wakeRead = -1;
   std::vector<std::pair<int, struct sigaction>> previousActions;
 
+  // A new colour pair, or 0 when the terminal has no more.
   int NewPair(int f, int b) {
-    const int number = static_cast<int>(pairs.size()) + (marginPair != 0 ? 2 : 1);
-    if (number >= COLOR_PAIRS) return 0;
-    init_pair(static_cast<short>(number), static_cast<short>(f), static_cast<short>(b));
-    return number;
+    if (nextPair >= COLOR_PAIRS) return 0;
+    init_pair(static_cast<short>(nextPair), static_cast<short>(f), static_cast<short>(b));
+    return nextPair++;
   }
 
   int PairFor(int fg, int bg) {
