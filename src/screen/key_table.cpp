@@ -9,38 +9,49 @@ namespace iondril {
 
 namespace {
 
-// Scan codes of one named key: plain, with Shift, with Ctrl, with Alt.
-struct ScanRow {
-  unsigned char plain, shift, ctrl, alt;
+// The PC keys of one named key: plain, with Shift, with Ctrl, with Alt.
+struct KeyRow {
+  Key plain, shift, ctrl, alt;
 };
 
-// Indexed by NamedKey up to kDel; kScanNone where the PC has no code.
-constexpr std::array<ScanRow, 22> kScanRows = {{
-    {59, 84, 94, 104},  // F1
-    {60, 85, 95, 105},
-    {61, 86, 96, 106},
-    {62, 87, 97, 107},
-    {63, 88, 98, 108},
-    {64, 89, 99, 109},
-    {65, 90, 100, 110},
-    {66, 91, 101, 111},
-    {67, 92, 102, 112},
-    {68, 93, 103, 113},    // F10
-    {133, 135, 137, 139},  // F11
-    {134, 136, 138, 140},  // F12
-    {kScanUp, kScanNone, kScanCtrlUp, kScanAltUp},
-    {kScanDown, kScanNone, kScanCtrlDown, kScanAltDown},
-    {kScanLeft, kScanNone, kScanCtrlLeft, kScanAltLeft},
-    {kScanRight, kScanNone, kScanCtrlRight, kScanAltRight},
-    {kScanHome, kScanNone, kScanCtrlHome, kScanAltHome},
-    {kScanEnd, kScanNone, kScanCtrlEnd, kScanAltEnd},
-    {kScanPgUp, kScanNone, kScanCtrlPgUp, kScanAltPgUp},
-    {kScanPgDn, kScanNone, kScanCtrlPgDn, kScanAltPgDn},
-    {kScanIns, kScanNone, kScanCtrlIns, kScanAltIns},
-    {kScanDel, kScanNone, kScanCtrlDel, kScanAltDel},
+constexpr Key Ext(unsigned char scan) {
+  return Key::Extended(scan);
+}
+constexpr Key Ch(char code) {
+  return Key::Character(code);
+}
+
+// Indexed by NamedKey, in its order; kUnknownKey where the PC has no code.
+constexpr std::array<KeyRow, 26> kKeyRows = {{
+    {Ext(59), Ext(84), Ext(94), Ext(104)},  // F1
+    {Ext(60), Ext(85), Ext(95), Ext(105)},
+    {Ext(61), Ext(86), Ext(96), Ext(106)},
+    {Ext(62), Ext(87), Ext(97), Ext(107)},
+    {Ext(63), Ext(88), Ext(98), Ext(108)},
+    {Ext(64), Ext(89), Ext(99), Ext(109)},
+    {Ext(65), Ext(90), Ext(100), Ext(110)},
+    {Ext(66), Ext(91), Ext(101), Ext(111)},
+    {Ext(67), Ext(92), Ext(102), Ext(112)},
+    {Ext(68), Ext(93), Ext(103), Ext(113)},    // F10
+    {Ext(133), Ext(135), Ext(137), Ext(139)},  // F11
+    {Ext(134), Ext(136), Ext(138), Ext(140)},  // F12
+    {Ext(kScanUp), kUnknownKey, Ext(kScanCtrlUp), Ext(kScanAltUp)},
+    {Ext(kScanDown), kUnknownKey, Ext(kScanCtrlDown), Ext(kScanAltDown)},
+    {Ext(kScanLeft), kUnknownKey, Ext(kScanCtrlLeft), Ext(kScanAltLeft)},
+    {Ext(kScanRight), kUnknownKey, Ext(kScanCtrlRight), Ext(kScanAltRight)},
+    {Ext(kScanHome), kUnknownKey, Ext(kScanCtrlHome), Ext(kScanAltHome)},
+    {Ext(kScanEnd), kUnknownKey, Ext(kScanCtrlEnd), Ext(kScanAltEnd)},
+    {Ext(kScanPgUp), kUnknownKey, Ext(kScanCtrlPgUp), Ext(kScanAltPgUp)},
+    {Ext(kScanPgDn), kUnknownKey, Ext(kScanCtrlPgDn), Ext(kScanAltPgDn)},
+    {Ext(kScanIns), kUnknownKey, Ext(kScanCtrlIns), Ext(kScanAltIns)},
+    {Ext(kScanDel), kUnknownKey, Ext(kScanCtrlDel), Ext(kScanAltDel)},
+    {Ch(kKeyTab), Ext(kScanShiftTab), Ext(kScanCtrlTab), Ext(kScanAltTab)},
+    {Ch(kKeyEnter), Ch(kKeyEnter), Ch(kKeyLineFeed), Ext(kScanAltEnter)},
+    {Ch(kKeyBackspace), Ch(kKeyBackspace), Ch(kKeyCtrlBackspace), Ext(kScanAltBackspace)},
+    {Ch(kKeyEscape), Ch(kKeyEscape), Ch(kKeyEscape), Ext(kScanAltEscape)},
 }};
 
-static_assert(kScanRows.size() == static_cast<size_t>(NamedKey::kDel) + 1);
+static_assert(kKeyRows.size() == static_cast<size_t>(NamedKey::kEscape) + 1);
 
 // The PC scan codes of the letter keys, A to Z: Alt with a letter sends
 // code 0 and the letter key's scan code.
@@ -48,37 +59,14 @@ constexpr std::array<unsigned char, 26> kLetterScans = {30, 48, 46, 32, 18, 33, 
                                                         36, 37, 38, 50, 49, 24, 25, 16, 19,
                                                         31, 20, 22, 47, 17, 45, 21, 44};
 
-Key Pick(Key plain, Key shift, Key ctrl, Key alt, KeyModifiers mods) {
-  if (mods.alt) return alt;
-  if (mods.ctrl) return ctrl;
-  if (mods.shift) return shift;
-  return plain;
-}
-
 }  // namespace
 
 Key PcKeyFor(NamedKey key, KeyModifiers mods) {
-  switch (key) {
-    case NamedKey::kTab:
-      return Pick(Key::Character(kKeyTab), Key::Extended(kScanShiftTab),
-                  Key::Extended(kScanCtrlTab), Key::Extended(kScanAltTab), mods);
-    case NamedKey::kEnter:
-      return Pick(Key::Character(kKeyEnter), Key::Character(kKeyEnter),
-                  Key::Character(kKeyLineFeed), Key::Extended(kScanAltEnter), mods);
-    case NamedKey::kBackspace:
-      return Pick(Key::Character(kKeyBackspace), Key::Character(kKeyBackspace),
-                  Key::Character(kKeyCtrlBackspace), Key::Extended(kScanAltBackspace), mods);
-    case NamedKey::kEscape:
-      return Pick(Key::Character(kKeyEscape), Key::Character(kKeyEscape),
-                  Key::Character(kKeyEscape), Key::Extended(kScanAltEscape), mods);
-    default:
-      break;
-  }
-  const ScanRow& row = kScanRows[static_cast<size_t>(key)];
-  return Key::Extended(mods.alt     ? row.alt
-                       : mods.ctrl  ? row.ctrl
-                       : mods.shift ? row.shift
-                                    : row.plain);
+  const KeyRow& row = kKeyRows[static_cast<size_t>(key)];
+  if (mods.alt) return row.alt;
+  if (mods.ctrl) return row.ctrl;
+  if (mods.shift) return row.shift;
+  return row.plain;
 }
 
 Key PcKeyForCharacter(char32_t ch, KeyModifiers mods) {
