@@ -196,4 +196,30 @@ std::string Utf8ToCp437(const std::string& text) {
   return out;
 }
 
+Utf8Character DecodeUtf8(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) return {1, lead};
+  std::size_t length = 0;
+  char32_t cp = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, cp = lead & 0x07;
+  } else {
+    return {1, std::nullopt};  // not the first byte of a character
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= bytes.size()) return {};
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if ((b & 0xC0) != 0x80) return {i, std::nullopt};
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+  if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return {length, std::nullopt};
+  return {length, cp};
+}
+
 }  // namespace iondril

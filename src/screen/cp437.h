@@ -3,9 +3,11 @@
 // terminal can show.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace iondril {
 
@@ -58,5 +60,14 @@ std::string Cp437ToUtf8(const std::string& text);
 
 // A UTF-8 text as code page 437; characters with no code become '?'.
 std::string Utf8ToCp437(const std::string& text);
+
+// The UTF-8 character at the start of some bytes.
+struct Utf8Character {
+  std::size_t length = 0;             // the bytes it takes; 0 when the bytes end inside it
+  std::optional<char32_t> codePoint;  // empty when the bytes there are no character (a
+                                      // stray byte, a sequence broken off, an overlong
+                                      // form, a surrogate): `length` bytes to pass over
+};
+Utf8Character DecodeUtf8(std::string_view bytes);
 
 }  // namespace iondril

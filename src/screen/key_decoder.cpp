@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "screen/cp437.h"
+
 namespace iondril {
 
 namespace {
@@ -323,28 +325,10 @@ namespace {
 Step ParseText(std::string_view in, bool utf8, bool expired) {
   const auto lead = static_cast<unsigned char>(in[0]);
   if (lead < 0x20 || lead == kDel) return Took(1, ControlPress(lead));
-  if (lead < 0x80) return Took(1, Character(lead));
-  if (!utf8) return Took(1, Character(lead));
-  std::size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07;
-  } else {
-    return Took(1, Unknown());  // not the first byte of a character
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= in.size()) return expired ? Took(i, Unknown()) : More();
-    const auto b = static_cast<unsigned char>(in[i]);
-    if ((b & 0xC0) != 0x80) return Took(i, Unknown());
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  const bool tooShort = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-  if (tooShort || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return Took(length, Unknown());
-  return Took(length, Character(cp));
+  if (lead < 0x80 || !utf8) return Took(1, Character(lead));
+  const Utf8Character character = DecodeUtf8(in);
+  if (character.length == 0) return expired ? Took(in.size(), Unknown()) : More();
+  return Took(character.length, character.codePoint ? Character(*character.codePoint) : Unknown());
 }
 
 }  // namespace

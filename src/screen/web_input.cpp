@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "screen/cp437.h"
 #include "text/text.h"
 
 namespace iondril {
@@ -37,36 +38,6 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 24> kNamedKeys = {{
     {"Escape", NamedKey::kEscape},
 }};
 
-// The one code point that `text` holds in UTF-8; empty for none, several or a broken sequence.
-std::optional<char32_t> SingleCodePoint(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  size_t length = 0;
-  char32_t ch = 0;
-  if (lead < 0x80) {
-    length = 1;
-    ch = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    ch = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    ch = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    ch = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() != length) return std::nullopt;
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  return ch;
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -99,9 +70,12 @@ std::optional<Key> PcKeyForWebKey(std::string_view name, KeyModifiers mods) {
   for (const auto& [webName, key] : kNamedKeys) {
     if (name == webName) return PcKeyFor(key, mods);
   }
-  const auto ch = SingleCodePoint(name);
-  if (!ch || *ch < 0x20 || *ch == 0x7F) return std::nullopt;
-  return PcKeyForCharacter(*ch, mods);
+  // The typed character: one, whole.
+  const Utf8Character typed = DecodeUtf8(name);
+  if (typed.length != name.size() || !typed.codePoint) return std::nullopt;
+  const char32_t ch = *typed.codePoint;
+  if (ch < 0x20 || ch == 0x7F) return std::nullopt;
+  return PcKeyForCharacter(ch, mods);
 }
 
 int WebKeyNumber(Key key) {

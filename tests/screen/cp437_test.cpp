@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace iondril {
 namespace {
 
@@ -23,6 +26,34 @@ TEST(Cp437, Utf8RoundTrip) {
   const std::string utf8 = "│ Na│ Mg│ ═ ► ñ Al₂(SO₄)₃";
   EXPECT_EQ(Cp437ToUtf8(Utf8ToCp437(utf8)), utf8);
   EXPECT_EQ(Utf8ToCp437("日"), "?");
+}
+
+struct Utf8Case {
+  std::string bytes;
+  std::size_t length;
+  std::optional<char32_t> codePoint;
+};
+
+TEST(Cp437, DecodeUtf8TakesOneCharacterAndSaysHowFarToGoOn) {
+  const Utf8Case cases[] = {
+      {"a\xc3\xa9", 1, U'a'},
+      {"\xc3\xa9", 2, U'é'},
+      {"\xe2\x99\xaa!", 3, U'♪'},
+      {"\xf0\x9f\x98\x80", 4, U'\U0001F600'},
+      {"\xe2\x99", 0, std::nullopt},  // the bytes end inside it
+      {"", 0, std::nullopt},
+      {"\x80!", 1, std::nullopt},             // a stray continuation byte
+      {"\xc0\xaf", 1, std::nullopt},          // a lead byte no character has
+      {"\xe2\x99!", 2, std::nullopt},         // broken off before the "!"
+      {"\xe0\x80\x80", 3, std::nullopt},      // an overlong form
+      {"\xed\xa0\x80", 3, std::nullopt},      // a surrogate
+      {"\xf4\x90\x80\x80", 4, std::nullopt},  // past Unicode
+  };
+  for (const Utf8Case& c : cases) {
+    const Utf8Character character = DecodeUtf8(c.bytes);
+    EXPECT_EQ(character.length, c.length) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(character.codePoint, c.codePoint) << ::testing::PrintToString(c.bytes);
+  }
 }
 
 }  // namespace
