@@ -34,6 +34,7 @@ Press Character(char32_t ch, KeyModifiers mods = {}) {
   return {.kind = Press::Kind::kCharacter, .ch = ch, .mods = mods};
 }
 
+// The key held with Alt besides; a dropped or unknown key stays what it is.
 Press WithAlt(Press press) {
   press.mods.alt = true;
   return press;
@@ -363,8 +364,7 @@ void KeyDecoder::Decode(bool expired) {
       Step inner = in[2] == '[' ? ParseCsi(in.substr(1), expired) : ParseSs3(in.substr(1), expired);
       if (inner.needMore) return inner;
       inner.length += 1;
-      if (inner.press.kind == Press::Kind::kNamed || inner.press.kind == Press::Kind::kCharacter)
-        inner.press = WithAlt(inner.press);
+      inner.press = WithAlt(inner.press);
       return inner;
     }
     Step inner = ParseText(in.substr(1), utf8_, expired);
