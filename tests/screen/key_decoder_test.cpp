@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/keys.h"
+
 namespace iondril {
-
-// How gtest shows a key in a failure.
-inline void PrintTo(const Key& key, std::ostream* out) {
-  if (key.IsExtended())
-    *out << "extended " << static_cast<int>(key.ScanCode());
-  else
-    *out << "character " << static_cast<int>(static_cast<unsigned char>(key.Code()));
-}
-
 namespace {
 
 const std::string kEsc = "\x1b";

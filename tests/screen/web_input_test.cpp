@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "support/keys.h"
+
 namespace iondril {
 namespace {
 
-constexpr KeyModifiers kPlain{};
-constexpr KeyModifiers kShift{.shift = true};
-constexpr KeyModifiers kCtrl{.ctrl = true};
-constexpr KeyModifiers kAlt{.alt = true};
+using testing::kAlt;
+using testing::kCtrl;
+using testing::kPlain;
+using testing::kShift;
 
 struct WebKeyCase {
   const char* name;

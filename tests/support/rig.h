@@ -2,7 +2,6 @@
 // for the 80x25 cells.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "chem/ion_tables.h"
@@ -11,6 +10,7 @@
 #include "screen/key.h"
 #include "screen/scripted_terminal.h"
 #include "state/session.h"
+#include "support/keys.h"
 
 namespace iondril::testing {
 
@@ -66,15 +66,3 @@ inline std::string KeyText(unsigned char scan) {
 }
 
 }  // namespace iondril::testing
-
-namespace iondril {
-
-// How a failing test shows a key: its character, or its scan code.
-inline void PrintTo(const Key& key, std::ostream* os) {
-  if (key.IsExtended())
-    *os << "extended key " << static_cast<int>(key.ScanCode());
-  else
-    *os << "key " << static_cast<int>(static_cast<unsigned char>(key.Code()));
-}
-
-}  // namespace iondril
