@@ -7,13 +7,18 @@ start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat
 wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 60 -y 20
 wait_for "Please enlarge this window"
-keys a  # keys typed while the screen cannot be seen are not acted on
+rung=$(bells)
+keys a  # typed while the screen cannot be seen: not acted on (the title would beep)
+sleep 0.5
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 90 -y 29
 wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
 # Centred: the title line's text starts 5 columns and 2 rows further in.
 wait_line 8 '^                    │     BINARIUM \(1\.0\)'
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 80 -y 25
 wait_line 6 '^               │     BINARIUM \(1\.0\)'
+[ "$(bells)" = "$rung" ] || fail "a key typed while the terminal was too small was acted on"
+keys a  # the same key now beeps
+wait_bells $((rung + 1))
 keys C-c
 expect_restored 130
 echo ok
