@@ -37,4 +37,9 @@ int TerminalColour(int pc, int colours) {
   return ansi;
 }
 
+bool ShownInReverse(int fg, int bg) {
+  bg &= 7;
+  return bg == 7 || (bg != 0 && (fg & 15) == 0);
+}
+
 }  // namespace iondril

@@ -37,4 +37,9 @@ inline constexpr std::array<Rgb, 16> kPcPalette = {{
 // brightness another way).
 int TerminalColour(int pc, int colours);
 
+// Whether a display without colours shows a cell of PC colours `fg` on `bg`
+// in reverse (dark on light): a light grey background, or dark letters on any
+// background but black.
+bool ShownInReverse(int fg, int bg);
+
 }  // namespace iondril

@@ -282,7 +282,7 @@ struct CursesTerminal::Impl {
       if ((cell.fg & 8) && colourCount < 16) attrs |= A_BOLD;
     } else {
       // Without colours: light backgrounds in reverse, bright letters in bold.
-      if (cell.bg == 7 || (cell.bg != 0 && (cell.fg & 15) == 0)) attrs |= A_REVERSE;
+      if (ShownInReverse(cell.fg, cell.bg)) attrs |= A_REVERSE;
       if (cell.fg & 8) attrs |= A_BOLD;
     }
     cchar_t cc;

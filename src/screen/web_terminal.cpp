@@ -65,8 +65,7 @@ unsigned char ShownAttribute(const Cell& cell, bool monochrome) {
   int fg = cell.fg & 15;
   int bg = cell.bg & 7;
   if (monochrome) {
-    const bool reverse = bg == 7 || (bg != 0 && fg == 0);
-    if (reverse) {
+    if (ShownInReverse(fg, bg)) {
       fg = 0;
       bg = 7;
     } else {

@@ -36,5 +36,16 @@ TEST(ColourTable, PaletteIsTheVgaTextPalette) {
   EXPECT_EQ(kPcPalette[14], (Rgb{0xFF, 0xFF, 0x55}));
 }
 
+TEST(ColourTable, WithoutColoursLightBackgroundsAndDarkLettersShowInReverse) {
+  EXPECT_TRUE(ShownInReverse(0, 7));    // the backdrop
+  EXPECT_TRUE(ShownInReverse(15, 7));   // bright letters on it
+  EXPECT_TRUE(ShownInReverse(0, 3));    // dark letters on a window
+  EXPECT_TRUE(ShownInReverse(16, 1));   // blinking black is still black
+  EXPECT_FALSE(ShownInReverse(7, 1));   // the answer typed
+  EXPECT_FALSE(ShownInReverse(15, 3));  // a frame
+  EXPECT_FALSE(ShownInReverse(8, 0));   // a shadow
+  EXPECT_FALSE(ShownInReverse(0, 0));
+}
+
 }  // namespace
 }  // namespace iondril
