@@ -1,8 +1,5 @@
 // iondril: practise naming inorganic compounds and writing their formulas.
-#include <langinfo.h>
-
 #include <cerrno>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +12,7 @@
 #include "flow/drill.h"
 #include "flow/worksheet.h"
 #include "screen/console.h"
+#include "screen/cp437.h"
 #include "screen/curses_terminal.h"
 #include "screen/random_source.h"
 #include "screen/version.h"
@@ -75,15 +73,8 @@ int WriteOutput(const std::string& text) {
   return 1;
 }
 
-// Whether the user's locale writes UTF-8, as the terminal decides it.
-bool LocaleIsUtf8() {
-  std::setlocale(LC_ALL, "");
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-}
-
 int RunWorksheet(const iondril::CommandOptions& options) {
-  const bool utf8 = LocaleIsUtf8();
+  const bool utf8 = iondril::UseUserLocale();
   iondril::LoadedData data;
   iondril::loadIonTables(false, data);
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());

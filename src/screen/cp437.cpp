@@ -1,6 +1,10 @@
 #include "screen/cp437.h"
 
+#include <langinfo.h>
+
 #include <array>
+#include <clocale>
+#include <cstring>
 
 namespace iondril {
 
@@ -194,6 +198,12 @@ std::string Utf8ToCp437(const std::string& text) {
       out += '?';
   }
   return out;
+}
+
+bool UseUserLocale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
 Utf8Character DecodeUtf8(std::string_view bytes) {

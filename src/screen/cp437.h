@@ -61,6 +61,10 @@ std::string Cp437ToUtf8(const std::string& text);
 // A UTF-8 text as code page 437; characters with no code become '?'.
 std::string Utf8ToCp437(const std::string& text);
 
+// Takes the user's locale (LANG, LC_ALL...) for the program; true when its
+// characters are UTF-8, which the screen's characters are then shown in.
+bool UseUserLocale();
+
 // The UTF-8 character at the start of some bytes.
 struct Utf8Character {
   std::size_t length = 0;             // the bytes it takes; 0 when the bytes end inside it

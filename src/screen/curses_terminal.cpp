@@ -1,7 +1,6 @@
 #include "screen/curses_terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -470,12 +468,10 @@ struct CursesTerminal::Impl {
 
 CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_unique<Impl>()) {
   impl_->args = std::move(args);
-  std::setlocale(LC_ALL, "");
+  impl_->utf8 = UseUserLocale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("needs a terminal: run it in an interactive terminal window");
   }
-  const char* codeset = nl_langinfo(CODESET);
-  impl_->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   const char* term = std::getenv("TERM");
   impl_->linuxConsole = term != nullptr && std::strncmp(term, "linux", 5) == 0;
   CheckTerminalType(term);
