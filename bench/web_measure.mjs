@@ -10,14 +10,13 @@
 // (it is copied beside the browser test's driver and node_modules there).
 // Usage: node web_measure.mjs path/to/iondril.html [chromium]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { chromiumPath, launchChromium, newTab, pageUrl, press, waitForText } from './page_driver.mjs';
+import { chromiumPath, kTitleText, launchChromium, newTab, pageUrl, toFirstQuestion } from './page_driver.mjs';
 
 const [htmlPath, chromiumArg] = process.argv.slice(2);
 if (!htmlPath) {
   console.error('usage: node web_measure.mjs path/to/iondril.html [chromium]');
   process.exit(2);
 }
-const kTitleText = 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS';
 const kTitleRuns = 11;
 const kIdleSeconds = 10;
 // The blink rests 10 s after a key; the engine's own housekeeping after the
@@ -109,21 +108,7 @@ try {
   // Idle at a question: title, instructions, MONO, SIMPLE IONS, FORMULAS to NAMES, 10 questions.
   const { page, errors } = await newTab(run.browser);
   await page.goto(pageUrl(htmlPath));
-  await waitForText(page, kTitleText);
-  await press(page, 'Enter');
-  await waitForText(page, 'INSTRUCTIONS:');
-  await press(page, 'Enter');
-  await press(page, 'Enter');
-  await waitForText(page, 'KIND of POSITIVE IONS');
-  await press(page, 'Enter');
-  await waitForText(page, 'KIND of NEGATIVE IONS');
-  await press(page, 'Enter');
-  await waitForText(page, 'MIX of PRACTICE QUESTIONS');
-  await press(page, '2');
-  await press(page, 'Enter');
-  await waitForText(page, 'HOW MANY QUESTIONS?');
-  await press(page, 'Enter');
-  await waitForText(page, '1. Type the NAME of this compound');
+  await toFirstQuestion(page);
   await page.keyboard.type('x');
   // Two spells of 10 s: while the cursor still blinks after the key, then at rest.
   const metric = async (name) => (await page.metrics())[name] * 1000;

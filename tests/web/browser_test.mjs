@@ -10,7 +10,8 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync }
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import {
-  chromiumPath, launchChromium, newTab, pageUrl, press, screenRows, waitForText, waitForTextGone,
+  chromiumPath, kTitleText, launchChromium, newTab, pageUrl, press, screenRows, toFirstQuestion, waitForText,
+  waitForTextGone,
 } from './page_driver.mjs';
 
 const [htmlPath, chromiumArg, shotArg] = process.argv.slice(2);
@@ -144,7 +145,7 @@ try {
   await page.goto(pageUrl(htmlPath));
 
   // --- The title: 25 rows of 80 cells, PC colours, joined frames, inline subscripts.
-  await waitForText(page, 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS');
+  await waitForText(page, kTitleText);
   await waitForText(page, 'ARE Loaded');
   let rows = await screenRows(page);
   check(rows.length === 25, `25 rows, not ${rows.length}`);
@@ -191,23 +192,8 @@ try {
   await page.setViewport({ width: 1200, height: 700 });
 
   // --- The instructions, then the menus: MONO, SIMPLE IONS, FORMULAS to NAMES, 2 questions.
-  await press(page, 'Enter');
-  await waitForText(page, 'INSTRUCTIONS:');
-  await shoot(page, '2-instructions.png');
-  await press(page, 'Enter');
-  await press(page, 'Enter');
-  await waitForText(page, 'KIND of POSITIVE IONS');
-  await shoot(page, '3-menu.png');
-  await press(page, 'Enter');
-  await waitForText(page, 'KIND of NEGATIVE IONS');
-  await press(page, 'Enter');
-  await waitForText(page, 'MIX of PRACTICE QUESTIONS');
-  await press(page, '2');
-  await press(page, 'Enter');
-  await waitForText(page, 'HOW MANY QUESTIONS?');
-  await press(page, '2');
-  await press(page, 'Enter');
-  await waitForText(page, '1. Type the NAME of this compound');
+  const shotNames = { instructions: '2-instructions.png', menu: '3-menu.png' };
+  await toFirstQuestion(page, '2', (screen) => shoot(page, shotNames[screen]));
 
   // --- The first question, answered right: Ctrl+F10 shows the expected answer,
   // which is rubbed out and typed again letter by letter.
@@ -301,7 +287,7 @@ try {
   await waitForText(page, 'Press <ENTER> to start it again.');
   await shoot(page, '10-ended.png');
   await press(page, 'Enter');
-  await waitForText(page, 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS');
+  await waitForText(page, kTitleText);
 
   // --- The keys the drill takes are kept from the browser; F12 and F11 are not.
   for (const key of ['F1', 'F5', 'Backspace', 'Tab']) {
@@ -319,7 +305,7 @@ try {
   // --- A monochrome display from the address, with the switch beside it.
   const mono = await newTab(browserRun.browser);
   await mono.page.goto(pageUrl(htmlPath, '?/bat&mono'));
-  await waitForText(mono.page, 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS');
+  await waitForText(mono.page, kTitleText);
   await waitForText(mono.page, 'NOT Loaded');  // the switch is read on a colour display only
   const colours = await mono.page.$$eval('#screen .row > span', (spans) => [
     ...new Set(spans.flatMap((s) => [getComputedStyle(s).color, getComputedStyle(s).backgroundColor])),

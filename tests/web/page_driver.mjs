@@ -91,3 +91,31 @@ export async function press(page, key, ...modifiers) {
   await page.keyboard.press(key);
   for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
 }
+
+// The title screen's line that says the page has started.
+export const kTitleText = 'FOR ALL PC/MS-DOS PERSONAL COMPUTERS';
+
+// From the title to the first question of a practice set: the instructions,
+// then MONO, SIMPLE IONS, FORMULAS to NAMES ONLY and `count` questions (a
+// digit; none gives the menu's 10). `atScreen(name)` is called at the
+// 'instructions' and at the first 'menu'.
+export async function toFirstQuestion(page, count = '', atScreen = async () => {}) {
+  await waitForText(page, kTitleText);
+  await press(page, 'Enter');
+  await waitForText(page, 'INSTRUCTIONS:');
+  await atScreen('instructions');
+  await press(page, 'Enter');  // the first Enter pages on, the second leaves
+  await press(page, 'Enter');
+  await waitForText(page, 'KIND of POSITIVE IONS');
+  await atScreen('menu');
+  await press(page, 'Enter');
+  await waitForText(page, 'KIND of NEGATIVE IONS');
+  await press(page, 'Enter');
+  await waitForText(page, 'MIX of PRACTICE QUESTIONS');
+  await press(page, '2');
+  await press(page, 'Enter');
+  await waitForText(page, 'HOW MANY QUESTIONS?');
+  if (count) await press(page, count);
+  await press(page, 'Enter');
+  await waitForText(page, '1. Type the NAME of this compound');
+}
