@@ -1,7 +1,7 @@
 # The browser edition: the drill's core and the web terminal compiled with
 # emscripten into one self-contained page, iondril.html (the WebAssembly
-# embedded), and its test in headless Chromium. Included by CMakeLists.txt
-# when the toolchain is emscripten's:
+# embedded), and its test in headless Chromium. Included by CMakeLists.txt,
+# after the program's target, when the toolchain is emscripten's:
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
@@ -11,13 +11,7 @@ endif()
 set(IONDRIL_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/screen/web/shell.html)
 
 # The page's program: the drill's screens on the web terminal (iondril_web, in
-# src/screen/CMakeLists.txt). The terminal program's entry point is not built.
-add_executable(iondril ${CMAKE_SOURCE_DIR}/src/flow/web_main.cpp)
-iondril_claim(iondril ${CMAKE_SOURCE_DIR}/src/flow/web_main.cpp)
-iondril_claim(iondril_terminal_program ${CMAKE_SOURCE_DIR}/src/flow/main.cpp)
-target_link_libraries(iondril PRIVATE iondril_flow iondril_web iondril_state iondril_chem
-                                      iondril_screen iondril_warnings)
-add_dependencies(iondril iondril_include_form)
+# src/screen/CMakeLists.txt), made into one page.
 set_target_properties(iondril PROPERTIES SUFFIX ".html")
 target_link_options(iondril PRIVATE
   # The program's waits block: Asyncify lets them hand control back to the
@@ -86,5 +80,3 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
 else()
   message(STATUS "Node.js, npm or Chromium not found: the browser test is not run")
 endif()
-
-iondril_finish_layers()
