@@ -64,10 +64,10 @@ class Console {
   void RandomSeedFromClock() { random_.SeedFromClock(); }
   // A uniform value in [0, 1).
   double Random() { return random_.Next(); }
-  // The command tail: upper-cased, leading blanks removed.
+  // The command tail in capitals, without the blanks it starts with.
   std::string CommandLine();
-  // Whether a file of the current directory opens for reading. Only the font
-  // companions are known; they are there when the terminal shows their glyphs.
+  // Whether the named file is there to be read. Only the font companions are
+  // known; they are there when the terminal shows their glyphs.
   bool FileExists(const std::string& name);
   // Runs a program and waits for it; false when it cannot be started. Only the
   // font companions can be run: the terminal itself shows their glyphs.
