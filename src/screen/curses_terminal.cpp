@@ -266,12 +266,9 @@ struct CursesTerminal::Impl {
   }
 
   void DrawCell(int y, int x, const Cell& cell) {
-    wchar_t text[2] = {0, 0};
-    if (utf8)
-      text[0] = static_cast<wchar_t>(Cp437ToUnicode(cell.ch));
-    else
-      text[0] = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
-    if (text[0] < 32) text[0] = ' ';
+    // Neither form of a code is a control character (code 0 is a blank).
+    const wchar_t text[2] = {
+        static_cast<wchar_t>(utf8 ? Cp437ToUnicode(cell.ch) : Cp437ToAscii(cell.ch)), 0};
     attr_t attrs = A_NORMAL;
     short pair = 0;
     if (cell.fg & 16) attrs |= A_BLINK;

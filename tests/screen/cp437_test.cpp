@@ -28,6 +28,16 @@ TEST(Cp437, Utf8RoundTrip) {
   EXPECT_EQ(Utf8ToCp437("日"), "?");
 }
 
+TEST(Cp437, NoCodeShowsAsAControlCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<unsigned char>(code);
+    const char32_t unicode = Cp437ToUnicode(c);
+    EXPECT_TRUE(unicode >= 32 && unicode != 127) << "code " << code;
+    const char ascii = Cp437ToAscii(c);
+    EXPECT_TRUE(ascii >= 32 && ascii < 127) << "code " << code;
+  }
+}
+
 struct Utf8Case {
   std::string bytes;
   std::size_t length;
