@@ -230,7 +230,7 @@ try {
   await waitForText(page, '2. Type the NAME of this compound');
   await press(page, 'F2');
   await waitForText(page, 'F2 MONO-OXIDATION STATES OF ELEMENTS');
-  shot = await shoot(page, '6-f2.png');
+  await shoot(page, '6-f2.png');
   await press(page, 'F2');
   await waitForTextGone(page, 'F2 MONO-OXIDATION STATES OF ELEMENTS');
   await waitForText(page, '2. Type the NAME of this compound');
