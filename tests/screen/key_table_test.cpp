@@ -91,15 +91,5 @@ TEST(KeyTable, TypedCharactersTakeThePcCodes) {
   }
 }
 
-TEST(Key, TextsRoundTrip) {
-  EXPECT_EQ(Key::Character('a').Text(), "a");
-  EXPECT_EQ(Key::Extended(kScanF2).Text(), std::string("\0<", 2));
-  EXPECT_EQ(Key::FromText(std::string("\0H", 2)), Key::Extended(kScanUp));
-  EXPECT_EQ(Key::FromText("\r"), Key::Character(kKeyEnter));
-  EXPECT_FALSE(Key::FromText("ab"));
-  EXPECT_FALSE(Key::FromText(""));
-  EXPECT_EQ(kUnknownKey.Text(), std::string(2, '\0'));
-}
-
 }  // namespace
 }  // namespace iondril

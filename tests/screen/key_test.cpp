@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/rig.h"
+#include <string>
+
+#include "support/keys.h"
 
 namespace iondril {
 namespace {
@@ -37,6 +39,16 @@ TEST(Key, OnlyTheDigitKeysHaveADigit) {
   EXPECT_FALSE(Key::Character('/').Digit());
   EXPECT_FALSE(Key::Character(':').Digit());
   EXPECT_FALSE(Key::Extended('1').Digit());  // an extended key whose scan code reads "1"
+}
+
+TEST(Key, TextsRoundTrip) {
+  EXPECT_EQ(Key::Character('a').Text(), "a");
+  EXPECT_EQ(Key::Extended(kScanF2).Text(), std::string("\0<", 2));
+  EXPECT_EQ(Key::FromText(std::string("\0H", 2)), Key::Extended(kScanUp));
+  EXPECT_EQ(Key::FromText("\r"), Key::Character(kKeyEnter));
+  EXPECT_FALSE(Key::FromText("ab"));
+  EXPECT_FALSE(Key::FromText(""));
+  EXPECT_EQ(kUnknownKey.Text(), std::string(2, '\0'));
 }
 
 }  // namespace
