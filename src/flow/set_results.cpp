@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "judge/help_level.h"
 #include "entry/formula_display.h"
+#include "judge/help_level.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "judge/help_level.h"
 #include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
+#include "judge/help_level.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/number_text.h"

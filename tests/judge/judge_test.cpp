@@ -5,9 +5,9 @@
 #include <string>
 
 #include "chem/formula.h"
-#include "judge/help_level.h"
 #include "chem/names.h"
 #include "flow/practice_loop.h"
+#include "judge/help_level.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"
