@@ -133,6 +133,15 @@ wait_line() {
 # line numbered `mix` and `count` questions (a digit; 0 is 10).
 to_first_question() {
   local mix=$1 count=$2
+  to_mix_menu
+  keys "$mix" Enter
+  wait_for "HOW MANY QUESTIONS?"
+  keys "$count" Enter
+  wait_for "1. Type the "
+}
+
+# From the title to the MIX menu: MONO, SIMPLE IONS.
+to_mix_menu() {
   wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
   keys Enter
   wait_for "INSTRUCTIONS:"
@@ -142,8 +151,4 @@ to_first_question() {
   wait_for "KIND of NEGATIVE IONS"
   keys Enter
   wait_for "MIX of PRACTICE QUESTIONS"
-  keys "$mix" Enter
-  wait_for "HOW MANY QUESTIONS?"
-  keys "$count" Enter
-  wait_for "1. Type the "
 }

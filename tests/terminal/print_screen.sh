@@ -7,15 +7,7 @@ source "$(dirname "$0")/lib.bash" "$@"
 
 # A quiz set of one question, to its review list.
 to_review_list() {
-  wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
-  keys Enter
-  wait_for "INSTRUCTIONS:"
-  keys Enter Enter
-  wait_for "KIND of POSITIVE IONS"
-  keys Enter
-  wait_for "KIND of NEGATIVE IONS"
-  keys Enter
-  wait_for "MIX of PRACTICE QUESTIONS"
+  to_mix_menu
   keys q
   wait_for "Q) QUIZ SELECTED"
   keys Enter
