@@ -8,7 +8,7 @@
 #include "screen/backdrop.h"
 #include "screen/random_source.h"
 #include "screen/screen_file.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "screen/window.h"
 #include "state/session.h"
 

@@ -1,6 +1,6 @@
 # Shows that the layers hold: a probe that includes HEADER must fail to compile
-# with the include directories of the library LOW (below HEADER's library) and
-# compile with those of HIGH (HEADER's library). COMPILER, LOW_DIRS and
+# with the include directories of the library LOW (one that must not see
+# HEADER) and compile with those of HIGH (HEADER's library). COMPILER, LOW_DIRS and
 # HIGH_DIRS (joined by "|") and WORK (a scratch folder) come from the test.
 set(probe ${WORK}/layer_probe.cpp)
 file(WRITE ${probe} "#include \"${HEADER}\"\n")

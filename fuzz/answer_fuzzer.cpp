@@ -8,7 +8,7 @@
 #include "chem/question_generation.h"
 #include "judge/judge.h"
 #include "screen/cp437.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "state/session.h"
 
 namespace {

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,45 +21,9 @@ using testing::PositiveEntry;
 constexpr const char* kRegenerate =
     "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='TeachersPage.*'";
 
-std::string SourcePath(const std::string& relative) {
-  return std::string(IONDRIL_SOURCE_DIR) + "/" + relative;
-}
-
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
-}
-
-// Fails when a generated region of the page differs from what the tables
-// make; with IONDRIL_UPDATE_DOCS set, rewrites the regions in place instead.
 void CheckPage(const std::string& relative, const std::vector<Region>& regions,
                const Markers& markers) {
-  std::string page;
-  ASSERT_TRUE(ReadText(SourcePath(relative), page)) << "cannot read " << SourcePath(relative);
-  const RegionUpdate update = UpdateRegions(page, regions, markers);
-  ASSERT_EQ(update.error, "") << relative << ": " << update.error;
-  if (update.stale.empty()) return;
-  std::string stale;
-  for (const std::string& name : update.stale) stale += " \"" + name + "\"";
-  const char* rewrite = std::getenv("IONDRIL_UPDATE_DOCS");
-  if (rewrite != nullptr && *rewrite != '\0') {
-    ASSERT_TRUE(WriteText(SourcePath(relative), update.page)) << "cannot write " << relative;
-    std::cout << "rewrote the regions" << stale << " of " << relative << "\n";
-    return;
-  }
-  ADD_FAILURE() << relative << " is out of step with the ion tables in the regions" << stale
-                << ".\nRegenerate it from the top of the source tree with\n  " << kRegenerate
-                << "\nthen read the prose around those regions again and commit the page.";
+  CheckGeneratedRegions(relative, regions, markers, "the ion tables", kRegenerate);
 }
 
 TEST(TeachersPage, GeneratedRegionsMatchTheTables) {

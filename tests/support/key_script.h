@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace iondril::testing {
 

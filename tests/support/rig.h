@@ -8,7 +8,7 @@
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "state/session.h"
 #include "support/keys.h"
 

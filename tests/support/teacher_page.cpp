@@ -1,8 +1,14 @@
 #include "support/teacher_page.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "chem/formula.h"
@@ -366,6 +372,12 @@ std::string MarkerLine(const Markers& m, const std::string& body) {
   return m.open + body + m.close;
 }
 
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 std::string RoffPlain(const std::string& text) {
@@ -476,6 +488,40 @@ RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& r
     }
   }
   return update;
+}
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(IONDRIL_SOURCE_DIR) + "/" + relative;
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+void CheckGeneratedRegions(const std::string& relative, const std::vector<Region>& regions,
+                           const Markers& markers, const std::string& source,
+                           const std::string& regenerate) {
+  std::string page;
+  ASSERT_TRUE(ReadText(SourcePath(relative), page)) << "cannot read " << SourcePath(relative);
+  const RegionUpdate update = UpdateRegions(page, regions, markers);
+  ASSERT_EQ(update.error, "") << relative << ": " << update.error;
+  if (update.stale.empty()) return;
+  std::string stale;
+  for (const std::string& name : update.stale) stale += " \"" + name + "\"";
+  const char* rewrite = std::getenv("IONDRIL_UPDATE_DOCS");
+  if (rewrite != nullptr && *rewrite != '\0') {
+    ASSERT_TRUE(WriteText(SourcePath(relative), update.page)) << "cannot write " << relative;
+    std::cout << "rewrote the regions" << stale << " of " << relative << "\n";
+    return;
+  }
+  ADD_FAILURE() << relative << " is out of step with " << source << " in the regions" << stale
+                << ".\nRegenerate it from the top of the source tree with\n  " << regenerate
+                << "\nthen read the prose around those regions again and commit the page.";
 }
 
 const std::vector<CompoundRef>& TypeExamples() {

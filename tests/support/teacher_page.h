@@ -1,7 +1,7 @@
 // The parts of the teachers' page (doc/teachers.md) and of the man page
 // (doc/iondril.1) that are made from the loaded ion tables, and the marked
-// regions of a page that hold them. Documentation tooling: the program does
-// not use it.
+// regions of a page that hold them (the README's layer table is one too).
+// Documentation tooling: the program does not use it.
 #pragma once
 
 #include <string>
@@ -50,6 +50,20 @@ struct RegionUpdate {
 // Puts each region's text between its markers in `page`.
 RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
                            const Markers& markers);
+
+// The path of a file of the source tree given from its top ("doc/teachers.md").
+std::string SourcePath(const std::string& relative);
+
+// Reads the whole file at `path` into `text`; false when it cannot be read.
+bool ReadText(const std::string& path, std::string& text);
+
+// Fails the test when a generated region of the page at `relative` differs
+// from `regions`, which `source` makes ("the ion tables"); with
+// IONDRIL_UPDATE_DOCS set, rewrites those regions in place instead.
+// `regenerate` is the command that rewrites them.
+void CheckGeneratedRegions(const std::string& relative, const std::vector<Region>& regions,
+                           const Markers& markers, const std::string& source,
+                           const std::string& regenerate);
 
 // A compound the page shows, by its ions' names.
 using CompoundRef = testing::Compound;
