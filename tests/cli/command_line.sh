@@ -47,10 +47,11 @@ for args in "--help" "--version" "--worksheet" "--worksheet --format html --coun
     fail "'$args > /dev/full' said: $(cat "$WORK/err")"
   # shellcheck disable=SC2086
   env ASAN_OPTIONS=detect_leaks=0 "$PROGRAM" $args </dev/null >&- 2>"$WORK/err"
-  [ $? -ne 0 ] || fail "'$args' with stdout closed exited 0"
+  rc=$?
+  [ "$rc" -ne 0 ] || fail "'$args' with stdout closed exited 0"
 done
 run --help
-[ "$RC" -eq 0 ] && grep -q -- "--worksheet" "$WORK/out" && grep -q -- "--seed S" "$WORK/out" ||
+{ [ "$RC" -eq 0 ] && grep -q -- "--worksheet" "$WORK/out" && grep -q -- "--seed S" "$WORK/out"; } ||
   fail "--help does not describe --worksheet and --seed"
 
 # The same options and seed give the same sheet, byte for byte.

@@ -9,12 +9,7 @@ source "$(dirname "$0")/lib.bash" "$@"
 TRAILER="stty raw -echo; cat >'$WORK/after'"
 after_exit() {
   keys C-Enter z
-  waited=0
-  until grep -q z "$WORK/after" 2>/dev/null; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge 200 ] && fail "nothing arrived after the program ended"
-  done
+  poll_until 10 "the keys to arrive after the program ended" grep -qs z "$WORK/after"
   grep -q '13;5u' "$WORK/after" && fail "the terminal still reports extended keys: $(od -c "$WORK/after")"
   return 0
 }

@@ -4,17 +4,14 @@
 # missing (vt220); the menus keep it hidden.
 source "$(dirname "$0")/lib.bash" "$@"
 
+cursor_shown() { [ "$(pane_format '#{cursor_flag}')" = 1 ]; }
+
 for term in xterm-256color tmux-256color screen-256color vt220; do
   start TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat
   wait_for "FOR ALL PC/MS-DOS PERSONAL COMPUTERS"
   [ "$(pane_format '#{cursor_flag}')" = 0 ] || fail "$term: the cursor shows at the title"
   to_first_question 2 1
-  waited=0
-  until [ "$(pane_format '#{cursor_flag}')" = 1 ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge 200 ] && fail "$term: no cursor in the editor"
-  done
+  poll_until 10 "$term: the cursor in the editor" cursor_shown
   keys C-c
   if [ "$term" = vt220 ]; then expect_modes_restored 130; else expect_restored 130; fi
 done

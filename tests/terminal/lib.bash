@@ -8,7 +8,15 @@ SOCKET="iondril-test-$$-0"
 SESSION="t"
 WORK=$(mktemp -d)
 stop() { tmux -L "$SOCKET" kill-server 2>/dev/null || true; }
-trap 'stop; [ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
+# DETACHED_PID: a process of the test that the server's end does not reach
+# (one started with setsid); killed at the end if it still runs.
+DETACHED_PID=""
+end_test() {
+  stop
+  [ -z "$DETACHED_PID" ] || ! running "$DETACHED_PID" || kill -9 "$DETACHED_PID"
+  [ -n "${KEEP:-}" ] || rm -rf "$WORK"
+}
+trap end_test EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,21 +40,25 @@ start() {
   tmux -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x "$size_x" -y "$size_y" \
     "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
   tmux -L "$SOCKET" set-option -t "$SESSION" -g default-terminal tmux-256color >/dev/null 2>&1 || true
-  [ -n "${TMUX_SETUP:-}" ] && tmux -L "$SOCKET" $TMUX_SETUP
+  local setup
+  read -ra setup <<<"${TMUX_SETUP:-}"
+  [ "${#setup[@]}" -eq 0 ] || tmux -L "$SOCKET" "${setup[@]}"
   tmux -L "$SOCKET" pipe-pane -t "$SESSION" "cat >>'$OUT'"
   touch "$WORK/go"
 }
 
 # The process id of the program started in the pane.
 program_pid() {
-  local pane pid waited=0
+  local pane
   pane=$(tmux -L "$SOCKET" list-panes -t "$SESSION" -F '#{pane_pid}')
-  while ! pid=$(pgrep -P "$pane" -f "$PROGRAM" | head -n 1) || [ -z "$pid" ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge 200 ] && fail "the program's process was not found"
-  done
-  echo "$pid"
+  poll_until 10 "the program's process" find_program "$pane"
+  echo "$FOUND_PID"
+}
+
+# Whether the program runs as a child of process `parent`; its id in FOUND_PID.
+find_program() {
+  FOUND_PID=$(pgrep -P "$1" -f "$PROGRAM" | head -n 1)
+  [ -n "$FOUND_PID" ]
 }
 
 # Whether process `pid` still runs (a zombie has ended).
@@ -59,42 +71,47 @@ pane_format() { tmux -L "$SOCKET" display-message -p -t "$SESSION" "$1"; }
 bells() { tr -cd '\007' <"$OUT" | wc -c; }
 
 # Waits until the program has rung `count` bells in all.
-wait_bells() {
-  local count=$1 waited=0
-  while [ "$(bells)" -lt "$count" ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge 200 ] && fail "timed out waiting for bell $count (rung: $(bells))"
-  done
-  return 0
+wait_bells() { poll_until 10 "bell $1" rung_at_least "$1"; }
+
+# Whether the program has rung `count` bells in all; how many in the note.
+rung_at_least() {
+  local rung
+  rung=$(bells)
+  POLL_NOTE="rung: $rung"
+  [ "$rung" -ge "$1" ]
 }
 
-# How many times the output holds the byte string `text` (printf escapes allowed).
-count_in_output() { grep -aoF -- "$(printf "$1")" "$OUT" | wc -l; }
+# How many times the output holds the byte string `text` (with backslash
+# escapes such as \033, as printf's %b reads them).
+count_in_output() { grep -aoF -- "$(printf '%b' "$1")" "$OUT" | wc -l; }
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p -t "$SESSION" 2>/dev/null; }
 
-# Waits (polling the pane, at most `timeout` seconds) until the screen shows `text`.
-wait_for() {
-  local text=$1 timeout=${2:-10} waited=0
-  while ! screen_text | grep -qF -- "$text"; do
+# Runs `command` (with its arguments) every 50 ms until it succeeds, for at
+# most `timeout` seconds; then fails the test: "timed out after <timeout> s
+# waiting for <what>", with POLL_NOTE in brackets where the command left one.
+# The command runs in this shell, so it may set variables.
+poll_until() {
+  local timeout=$1 what=$2 tries=0
+  shift 2
+  POLL_NOTE=""
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt $((timeout * 20)) ] ||
+      fail "timed out after $timeout s waiting for $what${POLL_NOTE:+ ($POLL_NOTE)}"
     sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((timeout * 20)) ] && fail "timed out waiting for '$text'"
   done
-  return 0
 }
 
+# Whether the screen shows `text` / does not.
+screen_shows() { screen_text | grep -qF -- "$1"; }
+screen_lacks() { ! screen_shows "$1"; }
+
+# Waits (at most `timeout` seconds, 10 unless given) until the screen shows `text`.
+wait_for() { poll_until "${2:-10}" "'$1'" screen_shows "$1"; }
+
 # Waits until the screen no longer shows `text`.
-wait_gone() {
-  local text=$1 timeout=${2:-10} waited=0
-  while screen_text | grep -qF -- "$text"; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((timeout * 20)) ] && fail "timed out waiting for '$text' to go"
-  done
-  return 0
-}
+wait_gone() { poll_until "${2:-10}" "'$1' to go" screen_lacks "$1"; }
 
 keys() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
 
@@ -119,15 +136,8 @@ expect_modes_restored() {
 }
 
 # Waits until line `n` of the screen matches the extended regular expression `pattern`.
-wait_line() {
-  local n=$1 pattern=$2 timeout=${3:-10} waited=0
-  while ! screen_text | sed -n "${n}p" | grep -qE -- "$pattern"; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((timeout * 20)) ] && fail "timed out waiting for line $n to match '$pattern'"
-  done
-  return 0
-}
+wait_line() { poll_until "${3:-10}" "line $1 to match '$2'" line_matches "$1" "$2"; }
+line_matches() { screen_text | sed -n "${1}p" | grep -qE -- "$2"; }
 
 # From the title to the first question of a set: MONO, SIMPLE IONS, the MIX
 # line numbered `mix` and `count` questions (a digit; 0 is 10).

@@ -9,6 +9,13 @@ env ASAN_OPTIONS=detect_leaks=0 LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat
 echo \$? >"$WORK/status"
 RUN
 
+# Whether process `pid` has ended; if not, what it is doing in the note.
+ended() {
+  running "$1" || return 0
+  POLL_NOTE=$(ps -o pid,stat,time,pcpu -p "$1" | tail -n 1)
+  return 1
+}
+
 for close in kill-pane kill-server; do
   rm -f "$WORK/status"
   start setsid sh "$WORK/run.sh"
@@ -17,24 +24,10 @@ for close in kill-pane kill-server; do
   leader=$(pgrep -P "$pane" -f run.sh)
   pid=$(pgrep -P "$leader")
   [ -n "$pid" ] || fail "the program's process was not found"
+  DETACHED_PID=$pid
   tmux -L "$SOCKET" "$close" -t "$SESSION" 2>/dev/null || tmux -L "$SOCKET" "$close"
-  waited=0
-  while running "$pid"; do
-    sleep 0.05
-    waited=$((waited + 1))
-    if [ "$waited" -ge 400 ]; then
-      echo "FAIL: $close: the program goes on without its terminal:" \
-        "$(ps -o pid,stat,time,pcpu -p "$pid" | tail -n 1)" >&2
-      kill -9 "$pid"
-      exit 1
-    fi
-  done
-  waited=0
-  until [ -s "$WORK/status" ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge 200 ] && { echo "FAIL: $close: no exit status" >&2; exit 1; }
-  done
+  poll_until 20 "$close: the program to end without its terminal" ended "$pid"
+  poll_until 10 "$close: its exit status" test -s "$WORK/status"
   status=$(cat "$WORK/status")
   [ "$status" != 0 ] || { echo "FAIL: $close: the program ended with status 0" >&2; exit 1; }
 done

@@ -18,6 +18,12 @@ to_review_list() {
   wait_for "The QUESTIONS asked and their correct ANSWERS are:"
 }
 
+# Whether a file of 25 rows is in the print folder; what is there in the note.
+screen_file_written() {
+  POLL_NOTE="files: $(ls -l "$WORK/print")"
+  [ "$(cat "$WORK"/print/* 2>/dev/null | wc -l)" = 25 ]
+}
+
 mkdir "$WORK/print"
 PRELUDE="cd '$WORK/print';" start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat
 to_review_list
@@ -26,12 +32,7 @@ keys C-p  # before "p" an ordinary key: refused
 wait_bells $((rung + 1))
 [ -z "$(ls "$WORK/print")" ] || fail "Ctrl+P before \"p\" wrote a file"
 keys p C-p
-waited=0
-until [ "$(cat "$WORK"/print/* 2>/dev/null | wc -l)" = 25 ]; do
-  sleep 0.05
-  waited=$((waited + 1))
-  [ "$waited" -ge 200 ] && fail "no screen file of 25 rows was written: $(ls -l "$WORK/print")"
-done
+poll_until 10 "a screen file of 25 rows" screen_file_written
 file=$(ls "$WORK/print")
 [[ $file =~ ^iondril-screen-[0-9]{8}-[0-9]{6}\.txt$ ]] || fail "the screen file is named '$file'"
 diff <(sed 's/ *$//' "$WORK/print/$file") <(screen_text | sed 's/ *$//') >&2 ||
