@@ -8,9 +8,9 @@
 #include "screen/backdrop.h"
 #include "screen/random_source.h"
 #include "screen/screen_file.h"
-#include "support/scripted_terminal.h"
 #include "screen/window.h"
 #include "state/session.h"
+#include "support/scripted_terminal.h"
 
 namespace iondril {
 namespace {

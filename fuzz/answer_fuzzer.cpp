@@ -8,8 +8,8 @@
 #include "chem/question_generation.h"
 #include "judge/judge.h"
 #include "screen/cp437.h"
-#include "support/scripted_terminal.h"
 #include "state/session.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 

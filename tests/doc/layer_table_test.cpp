@@ -20,16 +20,15 @@ TEST(LayerTable, ReadmeShowsTheLayersTheBuildDeclares) {
   ASSERT_TRUE(ReadText(IONDRIL_LAYER_FILE, file)) << "cannot read " << IONDRIL_LAYER_FILE;
   const LayerOrder order = OrderLayers(ParseLayerRows(file));
   ASSERT_EQ(order.error, "");
-  CheckGeneratedRegions("README.md", {{"layers", LayerTableMarkdown(order.rows)}},
-                        kMarkdownMarkers, "the libraries the CMakeLists.txt files declare",
-                        kRegenerate);
+  CheckGeneratedRegions("README.md", {{"layers", LayerTableMarkdown(order.rows)}}, kMarkdownMarkers,
+                        "the libraries the CMakeLists.txt files declare", kRegenerate);
 }
 
 TEST(LayerTable, OrdersEachRowAboveWhatItUsesAndRefusesACycle) {
   struct Case {
-    const char* layers;   // a layer file's lines, uses only
-    const char* order;    // the labels lowest first
-    const char* error;    // "" when there is none
+    const char* layers;  // a layer file's lines, uses only
+    const char* order;   // the labels lowest first
+    const char* error;   // "" when there is none
   };
   const std::vector<Case> cases = {
       {"`a`\t\t\n`b`\t\ta\n", "`a` `b`", ""},

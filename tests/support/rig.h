@@ -8,9 +8,9 @@
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
-#include "support/scripted_terminal.h"
 #include "state/session.h"
 #include "support/keys.h"
+#include "support/scripted_terminal.h"
 
 namespace iondril::testing {
 
