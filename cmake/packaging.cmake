@@ -4,6 +4,26 @@
 
 include(GNUInstallDirs)
 
+# The installed program, and so the Debian package, links the C++ run-time
+# shared, as Debian links its own packages: the system's libstdc++6 (which
+# every Debian system has) then brings its fixes to the program too, and
+# dpkg-shlibdeps names it. Where the program of the build folder carries the
+# run-time in itself (IONDRIL_STATIC_RUNTIME), the same code is linked a second
+# time for the installation, as build/installed/iondril.
+if(IONDRIL_STATIC_RUNTIME)
+  get_target_property(program_sources iondril SOURCES)
+  get_target_property(program_libraries iondril LINK_LIBRARIES)
+  add_executable(iondril_installed ${program_sources})
+  target_link_libraries(iondril_installed PRIVATE ${program_libraries})
+  add_dependencies(iondril_installed iondril_include_form)
+  set_target_properties(iondril_installed PROPERTIES
+    OUTPUT_NAME iondril RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/installed)
+  set(IONDRIL_INSTALLED iondril_installed)
+else()
+  set(IONDRIL_INSTALLED iondril)
+endif()
+install(TARGETS ${IONDRIL_INSTALLED} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 # The man page, compressed as Debian wants it (gzip -9n: no name, no time
 # stamp) where gzip is at hand; man reads it either way.
 set(IONDRIL_MAN_PAGE ${CMAKE_SOURCE_DIR}/doc/iondril.1)
@@ -32,6 +52,33 @@ if(IONDRIL_TESTS)
   add_test(NAME package.man_page_version
            COMMAND grep -q -E "^\\.TH IONDRIL 1 \"[^\"]*\" \"iondril ${version_pattern}\""
                    ${IONDRIL_MAN_PAGE})
+
+  # The program of the build folder carries the C++ run-time, the installed
+  # one loads it, and the package depends on it.
+  find_program(READELF_PROGRAM NAMES readelf ${CMAKE_READELF})
+  if(READELF_PROGRAM AND IONDRIL_STATIC_RUNTIME)
+    foreach(runtime static shared)
+      if(runtime STREQUAL static)
+        set(program iondril)
+      else()
+        set(program iondril_installed)
+      endif()
+      add_test(NAME package.runtime_${runtime}
+               COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF_PROGRAM} -DRUNTIME=${runtime}
+                       -DPROGRAM=$<TARGET_FILE:${program}>
+                       -P ${CMAKE_SOURCE_DIR}/cmake/expect_runtime_link.cmake)
+    endforeach()
+  endif()
+  find_program(DPKG_DEB_PROGRAM dpkg-deb)
+  find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
+  if(DPKG_DEB_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
+    add_test(NAME package.deb_depends
+             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB_PROGRAM}
+                     -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                     -DWORK=${CMAKE_BINARY_DIR}/package_test
+                     -P ${CMAKE_SOURCE_DIR}/cmake/expect_deb_depends.cmake)
+    set_tests_properties(package.deb_depends PROPERTIES TIMEOUT 120)
+  endif()
 endif()
 
 set(IONDRIL_MAINTAINER "iondril maintainers <maintainers@iondril.invalid>"
