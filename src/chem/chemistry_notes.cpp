@@ -116,9 +116,10 @@ class NoteReader {
   // The subject: its form and ions, then any exceptions after "except".
   bool ReadSubject(std::string_view field, NoteSubject& subject) {
     std::string_view exceptions;
-    const std::size_t except = field.find(" except ");
+    // The word may end the field, so it is looked for with a blank after the field.
+    const std::size_t except = (std::string(field) + " ").find(" except ");
     if (except != std::string_view::npos) {
-      exceptions = Trim(field.substr(except + 8));
+      exceptions = Trim(field.substr(std::min(field.size(), except + 8)));
       field = Trim(field.substr(0, except));
     }
     const std::size_t blank = field.find(' ');

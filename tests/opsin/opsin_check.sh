@@ -24,3 +24,11 @@ if [ "$(wc -l <"$work/names.smi")" -ne "$(wc -l <"$work/names.txt")" ]; then
   exit 1
 fi
 "$review" check "$work/names.smi" "$here/opsin_limits.txt"
+
+# The check itself holds: without OPSIN's limits, the names OPSIN cannot read
+# (sodium phosphide) are disagreements it reports and fails on.
+if "$review" check "$work/names.smi" /dev/null >"$work/unlimited.txt"; then
+  echo "the check passed without OPSIN's limits"
+  exit 1
+fi
+grep -q "^not covered: sodium phosphide " "$work/unlimited.txt"
