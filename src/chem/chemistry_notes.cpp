@@ -10,45 +10,33 @@ namespace iondril {
 
 namespace {
 
-struct KindWord {
-  NoteKind kind;
-  std::string_view keyword;
+// A word of the notes and what it stands for.
+template <class Value>
+struct Word {
+  Value value;
+  std::string_view word;
 };
-constexpr std::array<KindWord, 4> kKindWords = {{
+
+constexpr std::array<Word<NoteKind>, 4> kKindWords = {{
     {NoteKind::kInventedIon, "invented"},
     {NoteKind::kNoSuchCompound, "nonexistent"},
     {NoteKind::kWrongName, "misnamed"},
     {NoteKind::kConvention, "convention"},
 }};
-
-struct StateWord {
-  std::optional<StateSelector> state;
-  std::string_view word;
-};
-constexpr std::array<StateWord, 4> kStateWords = {{
+constexpr std::array<Word<std::optional<StateSelector>>, 4> kStateWords = {{
     {kSingleState, "single"},
     {kLowerState, "lower"},
     {kUpperState, "upper"},
     {std::nullopt, "any"},
 }};
-
-struct ClassWord {
-  NegativeClass negativeClass;
-  std::string_view word;
-};
-constexpr std::array<ClassWord, 5> kClassWords = {{
+constexpr std::array<Word<NegativeClass>, 5> kClassWords = {{
     {NegativeClass::kSimple, "simple"},
     {NegativeClass::kOxyAcid, "oxy-acid"},
     {NegativeClass::kDerivative, "derivative"},
     {NegativeClass::kAcidOxyAcid, "acid oxy-acid"},
     {NegativeClass::kSpecial, "special"},
 }};
-
-struct NameWord {
-  NameSlot slot;
-  std::string_view word;
-};
-constexpr std::array<NameWord, 3> kNameWords = {{
+constexpr std::array<Word<NameSlot>, 3> kNameWords = {{
     {NameSlot::kStock, "stock"},
     {NameSlot::kOusIc, "ous-ic"},
     {NameSlot::kAlternate, "alternate"},
@@ -76,8 +64,25 @@ std::vector<std::string_view> Split(std::string_view text, char separator, bool 
   }
 }
 
-std::string Joined(std::string_view a, std::string_view b) {
-  return std::string(a) + std::string(b);
+// "expected WHAT, found 'FOUND'".
+std::string Expected(std::string_view what, std::string_view found) {
+  return "expected " + std::string(what) + ", found '" + std::string(found) + "'";
+}
+
+// The row of a word table that holds `word`; nullptr when none does.
+template <class Row, std::size_t N>
+const Row* RowOf(const std::array<Row, N>& rows, std::string_view word) {
+  for (const Row& row : rows)
+    if (row.word == word) return &row;
+  return nullptr;
+}
+
+// The entry 1 to `last` of an ion table that has this name; 0 when none has.
+template <class Table>
+int EntryNamed(const Table& table, int last, std::string_view name) {
+  for (int i = 1; i <= last; ++i)
+    if (table[i].name == name) return i;
+  return 0;
 }
 
 // Reads one note's fields; each step fails with what it expected.
@@ -94,9 +99,7 @@ class NoteReader {
     note.line = line_;
     const std::optional<NoteKind> kind = NoteKindOfKeyword(fields[0]);
     if (!kind)
-      return Fail(Joined("expected a kind (invented, nonexistent, misnamed or convention), found '",
-                         fields[0]) +
-                  "'");
+      return Fail(Expected("a kind (invented, nonexistent, misnamed or convention)", fields[0]));
     note.kind = *kind;
     if (!ReadSubject(fields[1], note.subject)) return std::nullopt;
     if (!ReadNames(fields[2], note.names)) return std::nullopt;
@@ -134,7 +137,7 @@ class NoteReader {
     } else if (form == "positive" || form == "compound" || form == "pairing") {
       read = ReadPositive(TakeWord(rest), p) && ReadState(TakeWord(rest), p);
       if (read && form == "positive" && !rest.empty()) {
-        Fail(Joined("expected nothing after the state, found '", rest) + "'");
+        Fail(Expected("nothing after the state", rest));
         read = false;
       }
       if (read && form == "compound") read = ReadNegative(rest, p);
@@ -144,7 +147,7 @@ class NoteReader {
         read = false;
       }
     } else {
-      Fail(Joined("expected a subject (ion, positive, compound or pairing), found '", form) + "'");
+      Fail(Expected("a subject (ion, positive, compound or pairing)", form));
     }
     if (!read) return false;
     if (except == std::string_view::npos) return true;
@@ -175,72 +178,56 @@ class NoteReader {
 
   bool ReadPositive(std::string_view name, CompoundPattern& subject) {
     if (name == kAnyIon) return true;
-    for (int i = 1; i <= ions_.monoCount + ions_.multiCount; ++i) {
-      if (ions_.positive[i].name == name) {
-        subject.positiveIndex = i;
-        return true;
-      }
-    }
-    Fail(Joined("expected a positive ion of the tables or 'any', found '", name) + "'");
-    return false;
+    subject.positiveIndex = EntryNamed(ions_.positive, ions_.monoCount + ions_.multiCount, name);
+    if (subject.positiveIndex == 0) Fail(Expected("a positive ion of the tables or 'any'", name));
+    return subject.positiveIndex != 0;
   }
 
   bool ReadState(std::string_view word, CompoundPattern& subject) {
-    const auto found = std::find_if(kStateWords.begin(), kStateWords.end(),
-                                    [&](const StateWord& s) { return s.word == word; });
-    if (found == kStateWords.end()) {
-      Fail(Joined("expected a state (single, lower, upper or any), found '", word) + "'");
+    const auto* found = RowOf(kStateWords, word);
+    if (!found) {
+      Fail(Expected("a state (single, lower, upper or any)", word));
       return false;
     }
-    subject.state = found->state;
+    subject.state = found->value;
     if (subject.positiveIndex == 0 || !subject.state) return true;
     const bool twoStates = subject.positiveIndex > ions_.monoCount;
     if (twoStates != (*subject.state != kSingleState)) {
-      Fail(twoStates
-               ? "expected the state of a two-state ion (lower or upper), found 'single'"
-               : Joined("expected the state of a single-state ion (single), found '", word) + "'");
+      Fail(twoStates ? Expected("the state of a two-state ion (lower or upper)", word)
+                     : Expected("the state of a single-state ion (single)", word));
       return false;
     }
     return true;
   }
 
   bool ReadNegative(std::string_view name, CompoundPattern& subject) {
-    const int last = ions_.classCount[1] + ions_.classCount[2] + ions_.classCount[3] +
-                     ions_.classCount[4] + ions_.classCount[5];
-    for (int i = 1; i <= last; ++i) {
-      if (ions_.negative[i].name == name) {
-        subject.negativeIndex = i;
-        return true;
-      }
-    }
-    Fail(Joined("expected a negative ion of the tables, found '", name) + "'");
-    return false;
+    int last = 0;
+    for (int k = 1; k <= 5; ++k) last += ions_.classCount[k];
+    subject.negativeIndex = EntryNamed(ions_.negative, last, name);
+    if (subject.negativeIndex == 0) Fail(Expected("a negative ion of the tables", name));
+    return subject.negativeIndex != 0;
   }
 
   bool ReadClass(std::string_view word, CompoundPattern& subject) {
-    const auto found = std::find_if(kClassWords.begin(), kClassWords.end(),
-                                    [&](const ClassWord& c) { return c.word == word; });
-    if (found == kClassWords.end()) {
-      Fail(Joined("expected a negative class (simple, oxy-acid, derivative, acid oxy-acid or "
-                  "special), found '",
-                  word) +
-           "'");
+    const auto* found = RowOf(kClassWords, word);
+    if (!found) {
+      Fail(Expected("a negative class (simple, oxy-acid, derivative, acid oxy-acid or special)",
+                    word));
       return false;
     }
-    subject.negativeClass = found->negativeClass;
+    subject.negativeClass = found->value;
     return true;
   }
 
   bool ReadNames(std::string_view field, std::vector<NameSlot>& names) {
     if (field == "all") return true;
     for (std::string_view word : Split(field, ',', true)) {
-      const auto found = std::find_if(kNameWords.begin(), kNameWords.end(),
-                                      [&](const NameWord& n) { return n.word == word; });
-      if (found == kNameWords.end()) {
-        Fail(Joined("expected 'all' or names (stock, ous-ic, alternate), found '", word) + "'");
+      const auto* found = RowOf(kNameWords, word);
+      if (!found) {
+        Fail(Expected("'all' or names (stock, ous-ic, alternate)", word));
         return false;
       }
-      names.push_back(found->slot);
+      names.push_back(found->value);
     }
     if (names.empty()) Fail("expected 'all' or names (stock, ous-ic, alternate), found none");
     return !names.empty();
@@ -253,15 +240,15 @@ class NoteReader {
 }  // namespace
 
 std::string_view NoteKindKeyword(NoteKind kind) {
-  for (const KindWord& k : kKindWords)
-    if (k.kind == kind) return k.keyword;
+  for (const auto& k : kKindWords)
+    if (k.value == kind) return k.word;
   return "";
 }
 
 std::optional<NoteKind> NoteKindOfKeyword(std::string_view keyword) {
-  for (const KindWord& k : kKindWords)
-    if (k.keyword == keyword) return k.kind;
-  return std::nullopt;
+  const auto* found = RowOf(kKindWords, keyword);
+  if (!found) return std::nullopt;
+  return found->value;
 }
 
 NotesOrError LoadChemistryNotesFrom(std::string_view text, const IonTables& ions) {

@@ -16,16 +16,6 @@ namespace {
 
 using Key = std::tuple<int, int, int>;  // positive entry, state, negative entry
 
-// The class whose part of the tables holds a negative entry.
-NegativeClass HoldingClass(const IonTables& ions, int negativeEntry) {
-  int last = 0;
-  for (int k = 1; k <= 5; ++k) {
-    last += ions.classCount[k];
-    if (negativeEntry <= last) return static_cast<NegativeClass>(k - 1);
-  }
-  return NegativeClass::kSpecial;
-}
-
 // Every pairing draw A and draw B can give in one selection, as the keys of
 // `found`, marking the selection in each compound.
 void ListSelection(const IonTables& ions, PositiveKind positiveKind, NegativeKind negativeKind,

@@ -58,6 +58,15 @@ DrawRange DrawnNegativeIons(const IonTables& ions, NegativeClass negativeClass) 
   }
 }
 
+NegativeClass HoldingClass(const IonTables& ions, int negativeEntry) {
+  int last = 0;
+  for (int k = 1; k <= 5; ++k) {
+    last += ions.classCount[k];
+    if (negativeEntry <= last) return static_cast<NegativeClass>(k - 1);
+  }
+  return NegativeClass::kSpecial;
+}
+
 bool RefusesPairing(const PositiveIon& positive, const NegativeIon& negative) {
   return Contains(negative.formula, positive.symbol);
 }

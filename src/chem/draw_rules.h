@@ -40,6 +40,10 @@ DrawRange DrawnPositiveIons(const IonTables& ions, NegativeKind kind, NegativeCl
 // draws from the oxy-acid ions too.
 DrawRange DrawnNegativeIons(const IonTables& ions, NegativeClass negativeClass);
 
+// The class whose part of the tables holds a negative entry (the derivative
+// class draws the oxy-acid ions too, but does not hold them).
+NegativeClass HoldingClass(const IonTables& ions, int negativeEntry);
+
 // The entry of ammonium: the last single-state ion.
 inline int AmmoniumEntry(const IonTables& ions) {
   return ions.monoCount;

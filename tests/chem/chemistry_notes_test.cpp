@@ -16,17 +16,13 @@ using testing::NegativeEntry;
 using testing::PositiveEntry;
 
 const std::vector<AskableCompound>& Catalogue() {
-  static const std::vector<AskableCompound> all = AllAskableCompounds(BuiltInIons());
-  return all;
+  return testing::BuiltInCatalogue();
 }
 
 const AskableCompound& Compound(const std::string& positive, StateSelector state,
                                 const std::string& negative) {
-  const IonTables& t = BuiltInIons();
-  const int p = PositiveEntry(t, positive);
-  const int n = NegativeEntry(t, negative);
-  for (const AskableCompound& c : Catalogue())
-    if (c.positiveIndex == p && c.state == state && c.negativeIndex == n) return c;
+  const AskableCompound* found = testing::FindCompound(positive, state, negative);
+  if (found) return *found;
   ADD_FAILURE() << positive << " " << negative << " is not askable";
   return Catalogue().front();
 }

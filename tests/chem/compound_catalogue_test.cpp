@@ -16,25 +16,17 @@ namespace iondril {
 namespace {
 
 using testing::BuiltInIons;
-using testing::NegativeEntry;
-using testing::PositiveEntry;
 using testing::SeededDraw;
 
 using Key = std::tuple<int, int, int>;
 
 const std::vector<AskableCompound>& Catalogue() {
-  static const std::vector<AskableCompound> all = AllAskableCompounds(BuiltInIons());
-  return all;
+  return testing::BuiltInCatalogue();
 }
 
 const AskableCompound* Find(const std::string& positive, StateSelector state,
                             const std::string& negative) {
-  const IonTables& t = BuiltInIons();
-  const int p = PositiveEntry(t, positive);
-  const int n = NegativeEntry(t, negative);
-  for (const AskableCompound& c : Catalogue())
-    if (c.positiveIndex == p && c.state == state && c.negativeIndex == n) return &c;
-  return nullptr;
+  return testing::FindCompound(positive, state, negative);
 }
 
 // The generator, run over many sets of every selection and TYPE, asks exactly
