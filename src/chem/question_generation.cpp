@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "chem/draw_rules.h"
 #include "chem/formula.h"
 #include "chem/names.h"
 #include "text/text.h"
@@ -16,78 +17,45 @@ int Int(double x) {
   return static_cast<int>(std::floor(x));
 }
 
+// A value of the range: a range of one value is taken without a draw.
+int DrawIn(const DrawRange& range, const RandomDraw& random) {
+  return range.Size() == 1 ? range.first : range.Pick(random());
+}
+
 // Draw A: the negative class, the oxidation state and the positive ion.
 void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                      const IonTables& ions, const RandomDraw& random) {
   ++ledger.draws;
-  const int m = ions.monoCount;
-  const int n = ions.multiCount;
   const NegativeKind kind = settings.negativeKind;
-  q.negativeClass = static_cast<NegativeClass>(kind == NegativeKind::kAll ? Int(5 * random())
-                                                                          : MenuLine(kind) - 1);
-  switch (settings.positiveKind) {
-    case PositiveKind::kTwoState:
-      q.stateSelector = static_cast<StateSelector>(Int(2 * random() + 1));
-      break;
-    case PositiveKind::kBoth:
-      q.stateSelector = static_cast<StateSelector>(Int(3 * random()));
-      break;
-    case PositiveKind::kSingleState:
-    default:
-      q.stateSelector = kSingleState;
-  }
-  // `a` keeps ammonium, the last single-state slot, out of the draw unless the
-  // special ions can come up; then it also gets a draw of its own below.
-  const bool ammoniumKind = kind == NegativeKind::kSpecial || kind == NegativeKind::kAll;
-  const int a = ammoniumKind ? 0 : 1;
-  const int e = q.negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;
-  const int h = q.negativeClass > NegativeClass::kDerivative ? 1 : 0;
-  if (q.stateSelector == kSingleState)
-    q.positiveIndex = Int((m - a - h) * random() + 1 + h);
-  else
-    q.positiveIndex = Int((n - e - h) * random() + m + 1 + h);
-  if (ammoniumKind && random() < 0.05) {
+  q.negativeClass = static_cast<NegativeClass>(DrawIn(DrawnClasses(kind), random));
+  q.stateSelector = static_cast<StateSelector>(DrawIn(DrawnStates(settings.positiveKind), random));
+  q.positiveIndex = DrawnPositiveIons(ions, kind, q.negativeClass, q.stateSelector).Pick(random());
+  if (AmmoniumHasOwnChance(kind) && random() < kAmmoniumChance) {
     q.stateSelector = kSingleState;
-    q.positiveIndex = m;
+    q.positiveIndex = AmmoniumEntry(ions);
   }
-  if (q.positiveIndex == m) {
+  if (q.positiveIndex == AmmoniumEntry(ions)) {
     q.stateSelector = kSingleState;
-    q.negativeClass = static_cast<NegativeClass>(Int(4 * random()));
+    q.negativeClass = static_cast<NegativeClass>(kAmmoniumClasses.Pick(random()));
   }
 }
 
-// Draw B: the negative ion of the class; the derivative class draws from the
-// oxy-acid ions too.
+// Draw B: the negative ion of the class.
 void DrawNegativeIon(QuestionRecord& q, SetLedger& ledger, const IonTables& ions,
                      const RandomDraw& random) {
   ++ledger.draws;
-  const auto& c = ions.classCount;
-  switch (q.negativeClass) {
-    case NegativeClass::kSimple:
-      q.negativeIndex = Int(c[1] * random() + 1);
-      break;
-    case NegativeClass::kOxyAcid:
-      q.negativeIndex = Int(c[2] * random() + c[1] + 1);
-      break;
-    case NegativeClass::kDerivative:
-      q.negativeIndex = Int((c[2] + c[3]) * random() + c[1] + 1);
-      break;
-    case NegativeClass::kAcidOxyAcid:
-      q.negativeIndex = Int(c[4] * random() + c[1] + c[2] + c[3] + 1);
-      break;
-    case NegativeClass::kSpecial:
-    default:
-      q.negativeIndex = Int(c[5] * random() + c[1] + c[2] + c[3] + c[4] + 1);
-  }
+  q.negativeIndex = DrawnNegativeIons(ions, q.negativeClass).Pick(random());
 }
 
 enum class Redraw { kNone, kPositive, kNegative };
 
 // The checks on a drawn pair, in their order: which draw must be made again.
 Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const IonTables& ions) {
-  const std::string& symbol = ions.positive[q.positiveIndex].symbol;
-  const std::string& negativeFormula = ions.negative[q.negativeIndex].formula;
-  if (Contains(negativeFormula, symbol)) return Redraw::kNegative;
+  const PositiveIon& positive = ions.positive[q.positiveIndex];
+  const NegativeIon& negative = ions.negative[q.negativeIndex];
+  const std::string& symbol = positive.symbol;
+  const std::string& negativeFormula = negative.formula;
+  if (RefusesPairing(positive, negative)) return Redraw::kNegative;
   if (Contains(q.formula, negativeFormula)) return Redraw::kNegative;
   if (Contains(ledger.anionsUsed, negativeFormula) && q.anionRetryArmed) {
     q.anionRetryArmed = false;

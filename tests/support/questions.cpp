@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chem/draw_rules.h"
 #include "chem/formula.h"
 #include "chem/names.h"
 
@@ -33,12 +34,7 @@ int NegativeEntry(const IonTables& t, const std::string& name) {
 }
 
 NegativeClass ClassOf(const IonTables& t, int negativeEntry) {
-  int last = 0;
-  for (int k = 1; k <= 5; ++k) {
-    last += t.classCount[k];
-    if (negativeEntry <= last) return static_cast<NegativeClass>(k - 1);
-  }
-  return NegativeClass::kSpecial;
+  return HoldingClass(t, negativeEntry);
 }
 
 QuestionRecord Question(const IonTables& t, int positive, StateSelector state, int negative) {

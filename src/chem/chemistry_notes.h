@@ -1,0 +1,88 @@
+// The chemistry notes: each ion, pairing or compound of the drill that a
+// chemist would object to, with the kind of objection and one line on what a
+// chemist writes instead; read from a small line format, with errors as values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chem/compound_catalogue.h"
+#include "chem/ion_tables.h"
+
+namespace iondril {
+
+// What is wrong, as the notes' first field names it.
+enum class NoteKind {
+  kInventedIon,     // "invented": an ion the pattern makes up
+  kNoSuchCompound,  // "nonexistent": the pairing gives no compound that exists
+  kWrongName,       // "misnamed": a name that teaches a wrong state, or that chemists do not use
+  kConvention,      // "convention": a way of the drill that textbooks do not share
+};
+
+// The keyword of a kind in the notes, and the kind of a keyword.
+std::string_view NoteKindKeyword(NoteKind kind);
+std::optional<NoteKind> NoteKindOfKeyword(std::string_view keyword);
+
+// A compound, or a group of them: those that match every part that is set.
+struct CompoundPattern {
+  int positiveIndex = 0;                       // 0: any positive ion
+  std::optional<StateSelector> state;          // empty: any state
+  int negativeIndex = 0;                       // 0: any negative ion
+  std::optional<NegativeClass> negativeClass;  // set: every ion the class holds
+
+  bool Matches(const AskableCompound& compound) const;
+};
+
+// The compounds a note is about: those of the pattern but its exceptions (an
+// ion's note may leave out positive ions, a positive ion's note negative ions).
+struct NoteSubject {
+  CompoundPattern pattern;
+  std::vector<CompoundPattern> exceptions;
+};
+
+struct Note {
+  int line = 0;  // where the note stands in its text, from 1
+  NoteKind kind = NoteKind::kConvention;
+  NoteSubject subject;
+  // The names of the compound the note is about; empty: the compound itself,
+  // and so every name it has.
+  std::vector<NameSlot> names;
+  std::string text;  // what a chemist writes instead, in one line
+};
+
+struct ChemistryNotes {
+  std::vector<Note> notes;
+};
+
+// Why a notes text was refused: the line (from 1) and what it should have held.
+struct NotesError {
+  int line = 0;
+  std::string message;
+};
+
+// The notes read from a text, or the first error in it.
+struct NotesOrError {
+  ChemistryNotes notes;
+  std::optional<NotesError> error;
+};
+
+// Reads notes, one a line: "kind | subject | names | note", as the head of
+// chemistry_notes.txt describes them. Blank lines and lines that begin with #
+// are skipped. The ions are named as `ions` names them.
+NotesOrError LoadChemistryNotesFrom(std::string_view text, const IonTables& ions);
+
+// Reads the notes built into the program.
+NotesOrError LoadBuiltInChemistryNotes(const IonTables& ions);
+
+// Whether the note is about this compound (any of its names).
+bool NoteConcerns(const Note& note, const AskableCompound& compound);
+// Whether the note is about this compound under this name: a note on the
+// compound itself covers all of its names.
+bool NoteConcerns(const Note& note, const AskableCompound& compound, NameSlot name);
+
+// The notes about a compound (about any of its names), in the order of the text.
+std::vector<const Note*> NotesFor(const ChemistryNotes& notes, const AskableCompound& compound);
+
+}  // namespace iondril

@@ -1,0 +1,141 @@
+#include "chem/compound_catalogue.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "chem/draw_rules.h"
+#include "chem/formula.h"
+#include "chem/names.h"
+#include "chem/question_record.h"
+
+namespace iondril {
+
+namespace {
+
+using Key = std::tuple<int, int, int>;  // positive entry, state, negative entry
+
+// Every pairing draw A and draw B can give in one selection, as the keys of
+// `found`, marking the selection in each compound.
+void ListSelection(const IonTables& ions, PositiveKind positiveKind, NegativeKind negativeKind,
+                   std::map<Key, AskableCompound>& found) {
+  const auto add = [&](int positive, StateSelector state, NegativeClass negativeClass) {
+    const DrawRange negatives = DrawnNegativeIons(ions, negativeClass);
+    for (int n = negatives.first; n <= negatives.last; ++n) {
+      if (RefusesPairing(ions.positive[positive], ions.negative[n])) continue;
+      AskableCompound& c = found[{positive, state, n}];
+      c.askedIn[MenuLine(positiveKind) - 1][MenuLine(negativeKind) - 1] = true;
+    }
+  };
+  const int ammonium = AmmoniumEntry(ions);
+  const auto addAmmonium = [&] {
+    for (int k = kAmmoniumClasses.first; k <= kAmmoniumClasses.last; ++k)
+      add(ammonium, kSingleState, static_cast<NegativeClass>(k));
+  };
+  const DrawRange classes = DrawnClasses(negativeKind);
+  const DrawRange states = DrawnStates(positiveKind);
+  for (int k = classes.first; k <= classes.last; ++k) {
+    const auto negativeClass = static_cast<NegativeClass>(k);
+    for (int s = states.first; s <= states.last; ++s) {
+      const auto state = static_cast<StateSelector>(s);
+      const DrawRange positives = DrawnPositiveIons(ions, negativeKind, negativeClass, state);
+      for (int p = positives.first; p <= positives.last; ++p) {
+        if (p == ammonium)
+          addAmmonium();
+        else
+          add(p, state, negativeClass);
+      }
+    }
+  }
+  if (AmmoniumHasOwnChance(negativeKind)) addAmmonium();
+}
+
+// The question on a compound as the generator builds it, its formula and names made.
+QuestionRecord BuiltQuestion(const IonTables& ions, const AskableCompound& c) {
+  QuestionRecord q;
+  q.positiveIndex = c.positiveIndex;
+  q.stateSelector = c.state;
+  q.negativeIndex = c.negativeIndex;
+  q.negativeClass = c.negativeClass;
+  BuildFormula(q, ions);
+  BuildNames(q, ions);
+  return q;
+}
+
+void AddFormula(std::vector<std::string>& formulas, const std::string& formula) {
+  if (std::find(formulas.begin(), formulas.end(), formula) == formulas.end())
+    formulas.push_back(formula);
+}
+
+// Adds the names a NAME question accepts in each TYPE, from tables in one spelling.
+void AddNames(const IonTables& ions, bool sulphurSpelling, AskableCompound& c) {
+  QuestionRecord q = BuiltQuestion(ions, c);
+  for (int line = 1; line <= 5; ++line) {
+    FillAcceptedNames(q, ions, OnMenuLine<QuestionType>(line));
+    for (int slot = 0; slot < 4; ++slot) {
+      const std::string& text = q.accepted[slot];
+      if (text.empty()) continue;
+      auto same = std::find_if(c.names.begin(), c.names.end(),
+                               [&](const CatalogueName& n) { return n.text == text; });
+      if (same == c.names.end()) {
+        CatalogueName name;
+        name.text = text;
+        name.slot = slot == 0   ? NameSlot::kStock
+                    : slot == 3 ? NameSlot::kAlternate
+                                : NameSlot::kOusIc;
+        name.sulphurSpelling = sulphurSpelling;
+        c.names.push_back(std::move(name));
+        same = c.names.end() - 1;
+      }
+      same->acceptedIn[line] = true;
+    }
+  }
+}
+
+}  // namespace
+
+std::string AskableCompound::CationKey(const IonTables& ions) const {
+  const PositiveIon& pos = ions.positive[positiveIndex];
+  return pos.symbol + pos.charge[state];
+}
+
+std::vector<AskableCompound> AllAskableCompounds(const IonTables& ions) {
+  std::map<Key, AskableCompound> found;
+  for (int pk = 1; pk <= 3; ++pk)
+    for (int nk = 1; nk <= 6; ++nk)
+      ListSelection(ions, OnMenuLine<PositiveKind>(pk), OnMenuLine<NegativeKind>(nk), found);
+
+  // The tables in the other sulfur spelling, and with each other acetate form.
+  IonTables respelled = ions;
+  {
+    QuestionRecord q;
+    q.positiveIndex = 1;
+    q.negativeIndex = 1;
+    SetLedger ledger;
+    RespellSulfur(respelled, q, ledger, QuestionType::kBoth);
+  }
+  std::vector<IonTables> acetateForms;
+  for (int k = 1; k <= 2; ++k) {
+    IonTables t = ions;
+    AdoptAcetateForm(t, ions.acetateFormulas[k]);
+    acetateForms.push_back(std::move(t));
+  }
+
+  std::vector<AskableCompound> all;
+  all.reserve(found.size());
+  for (auto& [key, c] : found) {
+    c.positiveIndex = std::get<0>(key);
+    c.state = static_cast<StateSelector>(std::get<1>(key));
+    c.negativeIndex = std::get<2>(key);
+    c.negativeClass = HoldingClass(ions, c.negativeIndex);
+    AddFormula(c.formulas, BuiltQuestion(ions, c).formula);
+    for (const IonTables& t : acetateForms) AddFormula(c.formulas, BuiltQuestion(t, c).formula);
+    AddNames(ions, false, c);
+    AddNames(respelled, true, c);
+    all.push_back(std::move(c));
+  }
+  return all;
+}
+
+}  // namespace iondril
