@@ -249,7 +249,7 @@ std::string QtiPackage(const Worksheet& sheet) {
     for (const QuizItem& item : items) {
       const std::string href = "items/" + item.id + ".xml";
       files.push_back({href, QtiItem(item)});
-      itemIds.push_back("ITEM-" + item.id);
+      itemIds.push_back(item.id);
       itemResources += QtiResource(itemIds.back(), "imsqti_item_xmlv2p1", href, {});
     }
     const std::string href = std::string("tests/") + VersionLetter(version.index) + ".xml";

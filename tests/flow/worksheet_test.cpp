@@ -151,7 +151,7 @@ TEST(Worksheet, EverySelectionKeepsTheGeneratorsRules) {
 // Every answer listed on every key is right by the drill's own judge, in
 // whichever sulfur spelling and acetate form an earlier answer left in force;
 // the first is the review list's, each is listed once, and none holds what a
-// platform would read as markup or a wildcard.
+// platform would read as markup or a wildcard, nor the key's separators.
 TEST(Worksheet, EveryAnswerOnEveryKeyIsRightByTheJudge) {
   const IonTables& fresh = Data().ions;
   for (int pk = 1; pk <= 3; ++pk) {
@@ -168,7 +168,7 @@ TEST(Worksheet, EveryAnswerOnEveryKeyIsRightByTheJudge) {
               std::set<std::string> listed;
               for (const KeyAnswer& answer : w.answers) {
                 EXPECT_TRUE(listed.insert(answer.text).second) << answer.text << " twice";
-                EXPECT_EQ(answer.text.find_first_of("*<>&\"\t\n"), std::string::npos)
+                EXPECT_EQ(answer.text.find_first_of("*<>&\"\t\n,;"), std::string::npos)
                     << answer.text;
                 for (const testing::DrillSpelling& spelling :
                      testing::SpellingsFor(w.record.direction)) {
