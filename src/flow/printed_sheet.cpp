@@ -198,7 +198,10 @@ std::string TextKey(const Worksheet& sheet, const SheetVersion& version, bool ut
 // --- HTML ---
 
 // Fits A4 and Letter alike: the margins leave a frame that both papers hold,
-// and every width but the answer line's is a share of it.
+// and every width but the answer line's is a share of it. A question and its
+// answer line share a line where both fit, the answer line long enough for
+// the longest answer written by hand; otherwise the line goes below, as wide
+// as the page.
 std::string Style() {
   const std::string answerLine = std::to_string(kHandwrittenCharacterMm * kMaxAnswerLength) + "mm";
   return R"(@page { margin: 12mm 16mm 12mm 16mm; }
@@ -220,12 +223,13 @@ p.name { margin-top: 5mm; }
 span.blank { display: inline-block; border-bottom: 1px solid #000; }
 table.sheet > tbody > tr { break-inside: avoid; page-break-inside: avoid; }
 table.sheet > tbody > tr > td { padding: 0; }
-table.questions > tbody > tr > td { vertical-align: bottom; }
+table.questions > tbody > tr > td { vertical-align: baseline; padding-top: 3mm; }
 table.key > tbody > tr > td { vertical-align: top; padding-top: 1.5mm; }
 td.n { width: 2.4em; padding-right: 0.6em !important; text-align: right; white-space: nowrap; }
-table.questions td.q { height: 9.5mm; padding-right: 4mm !important; }
-table.questions td.line { width: )" +
-         answerLine + R"(; border-bottom: 1px solid #000; }
+div.qa { display: flex; flex-wrap: wrap; align-items: flex-end; }
+div.q { flex: 0 1 auto; padding: 0 4mm 0.8mm 0; }
+div.line { flex: 1 0 )" +
+         answerLine + R"(; height: 7mm; border-bottom: 1px solid #000; }
 sub, sup { font-size: 70%; line-height: 0; }
 @media screen {
   body { max-width: 178mm; margin: 10mm auto; }
@@ -262,7 +266,7 @@ std::string HtmlTableStart(const char* kind, bool first) {
 }
 
 std::string HtmlQuestions(const Worksheet& sheet, const SheetVersion& version, bool first) {
-  std::string out = HtmlTableStart("questions", first) + HtmlHead(sheet, version, 3);
+  std::string out = HtmlTableStart("questions", first) + HtmlHead(sheet, version, 2);
   out += "<p>" + EscapeMarkup(QuestionCountText(version.questions.size())) + "</p>\n";
   out +=
       "<p class=\"name\">Name <span class=\"blank\" style=\"width: 75mm\"></span>"
@@ -272,9 +276,10 @@ std::string HtmlQuestions(const Worksheet& sheet, const SheetVersion& version, b
   out += "</td></tr></thead>\n<tbody>\n";
   for (size_t i = 0; i < version.questions.size(); ++i) {
     const WorksheetQuestion& q = version.questions[i];
-    out += "<tr><td class=\"n\">" + std::to_string(i + 1) + ".</td><td class=\"q\">" +
+    out += "<tr><td class=\"n\">" + std::to_string(i + 1) +
+           ".</td><td><div class=\"qa\"><div class=\"q\">" +
            (ShowsFormula(q) ? HtmlChemical(q.shown) : EscapeMarkup(q.shown)) +
-           "</td><td class=\"line\"></td></tr>\n";
+           "</div><div class=\"line\"></div></div></td></tr>\n";
   }
   return out + "</tbody>\n</table>\n";
 }
