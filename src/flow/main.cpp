@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "  --format F    text (default), html (a printable page, A4 or Letter), or a\n"
     "                quiz: moodle (Moodle XML), gift (Moodle's GIFT), qti (an IMS\n"
     "                QTI 2.1 zip, not to a terminal) or blackboard (its upload)\n"
-    "The same options and seed give the same sheet. An option's value may also\n"
+    "The same options and seed give the same output. An option's value may also\n"
     "follow an equals sign (--count=20). A bad option or value exits with code 2.\n"
     "\n"
     "Keys: arrows, digits and Enter in the menus, the left arrow goes back.\n"

@@ -229,11 +229,11 @@ std::string GiftQuiz(const Worksheet& sheet) {
     out += "// " + VersionNote(sheet, version) + "\n";
     out += "$CATEGORY: " + CategoryPath(CategoryNames(sheet, version)) + "\n\n";
     for (const QuizItem& item : Items(sheet, version)) {
-      out += "::" + GiftEscape(item.name) + "::[html]" + GiftEscape(item.html) + "{";
+      std::string answers;
       for (const KeyAnswer& answer : item.question->answers)
-        out += "=" + GiftEscape(answer.text) + " ";
-      out.back() = '}';
-      out += "\n\n";
+        answers += (answers.empty() ? "=" : " =") + GiftEscape(answer.text);
+      out += "::" + GiftEscape(item.name) + "::[html]" + GiftEscape(item.html) + "{" + answers +
+             "}\n\n";
     }
   }
   return out;

@@ -481,9 +481,8 @@ TEST(Worksheet, HtmlPage) {
     }
     const std::string n = "<td class=\"n\">" + std::to_string(i + 1) + ".</td>";
     if (sheet[i].record.direction == Direction::kNameAsked) {
-      EXPECT_TRUE(
-          Contains(html, n + "<td><div class=\"qa\"><div class=\"q\">" + formula +
-                             "</div><div class=\"line\"></div></div></td>"))
+      EXPECT_TRUE(Contains(html, n + "<td><div class=\"qa\"><div class=\"q\">" + formula +
+                                     "</div><div class=\"line\"></div></div></td>"))
           << formula;
     } else {
       EXPECT_TRUE(Contains(html, n + "<td class=\"a\">" + formula)) << formula;
