@@ -12,6 +12,7 @@ constexpr const char* kVersion = "--version";
 constexpr const char* kWorksheet = "--worksheet";
 constexpr const char* kSeed = "--seed";
 constexpr const char* kFormat = "--format";
+constexpr const char* kPart = "--part";
 constexpr size_t kShownValueLength = 40;
 
 // An option that takes a whole number in a range; `field` is empty for the seed.
@@ -29,6 +30,7 @@ const NumberOption kNumberOptions[] = {
     {"--negative", 1, 6, "KIND of NEGATIVE IONS", &WorksheetOptions::negativeKind},
     {"--mix", 1, 3, "MIX of PRACTICE QUESTIONS", &WorksheetOptions::mix},
     {"--count", 1, kSheetMaxCount, "questions", &WorksheetOptions::count},
+    {"--versions", 1, kSheetMaxVersions, "versions", &WorksheetOptions::versions},
     {kSeed, 0, std::numeric_limits<std::uint32_t>::max(), "", nullptr},
 };
 
@@ -39,7 +41,14 @@ std::string Accepts(const NumberOption& option) {
   return text;
 }
 
-constexpr const char* kFormatAccepts = "text or html";
+// "a, b or c": the names of a table of choices.
+template <class Value, size_t N>
+std::string ChoiceNames(const NamedChoice<Value> (&table)[N]) {
+  std::string text;
+  for (size_t i = 0; i < N; ++i)
+    text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + table[i].name;
+  return text;
+}
 
 // A value as a message shows it: quoted, on one line, and not too long.
 std::string Quoted(const std::string& value) {
@@ -125,13 +134,15 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     const NumberOption* number = FindNumberOption(name);
-    if (number == nullptr && name != kFormat) {
+    if (number == nullptr && name != kFormat && name != kPart) {
       return Refused("unknown option " + Quoted(name) +
                      "; --worksheet takes --positive, --type, --negative, --mix, --count, "
-                     "--seed and --format");
+                     "--versions, --seed, --part and --format");
     }
 
-    const std::string accepts = number != nullptr ? Accepts(*number) : kFormatAccepts;
+    const std::string accepts = number != nullptr ? Accepts(*number)
+                                : name == kFormat ? ChoiceNames(kSheetFormats)
+                                                  : ChoiceNames(kSheetParts);
     std::string value;
     if (attached) {
       value = *attached;
@@ -142,12 +153,14 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     if (number == nullptr) {
-      if (value == "text")
-        options.worksheet.format = SheetFormat::kText;
-      else if (value == "html")
-        options.worksheet.format = SheetFormat::kHtml;
+      const bool format = name == kFormat;
+      const bool known = format ? ChoiceNamed(kSheetFormats, value).has_value()
+                                : ChoiceNamed(kSheetParts, value).has_value();
+      if (!known) return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+      if (format)
+        options.worksheet.format = *ChoiceNamed(kSheetFormats, value);
       else
-        return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+        options.worksheet.part = *ChoiceNamed(kSheetParts, value);
       continue;
     }
     const std::optional<std::uint64_t> parsed = WholeNumber(value, number->high);
@@ -158,7 +171,21 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     else
       options.seed = static_cast<std::uint32_t>(*parsed);
   }
+  if (sheet && IsQuizFormat(options.worksheet.format) &&
+      options.worksheet.part != SheetPart::kBoth) {
+    return Refused(std::string("--part takes sheet or key with the text and html formats only; "
+                               "--format ") +
+                   ChoiceName(kSheetFormats, options.worksheet.format) +
+                   " writes each question with its answers");
+  }
   return options;
+}
+
+std::string RefusalOnTerminal(const CommandOptions& options) {
+  if (options.command != Command::kWorksheet || options.worksheet.format != SheetFormat::kQti)
+    return "";
+  return "--format qti writes a zip archive, not text for a terminal: send standard output to a "
+         "file (> quiz.zip)";
 }
 
 }  // namespace iondril

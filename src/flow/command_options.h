@@ -34,4 +34,8 @@ struct CommandOptions {
 // take their value as the next argument or after "=".
 CommandOptions ParseCommandLine(const std::vector<std::string>& args);
 
+// Why the run must not write to a terminal, as one line naming the option, or
+// "" when it may: a QTI package is a zip archive, meant for a file.
+std::string RefusalOnTerminal(const CommandOptions& options);
+
 }  // namespace iondril

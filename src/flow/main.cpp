@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "chem/ion_tables.h"
 #include "flow/command_options.h"
 #include "flow/drill.h"
@@ -23,7 +25,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: iondril [--seed S] [/vga | /ega | /bat]\n"
     "       iondril --worksheet [--positive K] [--type T] [--negative N] [--mix M]\n"
-    "               [--count C] [--seed S] [--format text|html]\n"
+    "               [--count C] [--versions V] [--seed S] [--part sheet|key|both]\n"
+    "               [--format text|html|moodle|gift|qti|blackboard]\n"
     "       iondril --help | --version\n"
     "A drill in naming inorganic compounds and writing their formulas.\n"
     "\n"
@@ -36,18 +39,25 @@ constexpr const char* kUsage =
     "  --version    show the version and exit\n"
     "Only the second character of the switch counts, so -vga works like /vga.\n"
     "\n"
-    "--worksheet writes a printable worksheet with its answer key to standard\n"
-    "output and touches no terminal. The numbers are the menus' own:\n"
+    "--worksheet writes a printable worksheet with its answer key, or a quiz for a\n"
+    "learning platform, to standard output and touches no terminal. The numbers\n"
+    "are the menus' own:\n"
     "  --positive K  KIND of POSITIVE IONS, 1-3 (default 1)\n"
     "  --type T      TYPE of QUESTION/EVALUATION, 1-5 (default 1; always 3 with\n"
     "                --positive 1, as in the menus)\n"
     "  --negative N  KIND of NEGATIVE IONS, 1-6 (default 1)\n"
     "  --mix M       MIX of PRACTICE QUESTIONS, 1-3 (default 1)\n"
     "  --count C     questions, 1-40 (default 10), made in sets of at most 10\n"
+    "  --versions V  1-4 versions with other questions (default 1): A from the\n"
+    "                seed, B from the seed + 1000, C + 2000, D + 3000\n"
     "  --seed S      a whole number, 0 to 4294967295 (default from the clock; the\n"
-    "                sheet shows it and the command that makes it again)\n"
-    "  --format F    text (default) or html (a printable page, A4 or Letter)\n"
-    "The same options and seed give the same sheet. An option's value may also\n"
+    "                key shows it and the command that makes it again)\n"
+    "  --part P      sheet (the students' pages, labelled by version, no seed),\n"
+    "                key (every answer the drill accepts) or both (default)\n"
+    "  --format F    text (default), html (a printable page, A4 or Letter), or a\n"
+    "                quiz: moodle (Moodle XML), gift (Moodle's GIFT), qti (an IMS\n"
+    "                QTI 2.1 zip, not to a terminal) or blackboard (its upload)\n"
+    "The same options and seed give the same output. An option's value may also\n"
     "follow an equals sign (--count=20). A bad option or value exits with code 2.\n"
     "\n"
     "Keys: arrows, digits and Enter in the menus, the left arrow goes back.\n"
@@ -74,11 +84,16 @@ int WriteOutput(const std::string& text) {
 }
 
 int RunWorksheet(const iondril::CommandOptions& options) {
+  const std::string refusal = iondril::RefusalOnTerminal(options);
+  if (!refusal.empty() && isatty(STDOUT_FILENO) == 1) {
+    std::fprintf(stderr, "iondril: %s\n", refusal.c_str());
+    return 2;
+  }
   const bool utf8 = iondril::UseUserLocale();
   iondril::LoadedData data;
   iondril::loadIonTables(false, data);
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
-  return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.menus, data.ions, seed, utf8));
+  return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {

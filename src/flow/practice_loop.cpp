@@ -18,7 +18,7 @@ namespace iondril {
 
 namespace {
 
-constexpr int kFullMark = 4;
+constexpr int kFullMark = kQuestionMarks;
 
 void DrawKeyLegend(Session& s) {
   static const char* const kLegend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS",

@@ -1,11 +1,10 @@
 #include "judge/judge.h"
 
-#include "chem/formula.h"
-#include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
+#include "judge/accepted_answers.h"
 #include "judge/analysis.h"
 #include "judge/help_level.h"
 #include "screen/backdrop.h"
@@ -13,7 +12,6 @@
 #include "screen/key.h"
 #include "screen/palette.h"
 #include "screen/window.h"
-#include "text/text.h"
 
 namespace iondril {
 
@@ -22,13 +20,6 @@ namespace {
 constexpr int kRightBoxCol = 30;
 constexpr int kRightBoxWidth = 19;
 constexpr int kSecondTryRow = 6;
-
-// The sulfur entry's element name as the tables spell it now: "sulfur" or "sulphur".
-std::string SulfurElementName(const IonTables& ions) {
-  const int entry = ions.positiveSulphur[1].entry;
-  if (entry <= 0 || entry >= static_cast<int>(ions.positive.size())) return "";
-  return ions.positive[entry].name;
-}
 
 // The colours of the "not correct" lines: red on grey, black on grey in monochrome.
 int WrongLineFg(const Session& s) {
@@ -80,7 +71,7 @@ void HandleFirstWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
   s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, " That's not correct! Try it again. ");
   DrawAnalysisWindow(s);
-  s.question.itemMark -= 2;
+  s.question.itemMark -= kWrongAnswerCost;
   UpdateWrongRatio(s);
   s.con.Locate(12, 13);
   s.con.SetColor(kBrightWhite, kCyan);
@@ -126,7 +117,7 @@ void HandleSecondWrongAnswer(Session& s) {
   s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, " That's STILL incorrect! ");
   s.con.PrintLine();
   s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
-  s.question.itemMark -= 2;
+  s.question.itemMark -= kWrongAnswerCost;
   UpdateWrongRatio(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 
@@ -153,38 +144,17 @@ void HandleSecondWrongAnswer(Session& s) {
 
 }  // namespace
 
-bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer) {
-  const auto matches = [&](const std::string& accepted) {
-    return !accepted.empty() && answer == accepted;
-  };
-  // An odd selector reads the Stock slot; the last slot (3) is the alternate name's.
-  const int state = q.stateSelector >= 0 && q.stateSelector <= 3 ? q.stateSelector : 0;
-  return matches(q.accepted[0]) || matches(q.accepted[state]) || matches(q.accepted[3]);
-}
-
-void AdoptSulfurSpelling(Session& s, const std::string& answer) {
-  if (!Contains(answer, "sul")) return;
-  const QuestionType type = s.settings.questionType;
-  if (Contains(answer, "sulf") && SulfurElementName(s.ions) == "sulphur")
-    RespellSulfur(s.ions, s.question, s.ledger, type);
-  if (Contains(answer, "sulph") && SulfurElementName(s.ions) == "sulfur")
-    RespellSulfur(s.ions, s.question, s.ledger, type);
-}
-
 void JudgeNameAnswer(Session& s) {
   const std::string answer = s.question.answer;
-  AdoptSulfurSpelling(s, answer);
-  if (NameAnswerMatches(s.question, answer))
+  if (NameAnswerIsRight(s.ions, s.question, s.ledger, s.settings.questionType, answer))
     ShowRightAnswer(s);
   else
     HandleWrongAnswer(s);
 }
 
 void JudgeFormulaAnswer(Session& s) {
-  QuestionRecord& q = s.question;
-  AdoptAcetateForm(s.ions, q.answer);
-  RebuildFormula(q, s.ledger, s.ions);
-  if (!q.answer.empty() && q.answer == q.formula)
+  const std::string answer = s.question.answer;
+  if (FormulaAnswerIsRight(s.ions, s.question, s.ledger, answer))
     ShowRightAnswer(s);
   else
     HandleWrongAnswer(s);

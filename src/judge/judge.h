@@ -1,23 +1,14 @@
 // The judges of NAME and FORMULA answers, the marks and the second try.
 #pragma once
 
-#include <string>
-
-#include "chem/ion_tables.h"
-#include "chem/question_record.h"
 #include "state/session.h"
 
 namespace iondril {
 
-// Whether a NAME answer equals one of the accepted names of its question
-// (accepted[0], accepted[stateSelector], accepted[3]); an empty slot holds no
-// answer, so an empty answer is never right.
-bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer);
-
-// Brings the tables to the student's sulfur spelling when the answer uses the
-// other one ("sulf" while "sulphur" is in force, then "sulph" while "sulfur"
-// is); the current question's names follow.
-void AdoptSulfurSpelling(Session& s, const std::string& answer);
+// The marks a question starts with, which a right first answer with no help
+// earns, and what each wrong answer takes from them.
+inline constexpr int kQuestionMarks = 4;
+inline constexpr int kWrongAnswerCost = 2;
 
 // Adapts the spelling, compares, then shows the right answer or handles the wrong one.
 void JudgeNameAnswer(Session& s);

@@ -79,7 +79,7 @@ cmp -s "$WORK/out" "$WORK/clock" || fail "'$remake' did not make the same sheet"
 LC_ALL=C.UTF-8 run --worksheet --mix 2 --seed 3
 grep -q "₂\|₃" "$WORK/out" || fail "no subscript characters in a UTF-8 locale"
 LC_ALL=C run --worksheet --mix 2 --seed 3
-LC_ALL=C grep -q '[^ -~]' "$WORK/out" && fail "characters outside ASCII in the C locale"
+LC_ALL=C grep -q $'[^ -~\f]' "$WORK/out" && fail "characters outside ASCII in the C locale"
 grep -q $'\e' "$WORK/out" && fail "the worksheet wrote an escape sequence"
 grep -q "^ANSWER KEY$" "$WORK/out" || fail "no ANSWER KEY line"
 

@@ -71,6 +71,17 @@ TEST(ParseCommandLine, WorksheetOptions) {
       // The parser keeps the TYPE given; the sheet takes 3 with MONO.
       {{"--worksheet", "--positive", "1", "--type", "4"}, {1, 4, 1, 1, 10}, std::nullopt},
       {{"--worksheet", "--count", "3", "--count", "12"}, {1, 1, 1, 1, 12}, std::nullopt},
+      {{"--worksheet", "--versions", "4", "--part=sheet", "--format", "html"},
+       {1, 1, 1, 1, 10, SheetFormat::kHtml, 4, SheetPart::kSheet},
+       std::nullopt},
+      {{"--worksheet", "--format", "qti", "--part", "both"},
+       {1, 1, 1, 1, 10, SheetFormat::kQti},
+       std::nullopt},
+      {{"--worksheet", "--format=moodle"}, {1, 1, 1, 1, 10, SheetFormat::kMoodle}, std::nullopt},
+      {{"--worksheet", "--format=gift"}, {1, 1, 1, 1, 10, SheetFormat::kGift}, std::nullopt},
+      {{"--worksheet", "--format=blackboard", "--part", "key", "--format", "text"},
+       {1, 1, 1, 1, 10, SheetFormat::kText, 1, SheetPart::kKey},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Join(c.args));
@@ -83,6 +94,8 @@ TEST(ParseCommandLine, WorksheetOptions) {
     EXPECT_EQ(w.mix, c.expected.mix);
     EXPECT_EQ(w.count, c.expected.count);
     EXPECT_EQ(w.format, c.expected.format);
+    EXPECT_EQ(w.versions, c.expected.versions);
+    EXPECT_EQ(w.part, c.expected.part);
     EXPECT_EQ(options.seed, c.seed);
     EXPECT_TRUE(options.switches.empty());
   }
@@ -112,8 +125,19 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
        "--negative takes a whole number from 1 to 6 (KIND of NEGATIVE IONS), not '9'"},
       {{"--worksheet", "--mix", "1.5"},
        "--mix takes a whole number from 1 to 3 (MIX of PRACTICE QUESTIONS), not '1.5'"},
-      {{"--worksheet", "--format", "pdf"}, "--format takes text or html, not 'pdf'"},
-      {{"--worksheet", "--format", "HTML"}, "--format takes text or html, not 'HTML'"},
+      {{"--worksheet", "--format", "pdf"},
+       "--format takes text, html, moodle, gift, qti or blackboard, not 'pdf'"},
+      {{"--worksheet", "--format", "HTML"},
+       "--format takes text, html, moodle, gift, qti or blackboard, not 'HTML'"},
+      {{"--worksheet", "--part", "keys"}, "--part takes sheet, key or both, not 'keys'"},
+      {{"--worksheet", "--versions", "5"},
+       "--versions takes a whole number from 1 to 4 (versions), not '5'"},
+      {{"--worksheet", "--versions", "0"},
+       "--versions takes a whole number from 1 to 4 (versions), not '0'"},
+      // A part of a printed sheet, asked of a quiz.
+      {{"--worksheet", "--part", "key", "--format", "gift"},
+       "--part takes sheet or key with the text and html formats only; --format gift writes "
+       "each question with its answers"},
       {{"--worksheet", "--seed", "-"}, "--seed takes a whole number from 0 to 4294967295, not '-'"},
       {{"--worksheet", "--seed", "4294967296"},
        "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
@@ -123,17 +147,20 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
       // A missing value; the next option is taken as the value it is not.
       {{"--worksheet", "--seed"}, "--seed needs a value: a whole number from 0 to 4294967295"},
       {{"--seed"}, "--seed needs a value: a whole number from 0 to 4294967295"},
-      {{"--worksheet", "--format"}, "--format needs a value: text or html"},
+      {{"--worksheet", "--format"},
+       "--format needs a value: text, html, moodle, gift, qti or blackboard"},
+      {{"--worksheet", "--part"}, "--part needs a value: sheet, key or both"},
       {{"--worksheet", "--count", "--seed", "5"},
        "--count takes a whole number from 1 to 40 (questions), not '--seed'"},
       // Unknown options and stray arguments.
       {{"--worksheet", "--colour", "red"},
        "unknown option '--colour'; --worksheet takes --positive, --type, --negative, --mix, "
-       "--count, --seed and --format"},
+       "--count, --versions, --seed, --part and --format"},
       {{"--worksheet", "/vga"}, "--worksheet takes options only, not '/vga'"},
       {{"--worksheet=yes"}, "--worksheet takes no value"},
       // A value is shown on one line, and cut when it is long.
-      {{"--worksheet", "--format", "a\nb\x1b"}, "--format takes text or html, not 'a?b?'"},
+      {{"--worksheet", "--format", "a\nb\x1b"},
+       "--format takes text, html, moodle, gift, qti or blackboard, not 'a?b?'"},
       {{"--worksheet", "--mix", std::string(50, '7')},
        "--mix takes a whole number from 1 to 3 (MIX of PRACTICE QUESTIONS), not '" +
            std::string(40, '7') + "...'"},
@@ -143,6 +170,25 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
     const CommandOptions options = ParseCommandLine(c.args);
     EXPECT_EQ(options.command, Command::kRefused);
     EXPECT_EQ(options.error, c.error);
+  }
+}
+
+// A QTI package is a zip archive: it is refused on a terminal, where nothing
+// else is.
+TEST(RefusalOnTerminal, OnlyTheQtiPackage) {
+  const Args runs[] = {{"--worksheet", "--format", "qti"},
+                       {"--worksheet", "--format", "gift"},
+                       {"--worksheet"},
+                       {"--format", "qti"},  // the drill: the switch rule's arguments
+                       {"--help", "--worksheet", "--format", "qti"}};
+  for (const Args& args : runs) {
+    SCOPED_TRACE(Join(args));
+    const bool qti = args.front() == "--worksheet" && args.back() == "qti";
+    const std::string refusal = RefusalOnTerminal(ParseCommandLine(args));
+    EXPECT_EQ(refusal.empty(), !qti);
+    if (qti) {
+      EXPECT_EQ(refusal.rfind("--format qti ", 0), 0u) << refusal;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "chem/ion_tables.h"
+#include "flow/exit.h"
 #include "flow/practice_loop.h"
+#include "flow/sheet_words.h"
 #include "support/questions.h"
 #include "support/rig.h"
+#include "support/verdicts.h"
 #include "text/text.h"
 
 namespace iondril {
@@ -144,6 +148,47 @@ TEST(Worksheet, EverySelectionKeepsTheGeneratorsRules) {
   }
 }
 
+// Every answer listed on every key is right by the drill's own judge, in
+// whichever sulfur spelling and acetate form an earlier answer left in force;
+// the first is the review list's, each is listed once, and none holds what a
+// platform would read as markup or a wildcard, nor the key's separators.
+TEST(Worksheet, EveryAnswerOnEveryKeyIsRightByTheJudge) {
+  const IonTables& fresh = Data().ions;
+  for (int pk = 1; pk <= 3; ++pk) {
+    for (int type = 1; type <= 5; ++type) {
+      for (int nk = 1; nk <= 6; ++nk) {
+        for (int mix = 1; mix <= 3; ++mix) {
+          const WorksheetOptions options = Options(pk, type, nk, mix, 40);
+          const QuestionType judged = WorksheetSettings(options).questionType;
+          for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(Trace(options) + " seed " + std::to_string(seed));
+            for (const WorksheetQuestion& w : MakeWorksheetQuestions(options, fresh, seed)) {
+              ASSERT_FALSE(w.answers.empty()) << w.shown;
+              EXPECT_EQ(w.answers.front().text, w.first);
+              std::set<std::string> listed;
+              for (const KeyAnswer& answer : w.answers) {
+                EXPECT_TRUE(listed.insert(answer.text).second) << answer.text << " twice";
+                EXPECT_EQ(answer.text.find_first_of("*<>&\"\t\n,;"), std::string::npos)
+                    << answer.text;
+                for (const testing::DrillSpelling& spelling :
+                     testing::SpellingsFor(w.record.direction)) {
+                  EXPECT_TRUE(testing::JudgedRight(fresh, w.record, judged, spelling, answer.text))
+                      << "'" << answer.text << "' for " << w.shown << " with "
+                      << testing::Describe(spelling, fresh);
+                }
+              }
+              if (!w.second.empty()) {
+                EXPECT_EQ(w.answers.at(1).text, w.second);
+              }
+            }
+            if (HasFailure()) return;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A line "N. text", at least three blanks and at least 30 underscores, as N
 // and the text.
 std::optional<std::pair<std::string, std::string>> QuestionLine(const std::string& line) {
@@ -156,19 +201,37 @@ std::optional<std::pair<std::string, std::string>> QuestionLine(const std::strin
   return std::make_pair(line.substr(0, dot), line.substr(dot + 2, textEnd - dot - 2));
 }
 
+// Columns a UTF-8 line takes; a form feed (a new page) takes none.
+size_t Columns(const std::string& line) {
+  size_t columns = 0;
+  for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\f';
+  return columns;
+}
+
+// A key's entry as the text sheet writes it: "first; also: second, third".
+std::string KeyEntry(const WorksheetQuestion& w) {
+  std::string entry = w.answers.front().text;
+  for (size_t k = 1; k < w.answers.size(); ++k)
+    entry += (k == 1 ? "; also: " : ", ") + w.answers[k].text;
+  return entry;
+}
+
 // The text sheet shows each question, blanks and an answer line, then the key
-// with the review list's second name, for every selection.
-TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirKey) {
+// with every accepted answer, each entry's lines after the first indented, for
+// every selection; no line passes 80 columns.
+TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirCompleteKey) {
   for (int pk = 1; pk <= 3; ++pk) {
     for (int type = 1; type <= 5; ++type) {
       for (int nk = 1; nk <= 6; ++nk) {
         for (int mix = 1; mix <= 3; ++mix) {
-          const WorksheetOptions options = Options(pk, type, nk, mix, 12);
+          const WorksheetOptions options = Options(pk, type, nk, mix, 40);
           SCOPED_TRACE(Trace(options));
           const std::uint32_t seed = static_cast<std::uint32_t>(pk * 37 + type * 11 + nk * 3 + mix);
           const auto sheet = MakeWorksheetQuestions(options, Data().ions, seed);
+          for (const std::string& line : Lines(MakeWorksheet(options, Data().ions, seed, true)))
+            EXPECT_LE(Columns(line), 80u) << line;
           const std::vector<std::string> lines =
-              Lines(MakeWorksheet(options, Data().menus, Data().ions, seed, false));
+              Lines(MakeWorksheet(options, Data().ions, seed, false));
           std::vector<std::string> shown, key;
           bool inKey = false;
           size_t lineEnd = 0;
@@ -185,16 +248,21 @@ TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirKey) {
               EXPECT_EQ(line.size(), lineEnd) << "answer lines end in one column";
             } else if (inKey && !line.empty()) {
               const std::string number = std::to_string(key.size() + 1) + ". ";
-              ASSERT_EQ(line.rfind(number, 0), 0u) << line;
-              key.push_back(line.substr(number.size()));
+              if (line.rfind(number, 0) == 0) {
+                key.push_back(line.substr(number.size()));
+              } else {
+                const std::string indent(std::to_string(key.size()).size() + 2, ' ');
+                ASSERT_FALSE(key.empty()) << line;
+                ASSERT_EQ(line.rfind(indent, 0), 0u) << "not indented: " << line;
+                key.back() += " " + line.substr(indent.size());
+              }
             }
           }
-          ASSERT_EQ(shown.size(), 12u);
-          ASSERT_EQ(key.size(), 12u);
-          for (size_t i = 0; i < 12; ++i) {
+          ASSERT_EQ(shown.size(), 40u);
+          ASSERT_EQ(key.size(), 40u);
+          for (size_t i = 0; i < 40; ++i) {
             EXPECT_EQ(shown[i], sheet[i].shown);
-            EXPECT_EQ(key[i], sheet[i].second.empty() ? sheet[i].first
-                                                      : sheet[i].first + " / " + sheet[i].second);
+            EXPECT_EQ(key[i], KeyEntry(sheet[i]));
           }
           if (HasFailure()) return;
         }
@@ -203,40 +271,161 @@ TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirKey) {
   }
 }
 
-TEST(Worksheet, SameOptionsAndSeedGiveTheSameSheet) {
+TEST(Worksheet, SameOptionsAndSeedGiveTheSameOutputInEveryFormat) {
+  for (const NamedChoice<SheetFormat>& format : kSheetFormats) {
+    SCOPED_TRACE(format.name);
+    WorksheetOptions options = Options(3, 2, 6, 1, 40, format.value);
+    options.versions = 2;
+    const std::string sheet = MakeWorksheet(options, Data().ions, 77, true);
+    EXPECT_EQ(MakeWorksheet(options, Data().ions, 77, true), sheet);
+    EXPECT_NE(MakeWorksheet(options, Data().ions, 78, true), sheet);
+  }
+  // A shorter sheet is the start of a longer one with the same seed.
+  const auto first = MakeWorksheetQuestions(Options(3, 2, 6, 1, 13), Data().ions, 77);
+  const auto longer = MakeWorksheetQuestions(Options(3, 2, 6, 1, 40), Data().ions, 77);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].shown, longer[i].shown);
+}
+
+// Versions: A from the seed given, each next one from 1000 more, counted on
+// past the largest seed; each version's questions are the sheet of its seed.
+TEST(Worksheet, VersionsComeFromSeedsDerivedFromTheOneGiven) {
+  EXPECT_EQ(VersionSeed(5, 0), 5u);
+  EXPECT_EQ(VersionSeed(5, 3), 3005u);
+  EXPECT_EQ(VersionSeed(4294967295u, 1), 999u);
+  WorksheetOptions options = Options(2, 3, 6, 1, 20);
+  options.versions = kSheetMaxVersions;
+  const Worksheet sheet = MakeWorksheetVersions(options, Data().ions, 4294966000u);
+  ASSERT_EQ(sheet.versions.size(), 4u);
+  std::set<std::string> sets;
+  for (const SheetVersion& version : sheet.versions) {
+    EXPECT_EQ(version.seed, VersionSeed(4294966000u, version.index));
+    const auto alone = MakeWorksheetQuestions(options, Data().ions, version.seed);
+    std::string shown;
+    for (size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ(version.questions.at(i).shown, alone[i].shown);
+      shown += alone[i].shown + "|";
+    }
+    sets.insert(shown);
+  }
+  EXPECT_EQ(sets.size(), 4u) << "two versions ask the same questions";
+}
+
+// The pages of each part and format, in order: each version's questions, then
+// its key. Questions pages carry the version's label, never a seed or the
+// command; the key carries every version's seed and the command.
+TEST(Worksheet, StudentPagesCarryTheVersionAndNoSeed) {
+  constexpr std::uint32_t kSeed = 987654321;
+  const std::string seeds[] = {"987654321", "987655321"};
   for (const SheetFormat format : {SheetFormat::kText, SheetFormat::kHtml}) {
-    const WorksheetOptions options = Options(3, 2, 6, 1, 40, format);
-    const std::string sheet = MakeWorksheet(options, Data().menus, Data().ions, 77, true);
-    EXPECT_EQ(MakeWorksheet(options, Data().menus, Data().ions, 77, true), sheet);
-    EXPECT_NE(MakeWorksheet(options, Data().menus, Data().ions, 78, true), sheet);
-    // A shorter sheet is the start of a longer one with the same seed.
-    const auto first = MakeWorksheetQuestions(Options(3, 2, 6, 1, 13), Data().ions, 77);
-    const auto longer = MakeWorksheetQuestions(options, Data().ions, 77);
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].shown, longer[i].shown);
+    for (const NamedChoice<SheetPart>& part : kSheetParts) {
+      SCOPED_TRACE(std::string(format == SheetFormat::kText ? "text " : "html ") + part.name);
+      WorksheetOptions options = Options(3, 3, 6, 1, 12, format);
+      options.versions = 2;
+      options.part = part.value;
+      const std::string out = MakeWorksheet(options, Data().ions, kSeed, false);
+      // The pages in order, cut where each key and each version's questions begin.
+      const std::string keyMark =
+          format == SheetFormat::kText ? "\nANSWER KEY\n" : "<h2>ANSWER KEY";
+      const std::string pageMark = format == SheetFormat::kText ? "\f" : "<table class=\"sheet";
+      std::vector<std::string> pages;
+      for (size_t at = out.find(pageMark); at != std::string::npos;) {
+        const size_t next = out.find(pageMark, at + 1);
+        pages.push_back(out.substr(at, next == std::string::npos ? next : next - at));
+        at = next;
+      }
+      if (format == SheetFormat::kText) pages.insert(pages.begin(), out.substr(0, out.find('\f')));
+      std::vector<std::string> kinds;
+      for (size_t p = 0; p < pages.size(); ++p) {
+        const std::string& page = pages[p];
+        const bool key = Contains(page, keyMark);
+        kinds.push_back(std::string(key ? "key " : "sheet ") +
+                        (Contains(page, "Version A") ? "A" : "B"));
+        const int version = kinds.back().back() - 'A';
+        for (int v = 0; v < 2; ++v) {
+          if (!key || v == version) {
+            EXPECT_EQ(Contains(page, seeds[v]), key) << page;
+          }
+        }
+        EXPECT_EQ(Contains(page, "--worksheet"), key) << page;
+        EXPECT_EQ(Contains(page, "Name "), !key) << page;
+      }
+      const std::vector<std::string> expected =
+          part.value == SheetPart::kSheet ? std::vector<std::string>{"sheet A", "sheet B"}
+          : part.value == SheetPart::kKey
+              ? std::vector<std::string>{"key A", "key B"}
+              : std::vector<std::string>{"sheet A", "key A", "sheet B", "key B"};
+      EXPECT_EQ(kinds, expected);
+      if (format == SheetFormat::kHtml) {
+        EXPECT_FALSE(Contains(out.substr(0, out.find("<table")), seeds[0])) << "the page's title";
+      }
+    }
   }
 }
 
-TEST(Worksheet, HeaderNamesTheSelectionsAndTheSeed) {
-  const MenuText& menus = Data().menus;
-  // MONO takes TYPE 3, as the menus do.
-  const std::string text =
-      MakeWorksheet(Options(1, 5, 4, 3, 7), menus, Data().ions, 4294967295u, false);
-  const std::vector<std::string> lines = Lines(text);
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "BINARIUM WORKSHEET");
-  EXPECT_EQ(lines[1], "KIND of POSITIVE IONS        " + menus.positiveKinds[0]);
-  EXPECT_EQ(lines[2], "TYPE of QUESTION/EVALUATION  " + menus.questionTypes[2]);
-  EXPECT_EQ(lines[3], "KIND of NEGATIVE IONS        " + menus.negativeKinds[3]);
-  EXPECT_EQ(lines[4], "MIX of PRACTICE QUESTIONS    " + menus.mixes[2]);
-  EXPECT_EQ(lines[5], "7 questions, seed 4294967295");
-  EXPECT_EQ(lines[6],
-            "Made again by: iondril --worksheet --positive 1 --type 3 --negative 4 --mix 3 "
-            "--count 7 --seed 4294967295");
-  EXPECT_TRUE(Contains(text, "\nWrite the formula of each compound.\n"));
-  const std::string html =
-      MakeWorksheet(Options(2, 5, 4, 2, 7, SheetFormat::kHtml), menus, Data().ions, 12, false);
-  EXPECT_TRUE(Contains(html, "--format html"));
-  EXPECT_TRUE(Contains(html, "Write the name of each compound."));
+// What the instructions say is right agrees with what the judge takes: a
+// sheet names the Stock names, the -ous/-ic names, the prefix names and the
+// acid names exactly when its keys hold such names (looked for in up to five
+// seeds' four versions of 40 questions); with only one-charge ions it names
+// no system, and with no name asked it says nothing of names.
+TEST(Worksheet, InstructionsSayWhichNamesTheJudgeTakes) {
+  const IonTables& t = Data().ions;
+  for (int pk = 1; pk <= 3; ++pk) {
+    for (int type = 1; type <= 5; ++type) {
+      for (int nk = 1; nk <= 6; ++nk) {
+        for (int mix = 1; mix <= 3; ++mix) {
+          WorksheetOptions options = Options(pk, type, nk, mix, 40);
+          options.versions = kSheetMaxVersions;
+          SCOPED_TRACE(Trace(options));
+          std::string said;
+          for (const std::string& sentence : SheetInstructions(WorksheetSettings(options)))
+            said += sentence + " ";
+          const bool claimsStock = Contains(said, "Stock name");
+          const bool claimsOusIc = Contains(said, "-ous/-ic name");
+          const bool claimsPrefix = Contains(said, "prefix");
+          const bool claimsAcid = Contains(said, "acid");
+          bool stock = false, ousIc = false, prefix = false, acid = false, named = false;
+          for (std::uint32_t seed = 11; seed <= 15; ++seed) {
+            for (const SheetVersion& version : MakeWorksheetVersions(options, t, seed).versions) {
+              for (const WorksheetQuestion& w : version.questions) {
+                const QuestionRecord& q = w.record;
+                if (q.direction != Direction::kNameAsked) continue;
+                named = true;
+                const auto listed = [&w](const std::string& name) {
+                  return std::any_of(w.answers.begin(), w.answers.end(),
+                                     [&name](const KeyAnswer& a) { return a.text == name; });
+                };
+                const bool hydrogen = t.positive[q.positiveIndex].symbol == "H";
+                if (HasTwoStates(q)) {
+                  stock = stock || listed(q.names[0]);
+                  ousIc = ousIc || listed(q.names[q.stateSelector]);
+                }
+                prefix = prefix || (!hydrogen && !q.names[3].empty() && listed(q.names[3]));
+                acid = acid || (hydrogen && !q.names[3].empty() && listed(q.names[3]));
+              }
+            }
+            if (stock == claimsStock && ousIc == claimsOusIc && prefix == claimsPrefix &&
+                acid == claimsAcid)
+              break;
+          }
+          EXPECT_EQ(named, mix != 3);
+          if (!named) {
+            EXPECT_EQ(said, DirectionSentence(Mix::kNamesToFormulas) + " ");
+            continue;
+          }
+          EXPECT_EQ(claimsStock, stock) << said;
+          EXPECT_EQ(claimsOusIc, ousIc) << said;
+          EXPECT_EQ(claimsPrefix, prefix) << said;
+          EXPECT_EQ(claimsAcid, acid) << said;
+          EXPECT_EQ(Contains(said, "no name takes a Roman numeral"), pk == 1) << said;
+          // The menus' codes are not the sheet's words.
+          const std::string text = MakeWorksheet(options, t, 11, false);
+          for (const std::string& menu : Data().menus.questionTypes)
+            EXPECT_FALSE(Contains(text, menu.substr(0, 10))) << menu;
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
 }
 
 // A text sheet in a UTF-8 locale shows subscripts as the screen does; in any
@@ -244,8 +433,8 @@ TEST(Worksheet, HeaderNamesTheSelectionsAndTheSeed) {
 TEST(Worksheet, SubscriptsByLocale) {
   const WorksheetOptions options = Options(2, 3, 6, 1, 20);
   const auto sheet = MakeWorksheetQuestions(options, Data().ions, 9);
-  const std::string utf8 = MakeWorksheet(options, Data().menus, Data().ions, 9, true);
-  const std::string plain = MakeWorksheet(options, Data().menus, Data().ions, 9, false);
+  const std::string utf8 = MakeWorksheet(options, Data().ions, 9, true);
+  const std::string plain = MakeWorksheet(options, Data().ions, 9, false);
   for (char c : plain) EXPECT_LT(static_cast<unsigned char>(c), 128) << "not ASCII";
   for (size_t i = 0; i < sheet.size(); ++i) {
     const std::string n = std::to_string(i + 1) + ". ";
@@ -264,7 +453,7 @@ TEST(Worksheet, SubscriptsByLocale) {
 TEST(Worksheet, HtmlPage) {
   const WorksheetOptions options = Options(3, 3, 6, 1, 25, SheetFormat::kHtml);
   const auto sheet = MakeWorksheetQuestions(options, Data().ions, 31);
-  const std::string html = MakeWorksheet(options, Data().menus, Data().ions, 31, false);
+  const std::string html = MakeWorksheet(options, Data().ions, 31, false);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
   EXPECT_TRUE(Contains(html, "<meta charset=\"utf-8\">"));
   EXPECT_TRUE(Contains(html, "@page"));
@@ -274,10 +463,11 @@ TEST(Worksheet, HtmlPage) {
   for (size_t at = html.find("<thead>"); at != std::string::npos; at = html.find("<thead>", at + 1))
     ++heads;
   EXPECT_EQ(heads, 2u);
-  EXPECT_TRUE(Contains(html, "table.key { break-before: page;"));
-  EXPECT_TRUE(Contains(html, "<table class=\"sheet key\">"));
+  EXPECT_TRUE(Contains(html, "table.page { break-before: page;"));
+  EXPECT_TRUE(Contains(html, "<table class=\"sheet key page\">"));
   EXPECT_LT(html.find("<table class=\"sheet questions\">"), html.find("ANSWER KEY"));
-  // Subscripts as <sub>; every question with a ruled line, every answer in the key.
+  // Subscripts as <sub>; every question with a ruled line, every answer in the
+  // key (the acetate forms after the first in the "also" part).
   for (size_t i = 0; i < sheet.size(); ++i) {
     std::string formula;
     for (char c : sheet[i].record.formula) {
@@ -291,40 +481,50 @@ TEST(Worksheet, HtmlPage) {
     }
     const std::string n = "<td class=\"n\">" + std::to_string(i + 1) + ".</td>";
     if (sheet[i].record.direction == Direction::kNameAsked) {
-      EXPECT_TRUE(
-          Contains(html, n + "<td class=\"q\">" + formula + "</td><td class=\"line\"></td>"))
+      EXPECT_TRUE(Contains(html, n + "<td><div class=\"qa\"><div class=\"q\">" + formula +
+                                     "</div><div class=\"line\"></div></div></td>"))
           << formula;
     } else {
-      EXPECT_TRUE(Contains(html, n + "<td class=\"a\">" + formula + "</td>")) << formula;
+      EXPECT_TRUE(Contains(html, n + "<td class=\"a\">" + formula)) << formula;
+      EXPECT_EQ(Contains(html, n + "<td class=\"a\">" + formula + "</td>"),
+                sheet[i].answers.size() == 1)
+          << formula;
     }
   }
   EXPECT_FALSE(Contains(html, "\xE2\x82"));  // no subscript characters in the page
 }
 
-TEST(Worksheet, HtmlEscapesEveryText) {
-  MenuText menus = Data().menus;
-  menus.positiveKinds[1] = "2) <b>MULTI</b> & \"both\" 'x'";
-  const std::string html =
-      MakeWorksheet(Options(2, 1, 1, 1, 3, SheetFormat::kHtml), menus, Data().ions, 1, false);
-  EXPECT_FALSE(Contains(html, "<b>"));
-  EXPECT_TRUE(Contains(html, "2) &lt;b&gt;MULTI&lt;/b&gt; &amp; &quot;both&quot; &#39;x&#39;"));
-}
-
 // The drill with the same seed and selections asks the sheet's questions: a
-// class given a seed works the set whose key the teacher printed.
-TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestions) {
-  const WorksheetOptions options = Options(3, 4, 6, 1, 10);
+// class given a seed works the set whose key the teacher printed, and a second
+// quiz set of ten, after the exit question's "no", asks questions 11 to 20.
+TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsInSetsOfTen) {
+  const WorksheetOptions options = Options(3, 4, 6, 1, 20);
   const auto sheet = MakeWorksheetQuestions(options, Data().ions, 2024);
   testing::Rig rig(2024);
   rig.LoadData(true);
   rig.s.settings = WorksheetSettings(options);
   rig.s.settings.quiz = true;
   for (int i = 0; i < 10; ++i) rig.term.Press(" ");
-  rig.Run([&] { StartSet(rig.s); });  // ends in the review list
-  for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(rig.s.ledger.questionText[i], sheet[i - 1].shown) << i;
-    EXPECT_EQ(rig.s.ledger.firstAnswer[i], sheet[i - 1].first) << i;
-    EXPECT_EQ(rig.s.ledger.secondAnswer[i], sheet[i - 1].second) << i;
+  rig.term.Press("\r");  // leaves the review list
+  rig.term.Press("n");   // stays in the program
+  for (int i = 0; i < 10; ++i) rig.term.Press(" ");
+  std::vector<SetLedger> sets;
+  rig.Run([&] {
+    ASSERT_EQ(StartSet(rig.s), Next::kExitQuestion);
+    sets.push_back(rig.s.ledger);
+    ASSERT_EQ(ExitQuestion(rig.s), Next::kMenus);
+    StartSet(rig.s);  // ends in the second set's review list
+  });
+  sets.push_back(rig.s.ledger);
+  ASSERT_EQ(sets.size(), 2u);
+  for (int set = 0; set < 2; ++set) {
+    for (int i = 1; i <= 10; ++i) {
+      const WorksheetQuestion& w = sheet[set * 10 + i - 1];
+      SCOPED_TRACE("question " + std::to_string(set * 10 + i));
+      EXPECT_EQ(sets[set].questionText[i], w.shown);
+      EXPECT_EQ(sets[set].firstAnswer[i], w.first);
+      EXPECT_EQ(sets[set].secondAnswer[i], w.second);
+    }
   }
 }
 

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "chem/formula.h"
-#include "chem/names.h"
 #include "flow/practice_loop.h"
 #include "judge/help_level.h"
 #include "screen/cp437.h"
@@ -22,85 +20,7 @@ using testing::Line;
 using testing::Rig;
 using testing::Shown;
 
-// Which accepted slots count for a NAME answer.
-struct MatchCase {
-  const char* label;
-  std::array<std::string, 4> accepted;
-  StateSelector stateSelector;
-  std::string answer;
-  bool right;
-};
-
-void PrintTo(const MatchCase& c, std::ostream* os) {
-  *os << c.label;
-}
-
-class NameMatching : public ::testing::TestWithParam<MatchCase> {};
-
-TEST_P(NameMatching, ExactAnswerInAnAcceptedSlot) {
-  const MatchCase& c = GetParam();
-  QuestionRecord q;
-  q.accepted = c.accepted;
-  q.stateSelector = c.stateSelector;
-  EXPECT_EQ(NameAnswerMatches(q, c.answer), c.right);
-}
-
 const std::array<std::string, 4> kIronThree = {"iron(III) sulfate", "", "ferric sulfate", ""};
-const std::array<std::string, 4> kHydrogenNitrate = {"hydrogen nitrate", "", "", "nitric acid"};
-
-const MatchCase kMatchCases[] = {
-    {"StockName", kIronThree, kUpperState, "iron(III) sulfate", true},
-    {"NameOfTheState", kIronThree, kUpperState, "ferric sulfate", true},
-    {"CapitalInsideIsWrong", kIronThree, kUpperState, "iron(III) Sulfate", false},
-    {"NoTrimming", kIronThree, kUpperState, "iron(III) sulfate ", false},
-    {"OtherStateSlotNotRead",
-     {"iron(II) sulfate", "ferrous sulfate", "", ""},
-     kUpperState,
-     "ferrous sulfate",
-     false},
-    {"AlternateName", kHydrogenNitrate, kSingleState, "nitric acid", true},
-    {"MarkedAnswerNeverMatches", kHydrogenNitrate, kSingleState, "nitric acid*", false},
-    {"EmptyAnswerIsWrong", kHydrogenNitrate, kSingleState, "", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, NameMatching, ::testing::ValuesIn(kMatchCases),
-                         [](const auto& tested) { return std::string(tested.param.label); });
-
-// The spelling in force after the name judge has read an answer.
-struct SpellingCase {
-  const char* answer;
-  bool sulphurBefore;
-  bool sulphurAfter;
-};
-
-TEST(SulfurSpelling, FollowsTheAnswer) {
-  const SpellingCase cases[] = {
-      {"iron(III) sulfate", false, false},
-      {"iron(III) sulphate", false, true},
-      {"iron(III) sulfate", true, false},
-      {"iron(III) sulphate", true, true},
-      {"sulfate sulphate", true, true},  // switched twice
-      {"sulfate sulphate", false, true},
-      {"iron(III) Sulphate", false, false},  // "sul" is not found
-  };
-  for (const SpellingCase& c : cases) {
-    SCOPED_TRACE(std::string(c.answer) + (c.sulphurBefore ? " with sulphur" : " with sulfur"));
-    Rig rig;
-    rig.LoadData(true);
-    IonTables& ions = rig.s.ions;
-    const int sulfur = ions.positiveSulphur[1].entry;
-    QuestionRecord& q = rig.s.question;
-    q = testing::Question(ions, {"iron", kUpperState, "sulfate"});
-    rig.s.ledger.asked = 1;
-    FillAcceptedNames(q, ions, QuestionType::kBoth);
-    if (c.sulphurBefore) RespellSulfur(ions, q, rig.s.ledger, QuestionType::kBoth);
-    ASSERT_EQ(ions.positive[sulfur].name, c.sulphurBefore ? "sulphur" : "sulfur");
-
-    AdoptSulfurSpelling(rig.s, c.answer);
-    EXPECT_EQ(ions.positive[sulfur].name, c.sulphurAfter ? "sulphur" : "sulfur");
-    EXPECT_EQ(q.accepted[0], c.sulphurAfter ? "iron(III) sulphate" : "iron(III) sulfate");
-  }
-}
 
 // The help level in single precision: 0.7 is the float nearest to 0.7, so
 // 28 of 40 marks is not below it.

@@ -1,0 +1,42 @@
+# The quiz formats and the printed page read by readers that no one here wrote
+# (tests/formats): gift-pegjs for GIFT, Citolab's QTI converter and QTI player
+# and Chromium's XML parser and layout, driven by Node.js with puppeteer-core,
+# installed by `npm ci` into the build folder (no browser is downloaded).
+# Included by CMakeLists.txt with the native tests; without Node.js, npm or
+# Chromium one test says so and is skipped.
+
+find_program(IONDRIL_NODE NAMES node nodejs)
+find_program(IONDRIL_NPM NAMES npm)
+find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stable google-chrome
+             DOC "The Chromium or Chrome that the browser tests drive")
+
+set(IONDRIL_FORMATS_TEST_DIR ${CMAKE_BINARY_DIR}/formats-test)
+set(IONDRIL_FORMAT_READERS gift moodle qti html_layout)
+foreach(file package.json package-lock.json sheets.mjs)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/formats/${file} ${IONDRIL_FORMATS_TEST_DIR}/${file}
+                 COPYONLY)
+endforeach()
+foreach(reader ${IONDRIL_FORMAT_READERS})
+  configure_file(${CMAKE_SOURCE_DIR}/tests/formats/${reader}_test.mjs
+                 ${IONDRIL_FORMATS_TEST_DIR}/${reader}_test.mjs COPYONLY)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/tests/web/page_driver.mjs
+               ${IONDRIL_FORMATS_TEST_DIR}/page_driver.mjs COPYONLY)
+
+if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
+  add_test(NAME formats.npm_ci
+           COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
+           WORKING_DIRECTORY ${IONDRIL_FORMATS_TEST_DIR})
+  set_tests_properties(formats.npm_ci PROPERTIES FIXTURES_SETUP iondril_formats_npm TIMEOUT 300)
+  foreach(reader ${IONDRIL_FORMAT_READERS})
+    add_test(NAME formats.${reader}
+             COMMAND ${IONDRIL_NODE} ${reader}_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+             WORKING_DIRECTORY ${IONDRIL_FORMATS_TEST_DIR})
+    set_tests_properties(formats.${reader} PROPERTIES FIXTURES_REQUIRED iondril_formats_npm
+                                                      TIMEOUT 300)
+  endforeach()
+else()
+  add_test(NAME formats.readers
+           COMMAND sh -c "echo 'Node.js, npm or Chromium not found: the format readers are not run'; exit 77")
+  set_tests_properties(formats.readers PROPERTIES SKIP_RETURN_CODE 77)
+endif()

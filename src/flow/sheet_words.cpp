@@ -1,0 +1,193 @@
+#include "flow/sheet_words.h"
+
+namespace iondril {
+
+namespace {
+
+bool SingleStateOnly(const SelectionSettings& s) {
+  return s.positiveKind == PositiveKind::kSingleState;
+}
+
+// Whether hydrogen can be asked: a one-charge ion with the simple, oxy-acid
+// or derivative ions.
+bool HydrogenCanComeUp(const SelectionSettings& s) {
+  const bool oneCharge = s.positiveKind != PositiveKind::kTwoState;
+  const NegativeKind k = s.negativeKind;
+  return oneCharge && (k == NegativeKind::kSimple || k == NegativeKind::kOxyAcid ||
+                       k == NegativeKind::kDerivative || k == NegativeKind::kAll);
+}
+
+bool SimpleIonsCanComeUp(const SelectionSettings& s) {
+  return s.negativeKind == NegativeKind::kSimple || s.negativeKind == NegativeKind::kAll;
+}
+
+// Whether an ion of one charge can come up beside those of two: BOTH, or
+// ammonium, which the special and ALL kinds bring in.
+bool OneChargeAmongTwo(const SelectionSettings& s) {
+  if (s.positiveKind == PositiveKind::kBoth) return true;
+  return s.positiveKind == PositiveKind::kTwoState &&
+         (s.negativeKind == NegativeKind::kSpecial || s.negativeKind == NegativeKind::kAll);
+}
+
+const char* PositiveChoice(PositiveKind kind) {
+  switch (kind) {
+    case PositiveKind::kSingleState:
+      return "with one charge";
+    case PositiveKind::kTwoState:
+      return "with two charges";
+    case PositiveKind::kBoth:
+    default:
+      return "with one charge and with two";
+  }
+}
+
+const char* NamesChoice(const SelectionSettings& s) {
+  if (SingleStateOnly(s)) return "names of ions with one charge, with no numeral";
+  switch (s.questionType) {
+    case QuestionType::kStockOnly:
+      return "Stock names (Roman numerals) only";
+    case QuestionType::kStockJudgedBoth:
+      return "Stock names; -ous/-ic names also right";
+    case QuestionType::kBoth:
+      return "Stock names or -ous/-ic names";
+    case QuestionType::kOusIcJudgedBoth:
+      return "-ous/-ic names; Stock names also right";
+    case QuestionType::kOusIcOnly:
+    default:
+      return "-ous/-ic names only";
+  }
+}
+
+const char* NegativeChoice(NegativeKind kind) {
+  switch (kind) {
+    case NegativeKind::kSimple:
+      return "simple ions";
+    case NegativeKind::kOxyAcid:
+      return "oxy-acid ions";
+    case NegativeKind::kDerivative:
+      return "oxy-acid ions and their per-, -ite and hypo- ions";
+    case NegativeKind::kAcidOxyAcid:
+      return "acid oxy-acid ions";
+    case NegativeKind::kSpecial:
+      return "special compound ions";
+    case NegativeKind::kAll:
+    default:
+      return "all kinds";
+  }
+}
+
+const char* MixChoice(Mix mix) {
+  switch (mix) {
+    case Mix::kFormulasToNames:
+      return "formulas to name";
+    case Mix::kNamesToFormulas:
+      return "names to write as formulas";
+    case Mix::kBoth:
+    default:
+      return "formulas to name and names to write as formulas";
+  }
+}
+
+const char* TypeSentence(QuestionType type) {
+  switch (type) {
+    case QuestionType::kStockOnly:
+      return "Give the Stock name, with Roman numerals.";
+    case QuestionType::kStockJudgedBoth:
+      return "Give the Stock name, with Roman numerals; the -ous/-ic name is right too.";
+    case QuestionType::kBoth:
+      return "Give the Stock name, with Roman numerals, or the -ous/-ic name.";
+    case QuestionType::kOusIcJudgedBoth:
+      return "Give the -ous/-ic name; the Stock name, with Roman numerals, is right too.";
+    case QuestionType::kOusIcOnly:
+    default:
+      return "Give the -ous/-ic name.";
+  }
+}
+
+}  // namespace
+
+std::array<SelectionLine, 4> SelectionLines(const SelectionSettings& s) {
+  return {{{"Positive ions", PositiveChoice(s.positiveKind)},
+           {"Names", NamesChoice(s)},
+           {"Negative ions", NegativeChoice(s.negativeKind)},
+           {"Questions", MixChoice(s.mix)}}};
+}
+
+std::string SelectionSummary(const SelectionSettings& s) {
+  std::string summary;
+  for (const SelectionLine& line : SelectionLines(s))
+    summary += (summary.empty() ? "" : ", ") + std::string(line.topic) + " (" + line.choice + ")";
+  return summary;
+}
+
+std::string DirectionSentence(Mix mix) {
+  if (mix == Mix::kFormulasToNames) return "Write the name of each compound.";
+  if (mix == Mix::kNamesToFormulas) return "Write the formula of each compound.";
+  return "Write the name of each formula and the formula of each name.";
+}
+
+std::vector<std::string> NamingSentences(const SelectionSettings& s) {
+  if (s.mix == Mix::kNamesToFormulas) return {};
+  std::vector<std::string> sentences;
+  if (SingleStateOnly(s)) {
+    sentences.push_back("Each positive ion has only one charge, so no name takes a Roman numeral.");
+  } else {
+    sentences.push_back(TypeSentence(s.questionType));
+    const bool prefixNames =
+        s.questionType != QuestionType::kStockOnly && s.questionType != QuestionType::kOusIcOnly;
+    if (prefixNames && SimpleIonsCanComeUp(s)) {
+      sentences.push_back(
+          "A compound of two non-metals may also be named with a number prefix on its second "
+          "part (di-, tri-, ...).");
+    }
+    if (OneChargeAmongTwo(s))
+      sentences.push_back("A positive ion with only one charge keeps its plain name.");
+  }
+  if (HydrogenCanComeUp(s)) {
+    sentences.push_back(SimpleIonsCanComeUp(s)
+                            ? "A compound of hydrogen may also be named as an acid, or as water."
+                            : "A compound of hydrogen may also be named as an acid.");
+  }
+  return sentences;
+}
+
+std::vector<std::string> SheetInstructions(const SelectionSettings& s) {
+  std::vector<std::string> sentences = {DirectionSentence(s.mix)};
+  for (std::string& sentence : NamingSentences(s)) sentences.push_back(std::move(sentence));
+  return sentences;
+}
+
+std::string QuizQuestionSentence(Direction direction, const std::string& shown) {
+  if (direction == Direction::kNameAsked) return "Name the compound " + shown + ".";
+  return "Write the formula of " + shown + ".";
+}
+
+std::string TypingHint(const SelectionSettings& s, Direction direction) {
+  if (direction == Direction::kFormulaAsked)
+    return "Type the numbers as plain digits, with no charges, as in C6H12O6.";
+  if (SingleStateOnly(s) || s.questionType == QuestionType::kOusIcOnly) return "";
+  return "Type a Roman numeral in brackets straight after the element, as in titanium(IV).";
+}
+
+std::string KeyExactnessNote() {
+  return "The drill takes an answer only as written here: names in small letters, formulas "
+         "with their capitals and small letters (CO is not Co). It takes the sulphur "
+         "spellings and every way of writing acetate, listed after \"also:\".";
+}
+
+std::string SeedSentence(int version, std::uint32_t seed) {
+  const std::string number = std::to_string(seed);
+  return VersionLabel(version) + ": seed " + number + ". In the drill, iondril --seed " + number +
+         " with these selections asks these questions in sets of ten (see --seed in the man "
+         "page).";
+}
+
+std::string VersionLabel(int version) {
+  return std::string("Version ") + VersionLetter(version);
+}
+
+char VersionLetter(int version) {
+  return static_cast<char>('A' + version);
+}
+
+}  // namespace iondril

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The quiz formats as a user meets them: the same options and seed give the
+# same file, byte for byte; Moodle XML and every file of the QTI package are
+# well-formed XML (xmllint); the QTI zip passes unzip's and Python's own
+# checks, CRCs included; a sheet's part asked of a quiz is refused.
+set -u
+PROGRAM=${1:?usage: $0 path/to/iondril}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+sheet() {
+  env ASAN_OPTIONS=detect_leaks=0 "$PROGRAM" --worksheet "$@" </dev/null
+}
+
+for format in moodle gift qti blackboard; do
+  for run in 1 2; do
+    sheet --positive 3 --type 3 --negative 6 --count 40 --versions 4 --seed 9 --format "$format" \
+      >"$WORK/$format.$run" || fail "--format $format exited $?"
+  done
+  [ -s "$WORK/$format.1" ] || fail "--format $format wrote nothing"
+  cmp -s "$WORK/$format.1" "$WORK/$format.2" || fail "--format $format is not repeatable"
+  sheet --positive 3 --type 3 --negative 6 --count 40 --versions 4 --seed 10 --format "$format" \
+    >"$WORK/$format.other"
+  cmp -s "$WORK/$format.1" "$WORK/$format.other" && fail "--format $format: another seed, the same file"
+done
+
+out=$(xmllint --noout "$WORK/moodle.1" 2>&1) || fail "xmllint on the Moodle XML: $out"
+[ "$(grep -c '<question type="shortanswer">' "$WORK/moodle.1")" -eq 160 ] ||
+  fail "the Moodle XML does not hold 160 questions"
+[ "$(grep -c '^FIB	' "$WORK/blackboard.1")" -eq 160 ] || fail "the upload does not hold 160 FIB lines"
+[ "$(wc -l <"$WORK/blackboard.1")" -eq 160 ] || fail "the upload holds lines other than questions"
+
+# The QTI package: a zip archive that independent readers take, every file in it well-formed.
+if command -v unzip >/dev/null; then
+  out=$(unzip -tq "$WORK/qti.1" 2>&1) || fail "unzip -t: $out"
+  mkdir "$WORK/qti"
+  (cd "$WORK/qti" && unzip -q "$WORK/qti.1") || fail "unzip could not unpack the package"
+  [ -f "$WORK/qti/imsmanifest.xml" ] || fail "no imsmanifest.xml at the package's top"
+  [ "$(find "$WORK/qti/items" -name '*.xml' | wc -l)" -eq 160 ] || fail "the package holds not 160 items"
+  for file in "$WORK"/qti/imsmanifest.xml "$WORK"/qti/items/*.xml "$WORK"/qti/tests/*.xml; do
+    out=$(xmllint --noout "$file" 2>&1) || fail "xmllint on ${file#"$WORK"/qti/}: $out"
+  done
+fi
+if command -v python3 >/dev/null; then
+  python3 - "$WORK/qti.1" <<'PY' || fail "Python's zipfile does not take the package"
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    bad = z.testzip()
+    if bad is not None:
+        sys.exit(f"bad CRC in {bad}")
+    names = z.namelist()
+    assert names[0] == "imsmanifest.xml", names[0]
+    assert all(i.compress_type == zipfile.ZIP_STORED for i in z.infolist())
+    assert len([n for n in names if n.startswith("items/")]) == 160
+PY
+fi
+
+# A part of a printed sheet asked of a quiz: refused as every bad option is.
+env ASAN_OPTIONS=detect_leaks=0 "$PROGRAM" --worksheet --format gift --part key </dev/null \
+  >"$WORK/out" 2>"$WORK/err"
+rc=$?
+[ "$rc" -eq 2 ] || fail "--part key --format gift exited $rc, not 2"
+[ -s "$WORK/out" ] && fail "--part key --format gift wrote to stdout"
+if [ "$(wc -l <"$WORK/err")" -ne 1 ] || ! grep -q "^iondril: --part " "$WORK/err"; then
+  fail "--part key --format gift said: $(cat "$WORK/err")"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok"
