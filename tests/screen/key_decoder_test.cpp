@@ -131,9 +131,6 @@ TEST(KeyDecoder, ModifierParameters) {
       {kCsi + "1;5F", {Ext(kScanCtrlEnd)}},
       {kCsi + "1;3D", {Ext(kScanAltLeft)}},
       {kCsi + "1;9D", {kUnknownKey}},  // Meta or Super: no PC key has it
-      {kCsi + "1;2D", {kUnknownKey}},  // Shift+Left: no PC code
-      {kCsi + "1;2C", {kUnknownKey}},
-      {kCsi + "1;2H", {kUnknownKey}},
       {kCsi + "1;2P", {Ext(kScanShiftF1)}},
       {"\x1bO2P", {Ext(kScanShiftF1)}},
       {kCsi + "21;2~", {Ext(kScanShiftF10)}},
@@ -142,6 +139,14 @@ TEST(KeyDecoder, ModifierParameters) {
       {kCsi + "3;5~", {Ext(kScanCtrlDel)}},
       {kCsi + "1;5Z", {Ext(kScanCtrlTab)}},
       {kCsi + "1;17D", {kUnknownKey}},  // Hyper
+  });
+  // Shift with a grey key: the PC sends what the key alone sends.
+  ExpectKeys({
+      {kCsi + "1;2D", {Ext(kScanLeft)}},
+      {kCsi + "1;2C", {Ext(kScanRight)}},
+      {kCsi + "1;2H", {Ext(kScanHome)}},
+      {kCsi + "6;2~", {Ext(kScanPgDn)}},
+      {kCsi + "1;6D", {Ext(kScanCtrlLeft)}},  // with Ctrl, as Ctrl alone
   });
 }
 
