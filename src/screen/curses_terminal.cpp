@@ -590,6 +590,10 @@ std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
   }
 }
 
+void CursesTerminal::DiscardPendingInput() {
+  impl_->decoder->Discard();
+}
+
 void CursesTerminal::Bell() {
   beep();
 }

@@ -320,6 +320,11 @@ void KeyDecoder::Expire() {
   discarding_ = false;
 }
 
+void KeyDecoder::Discard() {
+  keys_.clear();
+  dropped_ = pending_.size();
+}
+
 namespace {
 
 // A character or a control code at the start of the bytes (no Esc).
@@ -386,11 +391,13 @@ void KeyDecoder::Decode(bool expired) {
     const Step step =
         static_cast<unsigned char>(in[0]) == kEsc ? parseEscape(in) : ParseText(in, utf8_, expired);
     if (step.needMore) break;
+    const bool thrownAway = at < dropped_;  // the key began before Discard
     at += step.length;
     discarding_ = step.overlong;
-    if (step.press.kind != Press::Kind::kDropped) keys_.push_back(ToPc(step.press));
+    if (step.press.kind != Press::Kind::kDropped && !thrownAway) keys_.push_back(ToPc(step.press));
   }
   pending_.erase(0, at);
+  dropped_ = dropped_ > at ? dropped_ - at : 0;
 }
 
 }  // namespace iondril

@@ -48,6 +48,10 @@ class KeyDecoder {
   // No byte followed within the escape delay: what waits stands as it is (a
   // lone Esc is the Esc key, Esc and a key is that key with Alt).
   void Expire();
+  // Throws away the keys not yet taken and a key begun (an Esc held back, part
+  // of a sequence or of a character); the rest of that key, should it still
+  // come before the delay expires, is thrown away with it.
+  void Discard();
 
  private:
   void Decode(bool expired);
@@ -56,6 +60,7 @@ class KeyDecoder {
   std::vector<TerminalKey> terminalKeys_;
   std::string pending_;      // bytes not yet decoded: the start of a longer key
   bool discarding_ = false;  // inside an overlong sequence, dropped up to its end
+  std::size_t dropped_ = 0;  // the first bytes of pending_, of a key thrown away
   std::deque<Key> keys_;     // decoded, not yet taken
 };
 

@@ -248,6 +248,35 @@ TEST(KeyDecoder, AnEscWaitsForTheDelay) {
   EXPECT_EQ(decoder.Next(), kUnknownKey);
 }
 
+// Emptying the key buffer: what was read before it goes, also a key begun,
+// whose rest may still come; what follows it is read as usual.
+TEST(KeyDecoder, DiscardThrowsAwayAKeyBegunWithItsRest) {
+  struct DiscardCase {
+    std::string before, after;
+    std::vector<Key> keys;
+  };
+  const DiscardCase cases[] = {
+      {"ab", "c", {Ch('c')}},
+      {" " + kEsc, "", {}},                          // the Esc held back goes
+      {" " + kEsc, "x", {}},                         // Esc and x were Alt+x, begun before
+      {kEsc, "[A" + kEsc + "[B", {Ext(kScanDown)}},  // the rest of a sequence goes too
+      {kCsi + "1;5", "Dz", {Ch('z')}},
+      {"\xe2\x99", "\xaa!", {Ch('!')}},                 // part of a character
+      {kCsi + std::string(40, '1'), "1~q", {Ch('q')}},  // an overlong sequence
+  };
+  for (const DiscardCase& c : cases) {
+    KeyDecoder decoder(true);
+    decoder.Feed(c.before);
+    decoder.Discard();
+    decoder.Feed(c.after);
+    decoder.Expire();
+    std::vector<Key> keys;
+    while (auto key = decoder.Next()) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys) << "discarded after " << ::testing::PrintToString(c.before);
+    EXPECT_FALSE(decoder.Waiting());
+  }
+}
+
 TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
   const std::vector<TerminalKey> linuxConsole = {
       {"\x1b[[A", NamedKey::kF1, {}},
