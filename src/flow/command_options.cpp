@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/text.h"
+
 namespace iondril {
 
 namespace {
@@ -12,7 +14,6 @@ constexpr const char* kVersion = "--version";
 constexpr const char* kWorksheet = "--worksheet";
 constexpr const char* kSeed = "--seed";
 constexpr const char* kFormat = "--format";
-constexpr size_t kShownValueLength = 40;
 
 // An option that takes a whole number in a range; `field` is empty for the seed.
 struct NumberOption {
@@ -40,21 +41,6 @@ std::string Accepts(const NumberOption& option) {
 }
 
 constexpr const char* kFormatAccepts = "text or html";
-
-// A value as a message shows it: quoted, on one line, and not too long.
-std::string Quoted(const std::string& value) {
-  std::string shown;
-  for (char ch : value) {
-    const auto code = static_cast<unsigned char>(ch);
-    shown += code < 32 || code == 127 ? '?' : ch;
-  }
-  if (shown.size() > kShownValueLength) {
-    size_t cut = kShownValueLength;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-    shown = shown.substr(0, cut) + "...";
-  }
-  return "'" + shown + "'";
-}
 
 // A decimal whole number, digits only, no larger than `most`.
 std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t most) {
@@ -109,7 +95,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!IsOption(arg)) {
-      if (sheet) return Refused("--worksheet takes options only, not " + Quoted(arg));
+      if (sheet) return Refused("--worksheet takes options only, not " + QuotedForMessage(arg));
       options.switches.push_back(arg);
       continue;
     }
@@ -126,7 +112,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     const NumberOption* number = FindNumberOption(name);
     if (number == nullptr && name != kFormat) {
-      return Refused("unknown option " + Quoted(name) +
+      return Refused("unknown option " + QuotedForMessage(name) +
                      "; --worksheet takes --positive, --type, --negative, --mix, --count, "
                      "--seed and --format");
     }
@@ -147,12 +133,12 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
       else if (value == "html")
         options.worksheet.format = SheetFormat::kHtml;
       else
-        return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+        return Refused(name + " takes " + accepts + ", not " + QuotedForMessage(value));
       continue;
     }
     const std::optional<std::uint64_t> parsed = WholeNumber(value, number->high);
     if (!parsed || *parsed < number->low)
-      return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+      return Refused(name + " takes " + accepts + ", not " + QuotedForMessage(value));
     if (number->field != nullptr)
       options.worksheet.*(number->field) = static_cast<int>(*parsed);
     else
