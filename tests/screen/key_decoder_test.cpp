@@ -277,6 +277,40 @@ TEST(KeyDecoder, DiscardThrowsAwayAKeyBegunWithItsRest) {
   }
 }
 
+// The kitty keyboard protocol adds Caps Lock (64) and Num Lock (128) to the
+// modifiers of a key it sends as a sequence; a key sent as text tells nothing,
+// nor does any key before one has reported a lock key on.
+TEST(KeyDecoder, LockKeysAsTheKeysReportThem) {
+  struct LockCase {
+    std::string bytes;
+    std::optional<LockKeys> locks;
+  };
+  const LockCase cases[] = {
+      {"aA\r" + kCsi + "A" + kCsi + "1;5A", std::nullopt},              // no terminal has told
+      {kCsi + "1;65B", LockKeys{.capsLock = true}},                     // Down with Caps Lock
+      {kCsi + "27;129u", LockKeys{.numLock = true}},                    // Esc with Num Lock
+      {kCsi + "15;197~", LockKeys{.capsLock = true, .numLock = true}},  // Ctrl+F5 with both
+      {kCsi + "1;65B" + kCsi + "B", LockKeys{}},                        // then Down alone: both off
+      {kCsi + "1;65B" + "\x1bOB", LockKeys{}},                          // or in the cursor-key form
+      {kCsi + "1;65B" + "b", LockKeys{.capsLock = true}},               // a letter tells nothing
+      {kCsi + "1;65B" + kCsi + "2;65x", LockKeys{.capsLock = true}},    // nor no known key
+      {kCsi + "1;65B" + kCsi + "97;65:3u", LockKeys{.capsLock = true}},  // nor a key let go
+  };
+  for (const LockCase& c : cases) {
+    KeyDecoder decoder(true);
+    decoder.Feed(c.bytes);
+    decoder.Expire();
+    const auto locks = decoder.ReportedLocks();
+    ASSERT_EQ(locks.has_value(), c.locks.has_value()) << ::testing::PrintToString(c.bytes);
+    if (!locks) continue;
+    EXPECT_EQ(locks->capsLock, c.locks->capsLock) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(locks->numLock, c.locks->numLock) << ::testing::PrintToString(c.bytes);
+  }
+  // The keys themselves are read as without the lock keys.
+  EXPECT_EQ(Decode(kCsi + "1;65B" + kCsi + "99;197u"),
+            (std::vector<Key>{Ext(kScanDown), Ch('\x03')}));
+}
+
 TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
   const std::vector<TerminalKey> linuxConsole = {
       {"\x1b[[A", NamedKey::kF1, {}},
