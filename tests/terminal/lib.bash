@@ -30,8 +30,9 @@ start() {
   rm -f "$WORK/go"
   local size_x=${SIZE_X:-80} size_y=${SIZE_Y:-25}
   tmux -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x "$size_x" -y "$size_y" \
-    "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
+    "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e isig -e -isig -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
   tmux -L "$SOCKET" set-option -t "$SESSION" -g default-terminal tmux-256color >/dev/null 2>&1 || true
+  # shellcheck disable=SC2086 # $TMUX_SETUP is a tmux command and its words
   [ -n "${TMUX_SETUP:-}" ] && tmux -L "$SOCKET" $TMUX_SETUP
   tmux -L "$SOCKET" pipe-pane -t "$SESSION" "cat >>'$OUT'"
   touch "$WORK/go"
@@ -70,6 +71,7 @@ wait_bells() {
 }
 
 # How many times the output holds the byte string `text` (printf escapes allowed).
+# shellcheck disable=SC2059 # the text is a format, for its escapes
 count_in_output() { grep -aoF -- "$(printf "$1")" "$OUT" | wc -l; }
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p -t "$SESSION" 2>/dev/null; }
@@ -100,7 +102,7 @@ keys() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
 
 # The program has ended and left the terminal as it was: the shell's own
 # screen is back, with the cursor shown and the terminal in its usual cooked
-# mode with flow control.
+# mode with flow control and the signal keys.
 expect_restored() {
   expect_modes_restored "$@"
   screen_text | grep -qF "BINARIUM" && fail "the program's screen is still shown"
@@ -113,7 +115,7 @@ expect_restored() {
 expect_modes_restored() {
   local status=${1:-}
   wait_for "EXIT=$status" 10
-  wait_for "ixon icanon echo" 5
+  wait_for "ixon isig icanon echo" 5
   [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
   return 0
 }
@@ -151,4 +153,11 @@ to_mix_menu() {
   wait_for "KIND of NEGATIVE IONS"
   keys Enter
   wait_for "MIX of PRACTICE QUESTIONS"
+}
+
+# Runs a scenario of pty_terminal.py: the program on a pseudo-terminal that the
+# test holds itself, without tmux. 77 (skipped) where Python 3 is missing.
+pty_scenario() {
+  command -v python3 >/dev/null 2>&1 || { echo "python3 is missing"; exit 77; }
+  python3 "$(dirname "${BASH_SOURCE[0]}")/pty_terminal.py" "$1" "$PROGRAM" || exit 1
 }
