@@ -21,6 +21,7 @@ import termios
 import time
 
 TITLE = b"BINARIUM"  # row 1 of every screen of the drill, written in one piece
+CTRL_C = b"\x03"
 WAIT = 10.0  # the longest any step waits, in seconds
 # How long a signal may take to end the program once sent: the program
 # itself gives up on a terminal that does not read after a fraction of this.
@@ -139,6 +140,19 @@ class Program:
         if termios.tcgetattr(self.slave) != self.modes:
             fail("the terminal's modes were not given back")
 
+    def expect_end(self, sig, key=None):
+        """Sends the signal, or types the key that raises it, and expects the
+        program to end by that signal at once, its terminal's modes given back."""
+        how = sig.name if key is None else "the key %r" % key
+        if key is None:
+            os.kill(self.pid, sig)
+        else:
+            os.write(self.master, key)
+        if not self.wait_end(END_WITHIN):
+            fail("%s did not end the program" % how)
+        self.expect_ended_by(sig)
+        self.expect_modes_restored()
+
     def stall(self):
         """Stops reading and has the program write (a redraw for each resize)
         until the terminal holds no more: the program is then blocked."""
@@ -174,20 +188,11 @@ def started(program, **options):
 def stalled(program):
     """A terminal that has stopped reading: SIGTERM, SIGHUP and Ctrl+C still
     end the program at once, and the terminal's modes come back."""
-    ends = [("SIGTERM", signal.SIGTERM, None), ("SIGHUP", signal.SIGHUP, None),
-            ("Ctrl+C", signal.SIGINT, b"\x03")]
-    for name, sig, key in ends:
+    for sig, key in [(signal.SIGTERM, None), (signal.SIGHUP, None), (signal.SIGINT, CTRL_C)]:
         run = started(program)
         try:
             run.stall()
-            if key is None:
-                os.kill(run.pid, sig)
-            else:
-                os.write(run.master, key)
-            if not run.wait_end(END_WITHIN):
-                fail("%s did not end the program while the terminal did not read" % name)
-            run.expect_ended_by(sig)
-            run.expect_modes_restored()
+            run.expect_end(sig, key)
         finally:
             run.close()
 
@@ -203,13 +208,9 @@ def nonblocking(program):
         used = run.cpu_seconds() - before
         if used > 0.2:
             fail("waiting for the terminal used %.2f s of CPU in 1 s" % used)
-        os.kill(run.pid, signal.SIGTERM)
-        if not run.wait_end(END_WITHIN):
-            fail("SIGTERM did not end the program")
-        run.expect_ended_by(signal.SIGTERM)
+        run.expect_end(signal.SIGTERM)
         if not fcntl.fcntl(run.slave, fcntl.F_GETFL) & os.O_NONBLOCK:
             fail("the terminal was not given back non-blocking, as it was found")
-        run.expect_modes_restored()
     finally:
         run.close()
 
@@ -231,11 +232,7 @@ def huge(program):
         since = len(run.output)
         run.resize(25, 80)
         run.read_until(TITLE, since)
-        os.write(run.master, b"\x03")
-        if not run.wait_end(END_WITHIN):
-            fail("Ctrl+C did not end the program")
-        run.expect_ended_by(signal.SIGINT)
-        run.expect_modes_restored()
+        run.expect_end(signal.SIGINT, CTRL_C)
     finally:
         run.close()
 
@@ -277,11 +274,7 @@ def no_controlling_terminal(program):
     quits, and the modes come back."""
     run = started(program, controlling=False)
     try:
-        os.write(run.master, b"\x03")
-        if not run.wait_end(END_WITHIN):
-            fail("Ctrl+C did not end the program")
-        run.expect_ended_by(signal.SIGINT)
-        run.expect_modes_restored()
+        run.expect_end(signal.SIGINT, CTRL_C)
     finally:
         run.close()
 
