@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/text.h"
+
 namespace iondril {
 
 namespace {
@@ -13,7 +15,6 @@ constexpr const char* kWorksheet = "--worksheet";
 constexpr const char* kSeed = "--seed";
 constexpr const char* kFormat = "--format";
 constexpr const char* kPart = "--part";
-constexpr size_t kShownValueLength = 40;
 
 // An option that takes a whole number in a range; `field` is empty for the seed.
 struct NumberOption {
@@ -48,21 +49,6 @@ std::string ChoiceNames(const NamedChoice<Value> (&table)[N]) {
   for (size_t i = 0; i < N; ++i)
     text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + table[i].name;
   return text;
-}
-
-// A value as a message shows it: quoted, on one line, and not too long.
-std::string Quoted(const std::string& value) {
-  std::string shown;
-  for (char ch : value) {
-    const auto code = static_cast<unsigned char>(ch);
-    shown += code < 32 || code == 127 ? '?' : ch;
-  }
-  if (shown.size() > kShownValueLength) {
-    size_t cut = kShownValueLength;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-    shown = shown.substr(0, cut) + "...";
-  }
-  return "'" + shown + "'";
 }
 
 // A decimal whole number, digits only, no larger than `most`.
@@ -118,7 +104,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!IsOption(arg)) {
-      if (sheet) return Refused("--worksheet takes options only, not " + Quoted(arg));
+      if (sheet) return Refused("--worksheet takes options only, not " + QuotedForMessage(arg));
       options.switches.push_back(arg);
       continue;
     }
@@ -135,7 +121,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     const NumberOption* number = FindNumberOption(name);
     if (number == nullptr && name != kFormat && name != kPart) {
-      return Refused("unknown option " + Quoted(name) +
+      return Refused("unknown option " + QuotedForMessage(name) +
                      "; --worksheet takes --positive, --type, --negative, --mix, --count, "
                      "--versions, --seed, --part and --format");
     }
@@ -156,7 +142,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
       const bool format = name == kFormat;
       const bool known = format ? ChoiceNamed(kSheetFormats, value).has_value()
                                 : ChoiceNamed(kSheetParts, value).has_value();
-      if (!known) return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+      if (!known) return Refused(name + " takes " + accepts + ", not " + QuotedForMessage(value));
       if (format)
         options.worksheet.format = *ChoiceNamed(kSheetFormats, value);
       else
@@ -165,7 +151,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     const std::optional<std::uint64_t> parsed = WholeNumber(value, number->high);
     if (!parsed || *parsed < number->low)
-      return Refused(name + " takes " + accepts + ", not " + Quoted(value));
+      return Refused(name + " takes " + accepts + ", not " + QuotedForMessage(value));
     if (number->field != nullptr)
       options.worksheet.*(number->field) = static_cast<int>(*parsed);
     else

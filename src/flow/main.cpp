@@ -67,7 +67,8 @@ constexpr const char* kUsage =
     "iondril-screen-YYYYMMDD-HHMMSS.txt in the current directory.\n"
     "Leave through EXIT PROGRAM in the first menu; Ctrl+C quits at any time.\n"
     "\n"
-    "Environment: NO_COLOR (set and not empty) treats the display as monochrome.\n"
+    "Environment: NO_COLOR (set and not empty) treats the display as monochrome;\n"
+    "LINES and COLUMNS give the size of a terminal that reports none.\n"
     "The terminal must be at least 80 columns by 25 rows.\n";
 
 // Writes `text` to standard output; on failure says so on standard error and

@@ -1,5 +1,6 @@
 #include "judge/analysis.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,18 @@ namespace iondril {
 namespace {
 
 // The column at which every message starts: the window's left edge plus 2.
-constexpr int kMessageColumn = 13;
+constexpr int kMessageColumn = kAnalysisWindowCol + 2;
+// The last column inside the window, left of its right frame.
+constexpr int kLastInsideColumn = kAnalysisWindowCol + kAnalysisWindowWidth - 2;
 
 // Each line starts at its column on the cursor's row and is ended, so the next
-// goes one row down.
+// goes one row down. A line holds parts of the answer, which may be as long as
+// the answer line: what would reach the frame is cut off.
 void WriteTable(Console& con, const std::vector<TableLine>& table) {
   for (const TableLine& line : table) {
+    const auto room = static_cast<size_t>(std::max(kLastInsideColumn - line.column + 1, 0));
     con.Locate(0, line.column);
-    con.Print(line.text);
+    con.Print(line.text.substr(0, room));
     con.PrintLine();
   }
 }

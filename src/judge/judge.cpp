@@ -45,8 +45,8 @@ void DrawAnalysisWindow(Session& s) {
   spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
   spec.row = 11;
   spec.height = 12;
-  spec.col = 11;
-  spec.width = 60;
+  spec.col = kAnalysisWindowCol;
+  spec.width = kAnalysisWindowWidth;
   spec.bg = kCyan;
   drawWindow(s.con, spec);
 }

@@ -69,6 +69,7 @@ char Console::WaitKey() {
 void Console::DrainKeys() {
   while (PollKey()) {
   }
+  terminal_.DiscardPendingInput();
 }
 
 void Console::Beep(int /*frequencyHz*/, double /*ticks*/) {

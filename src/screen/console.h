@@ -48,7 +48,8 @@ class Console {
   // then the scan code, which a ReadKey or PollKey in between takes as a key
   // of its own).
   char WaitKey();
-  // Throws away every key already waiting.
+  // Throws away every key already waiting, also one the terminal has begun to
+  // read but not yet finished.
   void DrainKeys();
   LockKeys LockState() { return terminal_.LockState(); }
   // While allowed, the Print Screen key (Ctrl+P) saves the screen instead of

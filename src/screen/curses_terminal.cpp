@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "screen/key_decoder.h"
 #include "screen/key_table.h"
 #include "screen/screen_file.h"
+#include "text/text.h"
 
 namespace iondril {
 
@@ -44,6 +46,17 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kEscapeDelay(25);
 constexpr std::chrono::milliseconds kSequenceDelay(1000);
 
+// How long a signal that ends the program lets the terminal take the restore
+// text: one that has stopped reading gets what fits, and its modes back at
+// once, so the program still ends.
+constexpr int kRestoreWaitMs = 250;
+
+// The largest terminal the screen work is sized for. A larger window is used
+// as if it were this large (the screen then stands off its centre): what curses
+// keeps grows with the area, and sizes past its counters crash it.
+constexpr int kMostRows = 256;
+constexpr int kMostColumns = 512;
+
 // Asks the terminal to report keys with their modifiers where it can tell
 // them apart (Ctrl+Enter from Enter): xterm's modifyOtherKeys, which tmux's
 // extended keys follow, and the kitty keyboard protocol's "disambiguate"
@@ -54,15 +67,19 @@ constexpr char kKeyReportOff[] = "\033[<u\033[>4m";
 // What the signal handlers need: kept outside any object because a handler
 // can reach nothing else. Written at start-up, before the handlers are set.
 struct SignalState {
-  char restore[512] = {};  // the bytes that give the terminal back
-  size_t restoreLength = 0;
-  termios saved{};  // the terminal's modes as the program found them
+  char restore[512] = {};             // the bytes that give the terminal back
+  size_t restoreBuilt = 0;            // bytes of `restore` written so far
+  volatile size_t restoreLength = 0;  // bytes of `restore` to send: set once it is whole
+  termios saved{};                    // the terminal's modes as the program found them
+  int savedFlags[2] = {-1, -1};       // the file status flags of standard input and output as found
   volatile sig_atomic_t active = 0;
   int wakeWrite = -1;              // wakes the key wait: 'r' resized, 'c' continued
   struct sigaction cursesStop {};  // curses' own handler of Ctrl+Z
 };
 SignalState g_signals;
 
+// Writes the bytes to the terminal, waiting (without CPU) while it is not
+// ready for them.
 void WriteAll(const char* data, size_t length) {
   while (length > 0) {
     const ssize_t n = write(STDOUT_FILENO, data, length);
@@ -71,18 +88,71 @@ void WriteAll(const char* data, size_t length) {
       length -= static_cast<size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out = {STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&out, 1, -1) < 0 && errno != EINTR) return;
     } else {
       return;  // the terminal is gone: nothing more to give back
     }
   }
 }
 
+long long MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// Writes what the terminal takes within `waitMs`, never blocking past it; for
+// the signal handlers (only async-signal-safe calls). Leaves standard output
+// blocking or not as the program found it.
+void WriteWithin(const char* data, size_t length, int waitMs) {
+  const int found = g_signals.savedFlags[1];
+  if (found == -1 || fcntl(STDOUT_FILENO, F_SETFL, found | O_NONBLOCK) == -1) return;
+  const long long deadline = MonotonicMs() + waitMs;
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, data, length);
+    if (n > 0) {
+      data += n;
+      length -= static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    const long long left = deadline - MonotonicMs();
+    if (n == 0 || errno != EAGAIN || left <= 0) break;
+    pollfd out = {STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&out, 1, static_cast<int>(left)) == 0) break;
+  }
+  fcntl(STDOUT_FILENO, F_SETFL, found);
+}
+
+// Standard input and output block while the program runs (a terminal handed
+// over non-blocking would make every write that does not fit come round again
+// at once); the flags as found come back with the terminal.
+void MakeBlocking() {
+  const int fds[2] = {STDIN_FILENO, STDOUT_FILENO};
+  for (int i = 0; i < 2; ++i) {
+    const int flags = g_signals.savedFlags[i];
+    if (flags != -1 && (flags & O_NONBLOCK) != 0) fcntl(fds[i], F_SETFL, flags & ~O_NONBLOCK);
+  }
+}
+
+void GiveBackFlags() {
+  const int fds[2] = {STDIN_FILENO, STDOUT_FILENO};
+  for (int i = 0; i < 2; ++i) {
+    if (g_signals.savedFlags[i] != -1) fcntl(fds[i], F_SETFL, g_signals.savedFlags[i]);
+  }
+}
+
 // Gives the terminal back, then ends the process the way the signal does.
+// The modes come back first: they need no output, which a terminal that has
+// stopped reading would never take.
 void RestoreAndEnd(int sig) {
   if (g_signals.active) {
     g_signals.active = 0;
-    WriteAll(g_signals.restore, g_signals.restoreLength);
     tcsetattr(STDIN_FILENO, TCSANOW, &g_signals.saved);
+    WriteWithin(g_signals.restore, g_signals.restoreLength, kRestoreWaitMs);
+    GiveBackFlags();
   }
   std::signal(sig, SIG_DFL);
   sigset_t only;
@@ -109,15 +179,17 @@ void OnResize(int) {
 void OnStop(int sig) {
   const int saved = errno;
   WriteAll(kKeyReportOff, sizeof kKeyReportOff - 1);
+  GiveBackFlags();
   g_signals.cursesStop.sa_handler(sig);
+  MakeBlocking();
   WriteAll(kKeyReportOn, sizeof kKeyReportOn - 1);
   Wake('c');
   errno = saved;
 }
 
 int AppendRestoreByte(int c) {
-  if (g_signals.restoreLength < sizeof g_signals.restore) {
-    g_signals.restore[g_signals.restoreLength++] = static_cast<char>(c);
+  if (g_signals.restoreBuilt < sizeof g_signals.restore) {
+    g_signals.restore[g_signals.restoreBuilt++] = static_cast<char>(c);
   }
   return c;
 }
@@ -179,25 +251,81 @@ std::vector<int> EndingSignals() {
   return signals;
 }
 
+// The restore text: the key reports switched back first, while the alternate
+// screen they were asked for on is still shown, then the terminal's own
+// resets. Built from the terminal description set up; sent only once the
+// screen is touched. Returns the attribute reset, which the start-up sends.
+std::string BuildRestoreText() {
+  g_signals.restoreBuilt = 0;
+  for (const char* text = kKeyReportOff; *text != '\0'; ++text) AppendRestoreByte(*text);
+  const size_t sgr0Start = g_signals.restoreBuilt;
+  AppendCapability("sgr0");
+  std::string sgr0(g_signals.restore + sgr0Start, g_signals.restore + g_signals.restoreBuilt);
+  AppendCapability("op");
+  AppendCapability("cnorm");
+  AppendCapability("rmkx");
+  AppendCapability("rmcup");
+  return sgr0;
+}
+
 // Refuses, before the screen is touched, a terminal type that curses cannot
-// drive or that cannot address the cursor or clear the screen.
-void CheckTerminalType(const char* term) {
-  const std::string name = term != nullptr ? term : "";
+// drive or that cannot address the cursor or clear the screen; builds the
+// restore text of one it can use.
+std::string CheckTerminalType(const char* term) {
+  const std::string name = QuotedForMessage(term != nullptr ? term : "");
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK || status != 1) {
-    throw std::runtime_error("cannot use the terminal type '" + name +
-                             "'; check the TERM variable");
+    throw std::runtime_error("cannot use the terminal type " + name + "; check the TERM variable");
   }
   std::string lacks;
   if (Capability("cup") == nullptr) lacks = "cursor addressing (cup)";
   if (Capability("clear") == nullptr) {
     lacks += std::string(lacks.empty() ? "" : " and ") + "clearing the screen (clear)";
   }
+  const std::string sgr0 = lacks.empty() ? BuildRestoreText() : "";
   del_curterm(cur_term);
   if (!lacks.empty()) {
-    throw std::runtime_error("the terminal type '" + name + "' lacks " + lacks +
+    throw std::runtime_error("the terminal type " + name + " lacks " + lacks +
                              ", which the full screen needs; check the TERM variable");
   }
+  return sgr0;
+}
+
+// A positive whole number from the environment, 0 when there is none.
+int SizeVariable(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0' || std::strlen(text) > 6) return 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return 0;
+  }
+  return std::atoi(text);
+}
+
+struct TerminalSize {
+  int rows = 0;
+  int cols = 0;
+};
+
+// The window's size: the one the terminal reports; where it reports 0, LINES
+// and COLUMNS, then the terminal description, then the screen's own.
+TerminalSize WindowSize() {
+  winsize reported{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &reported) != 0) reported = {};
+  auto pick = [](int fromTerminal, const char* variable, const char* capability, int fallback) {
+    int value = fromTerminal;
+    if (value <= 0) value = SizeVariable(variable);
+    if (value <= 0) value = tigetnum(const_cast<char*>(capability));
+    return value > 0 ? value : fallback;
+  };
+  return {pick(reported.ws_row, "LINES", "lines", kScreenRows),
+          pick(reported.ws_col, "COLUMNS", "cols", kScreenCols)};
+}
+
+// Whether the terminal is the controlling terminal of the program's session:
+// only then does the terminal raise signals from keys such as Ctrl+C.
+bool ControlsTheSession() {
+  const pid_t session = tcgetsid(STDIN_FILENO);
+  return session != -1 && session == getsid(0);
 }
 
 // The key sequences the terminal description names, for the decoder.
@@ -236,11 +364,16 @@ struct CursesTerminal::Impl {
   ScreenBuffer last;         // what was presented last
   bool drawn = false;        // `last` is on the terminal as it stands
   bool tooSmall = false;
+  TerminalSize window;  // the window's size; curses has it up to kMostRows by kMostColumns
   bool cursorShown = false;
   bool veryVisibleCursor = false;  // the terminal has a very visible cursor besides the normal one
   std::optional<KeyDecoder> decoder;
   Clock::time_point lastInput;
   termios running{};  // the modes while the program runs
+  // The terminal raises no signals for the program (it is not the session's
+  // controlling terminal): Ctrl+C and the quit key arrive as keys, and the
+  // program raises the signals itself.
+  bool raisesOwnSignals = false;
   int wakeRead = -1;
   std::vector<std::pair<int, struct sigaction>> previousActions;
 
@@ -305,12 +438,21 @@ struct CursesTerminal::Impl {
     if (veryVisibleCursor) curs_set(2);
   }
 
+  // Gives curses the window's size, no larger than kMostRows by kMostColumns;
+  // a size curses cannot take leaves the one it has.
+  void TakeWindowSize() {
+    window = WindowSize();
+    const int rows = std::min(window.rows, kMostRows);
+    const int cols = std::min(window.cols, kMostColumns);
+    if (rows != LINES || cols != COLS) resize_term(rows, cols);
+  }
+
   void ShowEnlargeRequest() {
     ClearToMargins();
     const std::string message[] = {
         "iondril needs a terminal of at least 80 columns and 25 rows.",
-        "Please enlarge this window; it is now " + std::to_string(COLS) + " x " +
-            std::to_string(LINES) + ".",
+        "Please enlarge this window; it is now " + std::to_string(window.cols) + " x " +
+            std::to_string(window.rows) + ".",
     };
     attrset(static_cast<attr_t>(COLOR_PAIR(marginPair)));
     int y = std::max(0, LINES / 2 - 1);
@@ -361,11 +503,7 @@ struct CursesTerminal::Impl {
       curs_set(0);
       cursorShown = false;
     }
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS)) {
-      resize_term(size.ws_row, size.ws_col);
-    }
+    TakeWindowSize();
     clearok(curscr, TRUE);
     drawn = false;
     Present(last);
@@ -412,14 +550,17 @@ struct CursesTerminal::Impl {
     return Input::kSome;
   }
 
-  // A key that the terminal reported in place of the character that raises a
-  // signal (Ctrl+C under the kitty protocol): the signal is raised as the
-  // terminal would have done.
+  // A key that raises a signal where the terminal did not raise it: Ctrl+C
+  // reported as a key (the kitty protocol), or typed on a terminal that is not
+  // the session's. The signal is raised as the terminal would have done; Ctrl+Z
+  // only where there is job control to bring the program back.
   bool RaisesSignal(const Key& key) const {
-    if (key.IsExtended() || (running.c_lflag & ISIG) == 0) return false;
+    const bool terminalSignals = (running.c_lflag & ISIG) != 0;
+    if (key.IsExtended() || (!terminalSignals && !raisesOwnSignals)) return false;
     const auto code = static_cast<cc_t>(key.Code());
     const std::pair<int, int> signalKeys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
     for (const auto& [index, sig] : signalKeys) {
+      if (sig == SIGTSTP && !terminalSignals) continue;
       if (running.c_cc[index] != _POSIX_VDISABLE && running.c_cc[index] == code) {
         std::raise(sig);
         return true;
@@ -428,6 +569,28 @@ struct CursesTerminal::Impl {
     return false;
   }
 
+  // Notes the signal dispositions as found, and has every signal that would
+  // end the program give the terminal back first. Done before the terminal is
+  // touched, so that a crash at any moment after gives it back.
+  void InstallEndingHandlers() {
+    std::vector<int> signals = EndingSignals();
+    signals.push_back(SIGWINCH);
+    signals.push_back(SIGTSTP);
+    for (int sig : signals) {
+      struct sigaction previous {};
+      if (sigaction(sig, nullptr, &previous) == 0) previousActions.emplace_back(sig, previous);
+    }
+    struct sigaction ending {};
+    ending.sa_handler = RestoreAndEnd;
+    sigfillset(&ending.sa_mask);
+    for (const auto& [sig, previous] : previousActions) {
+      if (sig == SIGWINCH || sig == SIGTSTP) continue;
+      if (previous.sa_handler != SIG_IGN) sigaction(sig, &ending, nullptr);
+    }
+    g_signals.active = 1;
+  }
+
+  // The resize and Ctrl+Z handlers, once curses has set its own.
   void InstallHandlers() {
     int pipeEnds[2];
     if (pipe(pipeEnds) == 0) {
@@ -437,13 +600,6 @@ struct CursesTerminal::Impl {
       }
       wakeRead = pipeEnds[0];
       g_signals.wakeWrite = pipeEnds[1];
-    }
-    struct sigaction ending {};
-    ending.sa_handler = RestoreAndEnd;
-    sigfillset(&ending.sa_mask);
-    for (const auto& [sig, previous] : previousActions) {
-      if (sig == SIGWINCH || sig == SIGTSTP) continue;
-      if (previous.sa_handler != SIG_IGN) sigaction(sig, &ending, nullptr);
     }
     struct sigaction resize {};
     resize.sa_handler = OnResize;
@@ -461,6 +617,26 @@ struct CursesTerminal::Impl {
       sigaction(SIGTSTP, &stop, nullptr);
     }
   }
+
+  // Gives the terminal back (curses has ended): the signal dispositions and
+  // the file flags as found.
+  void Release() {
+    g_signals.active = 0;
+    for (const auto& [sig, previous] : previousActions) sigaction(sig, &previous, nullptr);
+    previousActions.clear();
+    GiveBackFlags();
+    if (cursesScreen != nullptr) delscreen(cursesScreen);
+    cursesScreen = nullptr;
+    if (wakeRead >= 0) {
+      close(wakeRead);
+      close(g_signals.wakeWrite);
+      g_signals.wakeWrite = -1;
+      wakeRead = -1;
+    }
+    g_signals.restoreLength = 0;
+  }
+
+  void Start(const std::string& term);
 };
 
 CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_unique<Impl>()) {
@@ -471,24 +647,35 @@ CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_
   }
   const char* term = std::getenv("TERM");
   impl_->linuxConsole = term != nullptr && std::strncmp(term, "linux", 5) == 0;
-  CheckTerminalType(term);
   tcgetattr(STDIN_FILENO, &g_signals.saved);
-
-  // The signal dispositions as found, before curses sets its own.
-  std::vector<int> signals = EndingSignals();
-  signals.push_back(SIGWINCH);
-  signals.push_back(SIGTSTP);
-  for (int sig : signals) {
-    struct sigaction previous {};
-    if (sigaction(sig, nullptr, &previous) == 0) impl_->previousActions.emplace_back(sig, previous);
+  g_signals.savedFlags[0] = fcntl(STDIN_FILENO, F_GETFL);
+  g_signals.savedFlags[1] = fcntl(STDOUT_FILENO, F_GETFL);
+  impl_->InstallEndingHandlers();
+  try {
+    impl_->Start(term != nullptr ? term : "");
+  } catch (...) {
+    if (impl_->cursesScreen != nullptr) endwin();
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_signals.saved);
+    impl_->Release();
+    throw;
   }
+}
 
-  impl_->cursesScreen = newterm(nullptr, stdout, stdin);
-  if (impl_->cursesScreen == nullptr) {
-    throw std::runtime_error(std::string("cannot use the terminal type '") + (term ? term : "") +
-                             "'; check the TERM variable");
+void CursesTerminal::Impl::Start(const std::string& term) {
+  MakeBlocking();
+  // The size comes from the terminal (TakeWindowSize), not from curses'
+  // reading of LINES and COLUMNS, which would override it.
+  use_env(FALSE);
+  const std::string sgr0 = CheckTerminalType(term.c_str());
+
+  g_signals.restoreLength = g_signals.restoreBuilt;
+  cursesScreen = newterm(nullptr, stdout, stdin);
+  if (cursesScreen == nullptr) {
+    throw std::runtime_error("cannot use the terminal type " + QuotedForMessage(term) +
+                             "; check the TERM variable");
   }
-  set_term(impl_->cursesScreen);
+  set_term(cursesScreen);
+  TakeWindowSize();
   cbreak();
   noecho();
   nonl();
@@ -498,39 +685,28 @@ CursesTerminal::CursesTerminal(std::vector<std::string> args) : impl_(std::make_
   curs_set(0);
   const char* cnorm = Capability("cnorm");
   const char* cvvis = Capability("cvvis");
-  impl_->veryVisibleCursor =
-      cvvis != nullptr && (cnorm == nullptr || std::strcmp(cnorm, cvvis) != 0);
+  veryVisibleCursor = cvvis != nullptr && (cnorm == nullptr || std::strcmp(cnorm, cvvis) != 0);
 
-  // Output flow control off: Ctrl+S and Ctrl+Q are keys like any other.
-  tcgetattr(STDIN_FILENO, &impl_->running);
-  impl_->running.c_iflag &= ~static_cast<tcflag_t>(IXON);
-  tcsetattr(STDIN_FILENO, TCSANOW, &impl_->running);
+  // Output flow control off: Ctrl+S and Ctrl+Q are keys like any other. On a
+  // terminal that is not the session's, the signal keys are keys too.
+  tcgetattr(STDIN_FILENO, &running);
+  running.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  raisesOwnSignals = (running.c_lflag & ISIG) != 0 && !ControlsTheSession();
+  if (raisesOwnSignals) running.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  tcsetattr(STDIN_FILENO, TCSANOW, &running);
   def_prog_mode();
 
   const char* noColor = std::getenv("NO_COLOR");
   const bool wantColour = !(noColor != nullptr && noColor[0] != '\0');
   if (wantColour && has_colors()) {
     start_color();
-    impl_->colour = true;
-    impl_->colourCount = COLORS;
+    colour = true;
+    colourCount = COLORS;
     assume_default_colors(TerminalColour(7, COLORS), TerminalColour(1, COLORS));
-    impl_->marginPair = impl_->NewPair(COLOR_WHITE, COLOR_BLACK);
+    marginPair = NewPair(COLOR_WHITE, COLOR_BLACK);
   }
-  impl_->decoder.emplace(impl_->utf8, TerminalKeys());
-
-  // The restore text, with the key reports switched back first, while the
-  // alternate screen they were asked for on is still shown.
-  for (const char* text = kKeyReportOff; *text != '\0'; ++text) AppendRestoreByte(*text);
-  const size_t sgr0Start = g_signals.restoreLength;
-  AppendCapability("sgr0");
-  const std::string sgr0(g_signals.restore + sgr0Start,
-                         g_signals.restore + g_signals.restoreLength);
-  AppendCapability("op");
-  AppendCapability("cnorm");
-  AppendCapability("rmkx");
-  AppendCapability("rmcup");
-  impl_->InstallHandlers();
-  g_signals.active = 1;
+  decoder.emplace(utf8, TerminalKeys());
+  InstallHandlers();
 
   // Curses has written what it sends at start-up; the key reports are asked
   // for before the first screen. A terminal that mistakes the request for
@@ -547,15 +723,7 @@ CursesTerminal::~CursesTerminal() {
     WriteAll(kKeyReportOff, sizeof kKeyReportOff - 1);
     endwin();
   }
-  g_signals.active = 0;
-  for (const auto& [sig, previous] : impl_->previousActions) sigaction(sig, &previous, nullptr);
-  if (impl_->cursesScreen != nullptr) delscreen(impl_->cursesScreen);
-  if (impl_->wakeRead >= 0) {
-    close(impl_->wakeRead);
-    close(g_signals.wakeWrite);
-    g_signals.wakeWrite = -1;
-  }
-  g_signals.restoreLength = 0;
+  impl_->Release();
 }
 
 void CursesTerminal::Present(const ScreenBuffer& screen) {
@@ -590,6 +758,10 @@ std::optional<Key> CursesTerminal::ReadKey(int timeoutMs) {
   }
 }
 
+void CursesTerminal::DiscardPendingInput() {
+  impl_->decoder->Discard();
+}
+
 void CursesTerminal::Bell() {
   beep();
 }
@@ -598,16 +770,17 @@ bool CursesTerminal::IsMonochrome() {
   return !impl_->colour;
 }
 
+// The Linux console tells the keyboard's lights; a terminal that speaks the
+// kitty keyboard protocol reports the lock keys with the keys it sends as
+// sequences; any other terminal does not tell, and both show as off.
 LockKeys CursesTerminal::LockState() {
-  LockKeys keys;
 #if defined(__linux__) && defined(KDGKBLED)
   char flags = 0;
   if (ioctl(STDIN_FILENO, KDGKBLED, &flags) == 0) {
-    keys.capsLock = (flags & K_CAPSLOCK) != 0;
-    keys.numLock = (flags & K_NUMLOCK) != 0;
+    return {.capsLock = (flags & K_CAPSLOCK) != 0, .numLock = (flags & K_NUMLOCK) != 0};
   }
 #endif
-  return keys;
+  return impl_->decoder->ReportedLocks().value_or(LockKeys{});
 }
 
 std::string CursesTerminal::CommandTail() {

@@ -23,6 +23,7 @@ class CursesTerminal : public Terminal {
 
   void Present(const ScreenBuffer& screen) override;
   std::optional<Key> ReadKey(int timeoutMs) override;
+  void DiscardPendingInput() override;
   void Bell() override;
   bool IsMonochrome() override;
   LockKeys LockState() override;

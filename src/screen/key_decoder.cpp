@@ -12,6 +12,13 @@ namespace {
 constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kDel = 0x7F;
 
+// The lock-key bits of a modifier parameter: Caps Lock and Num Lock, as the
+// kitty keyboard protocol reports them.
+constexpr int kCapsLockBit = 64;
+constexpr int kNumLockBit = 128;
+// A key whose bytes tell nothing of the lock keys (it came as text).
+constexpr int kNoLockReport = -1;
+
 // A key as the keyboard reports it, before it takes its PC code.
 struct Press {
   enum class Kind { kDropped, kUnknown, kNamed, kCharacter };
@@ -19,6 +26,7 @@ struct Press {
   NamedKey named = NamedKey::kEscape;
   char32_t ch = 0;
   KeyModifiers mods;
+  int lockBits = kNoLockReport;  // for a key sent as a sequence: its lock bits, 0 for none
 };
 
 Press Dropped() {
@@ -93,6 +101,20 @@ std::optional<KeyModifiers> ModifiersFrom(int parameter) {
   const int bits = std::max(parameter, 1) - 1;
   if (bits & (8 | 16 | 32)) return std::nullopt;
   return KeyModifiers{.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & 2) != 0};
+}
+
+// The lock-key bits of xterm's modifier parameter.
+int LockBitsFrom(int parameter) {
+  return (std::max(parameter, 1) - 1) & (kCapsLockBit | kNumLockBit);
+}
+
+// The press, as a key sent as a sequence whose modifier parameter is
+// `parameter`. Only a key known as such counts: a sequence of no known key
+// may be something else, the answer to a query.
+Press Reported(Press press, int parameter) {
+  const bool known = press.kind == Press::Kind::kNamed || press.kind == Press::Kind::kCharacter;
+  if (known) press.lockBits = LockBitsFrom(parameter);
+  return press;
 }
 
 // A key reported by its code (the CSI u form, xterm's CSI 27;m;c~): a
@@ -215,20 +237,12 @@ bool IsFinal(unsigned char b) {
 }
 
 // The key of a complete control sequence: ESC [, parameters, final byte.
-Press CsiPress(std::string_view parameters, unsigned char final) {
-  if (!parameters.empty() && parameters[0] >= '<' && parameters[0] <= '?') {
-    return Dropped();  // a report of the terminal's own (private parameters)
-  }
-  if (parameters.find_first_not_of("0123456789;:") != std::string_view::npos) return Unknown();
-  const auto fields = Parameters(parameters);
-  const bool release = Field(fields, 1, 1) == 3;  // the key was let go
-  if (release) return Dropped();
+Press CsiKey(const std::vector<std::vector<int>>& fields, unsigned char final) {
   const auto mods = ModifiersFrom(Field(fields, 1));
   if (!mods) return Unknown();
   if (final == '~') {
     const int number = Field(fields, 0);
     if (number == 27) return CodePress(Field(fields, 2), *mods);  // xterm's modifyOtherKeys
-    if (number == 200 || number == 201) return Dropped();         // the marks around a paste
     return TildePress(number, *mods);
   }
   if (final == 'u') return CodePress(Field(fields, 0), *mods);
@@ -239,6 +253,20 @@ Press CsiPress(std::string_view parameters, unsigned char final) {
   }
   if (const auto key = LetterKey(final)) return Named(*key, *mods);
   return Unknown();
+}
+
+Press CsiPress(std::string_view parameters, unsigned char final) {
+  if (!parameters.empty() && parameters[0] >= '<' && parameters[0] <= '?') {
+    return Dropped();  // a report of the terminal's own (private parameters)
+  }
+  if (parameters.find_first_not_of("0123456789;:") != std::string_view::npos) return Unknown();
+  const auto fields = Parameters(parameters);
+  const bool release = Field(fields, 1, 1) == 3;  // the key was let go
+  if (release) return Dropped();
+  const int number = Field(fields, 0);
+  if (final == '~' && (number == 200 || number == 201))
+    return Dropped();  // the marks around a paste
+  return Reported(CsiKey(fields, final), Field(fields, 1));
 }
 
 // ESC [ ...: a control sequence, up to its final byte.
@@ -288,7 +316,7 @@ Step ParseSs3(std::string_view in, bool expired) {
   const auto final = static_cast<unsigned char>(in[i]);
   if (final == ' ' || IsFinal(final)) {
     const auto mods = ModifiersFrom(modifier);
-    return Took(i + 1, mods ? Ss3Press(final, *mods) : Unknown());
+    return Took(i + 1, Reported(mods ? Ss3Press(final, *mods) : Unknown(), modifier));
   }
   if (i == 2) return Took(2, Character(U'O', {.alt = true}));
   return Took(i, Dropped());
@@ -318,6 +346,19 @@ std::optional<Key> KeyDecoder::Next() {
 void KeyDecoder::Expire() {
   Decode(true);
   discarding_ = false;
+}
+
+void KeyDecoder::NoteLocks(int lockBits) {
+  if (lockBits == kNoLockReport) return;
+  if (lockBits != 0) locksReported_ = true;
+  if (locksReported_) {
+    locks_ = {.capsLock = (lockBits & kCapsLockBit) != 0, .numLock = (lockBits & kNumLockBit) != 0};
+  }
+}
+
+void KeyDecoder::Discard() {
+  keys_.clear();
+  dropped_ = pending_.size();
 }
 
 namespace {
@@ -351,7 +392,7 @@ void KeyDecoder::Decode(bool expired) {
         match = &key;
       }
     }
-    if (match != nullptr) return Took(matched, Named(match->key, match->mods));
+    if (match != nullptr) return Took(matched, Reported(Named(match->key, match->mods), 0));
     if (in.size() == 1) return expired ? Took(1, Named(NamedKey::kEscape)) : More();
     const auto second = static_cast<unsigned char>(in[1]);
     if (second == '[') return ParseCsi(in, expired);
@@ -386,11 +427,14 @@ void KeyDecoder::Decode(bool expired) {
     const Step step =
         static_cast<unsigned char>(in[0]) == kEsc ? parseEscape(in) : ParseText(in, utf8_, expired);
     if (step.needMore) break;
+    const bool thrownAway = at < dropped_;  // the key began before Discard
     at += step.length;
     discarding_ = step.overlong;
-    if (step.press.kind != Press::Kind::kDropped) keys_.push_back(ToPc(step.press));
+    NoteLocks(step.press.lockBits);
+    if (step.press.kind != Press::Kind::kDropped && !thrownAway) keys_.push_back(ToPc(step.press));
   }
   pending_.erase(0, at);
+  dropped_ = dropped_ > at ? dropped_ - at : 0;
 }
 
 }  // namespace iondril

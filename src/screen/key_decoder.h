@@ -2,7 +2,8 @@
 // each), control codes, the escape sequences of the function and cursor keys
 // with xterm's modifier parameter, keys reported with their modifiers (the
 // CSI u form and xterm's CSI 27;m;c~), Esc before a key for Alt, and a lone
-// Esc. Pure: bytes in, PC keys out; the caller keeps the escape delay.
+// Esc; and the lock keys where the keys report them. Pure: bytes in, PC keys
+// out; the caller keeps the escape delay.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 
 #include "screen/key.h"
 #include "screen/key_table.h"
+#include "screen/terminal.h"
 
 namespace iondril {
 
@@ -48,15 +50,29 @@ class KeyDecoder {
   // No byte followed within the escape delay: what waits stands as it is (a
   // lone Esc is the Esc key, Esc and a key is that key with Alt).
   void Expire();
+  // Throws away the keys not yet taken and a key begun (an Esc held back, part
+  // of a sequence or of a character); the rest of that key, should it still
+  // come before the delay expires, is thrown away with it.
+  void Discard();
+  // The lock keys as the last key sent as a sequence reported them, once one
+  // has reported a lock key on (the kitty keyboard protocol does that; other
+  // terminals never tell). Nothing before that.
+  std::optional<LockKeys> ReportedLocks() const {
+    return locksReported_ ? std::optional<LockKeys>(locks_) : std::nullopt;
+  }
 
  private:
   void Decode(bool expired);
+  void NoteLocks(int lockBits);
 
   bool utf8_;
   std::vector<TerminalKey> terminalKeys_;
-  std::string pending_;      // bytes not yet decoded: the start of a longer key
-  bool discarding_ = false;  // inside an overlong sequence, dropped up to its end
-  std::deque<Key> keys_;     // decoded, not yet taken
+  std::string pending_;         // bytes not yet decoded: the start of a longer key
+  bool discarding_ = false;     // inside an overlong sequence, dropped up to its end
+  std::size_t dropped_ = 0;     // the first bytes of pending_, of a key thrown away
+  std::deque<Key> keys_;        // decoded, not yet taken
+  bool locksReported_ = false;  // a key has reported a lock key on
+  LockKeys locks_;
 };
 
 }  // namespace iondril

@@ -21,6 +21,12 @@ constexpr Key Ch(char code) {
   return Key::Character(code);
 }
 
+// A grey cursor key (the arrows, Home, End, PgUp, PgDn, Ins, Del): Shift
+// leaves its code as it is; Ctrl and Alt give codes of their own.
+constexpr KeyRow GreyKey(unsigned char plain, unsigned char ctrl, unsigned char alt) {
+  return {Ext(plain), Ext(plain), Ext(ctrl), Ext(alt)};
+}
+
 // Indexed by NamedKey, in its order; kUnknownKey where the PC has no code.
 constexpr std::array<KeyRow, 26> kKeyRows = {{
     {Ext(59), Ext(84), Ext(94), Ext(104)},  // F1
@@ -35,16 +41,16 @@ constexpr std::array<KeyRow, 26> kKeyRows = {{
     {Ext(68), Ext(93), Ext(103), Ext(113)},    // F10
     {Ext(133), Ext(135), Ext(137), Ext(139)},  // F11
     {Ext(134), Ext(136), Ext(138), Ext(140)},  // F12
-    {Ext(kScanUp), kUnknownKey, Ext(kScanCtrlUp), Ext(kScanAltUp)},
-    {Ext(kScanDown), kUnknownKey, Ext(kScanCtrlDown), Ext(kScanAltDown)},
-    {Ext(kScanLeft), kUnknownKey, Ext(kScanCtrlLeft), Ext(kScanAltLeft)},
-    {Ext(kScanRight), kUnknownKey, Ext(kScanCtrlRight), Ext(kScanAltRight)},
-    {Ext(kScanHome), kUnknownKey, Ext(kScanCtrlHome), Ext(kScanAltHome)},
-    {Ext(kScanEnd), kUnknownKey, Ext(kScanCtrlEnd), Ext(kScanAltEnd)},
-    {Ext(kScanPgUp), kUnknownKey, Ext(kScanCtrlPgUp), Ext(kScanAltPgUp)},
-    {Ext(kScanPgDn), kUnknownKey, Ext(kScanCtrlPgDn), Ext(kScanAltPgDn)},
-    {Ext(kScanIns), kUnknownKey, Ext(kScanCtrlIns), Ext(kScanAltIns)},
-    {Ext(kScanDel), kUnknownKey, Ext(kScanCtrlDel), Ext(kScanAltDel)},
+    GreyKey(kScanUp, kScanCtrlUp, kScanAltUp),
+    GreyKey(kScanDown, kScanCtrlDown, kScanAltDown),
+    GreyKey(kScanLeft, kScanCtrlLeft, kScanAltLeft),
+    GreyKey(kScanRight, kScanCtrlRight, kScanAltRight),
+    GreyKey(kScanHome, kScanCtrlHome, kScanAltHome),
+    GreyKey(kScanEnd, kScanCtrlEnd, kScanAltEnd),
+    GreyKey(kScanPgUp, kScanCtrlPgUp, kScanAltPgUp),
+    GreyKey(kScanPgDn, kScanCtrlPgDn, kScanAltPgDn),
+    GreyKey(kScanIns, kScanCtrlIns, kScanAltIns),
+    GreyKey(kScanDel, kScanCtrlDel, kScanAltDel),
     {Ch(kKeyTab), Ext(kScanShiftTab), Ext(kScanCtrlTab), Ext(kScanAltTab)},
     {Ch(kKeyEnter), Ch(kKeyEnter), Ch(kKeyLineFeed), Ext(kScanAltEnter)},
     {Ch(kKeyBackspace), Ch(kKeyBackspace), Ch(kKeyCtrlBackspace), Ext(kScanAltBackspace)},

@@ -26,6 +26,11 @@ class Terminal {
   // returns at once, -1 waits without limit, otherwise waits at most that long
   // for a key pressed from now on. Waiting uses no CPU.
   virtual std::optional<Key> ReadKey(int timeoutMs) = 0;
+  // Throws away a key that has begun to arrive but that ReadKey cannot give
+  // yet (an Esc held back to see whether a sequence follows), and the rest of
+  // it should that still come. A side that gives every key whole at once has
+  // nothing to throw away.
+  virtual void DiscardPendingInput() {}
   virtual void Bell() = 0;
   virtual bool IsMonochrome() = 0;
   virtual LockKeys LockState() = 0;

@@ -24,4 +24,18 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
+std::string QuotedForMessage(std::string_view value) {
+  std::string shown;
+  for (char ch : value) {
+    const auto code = static_cast<unsigned char>(ch);
+    shown += code < 32 || code == 127 ? '?' : ch;
+  }
+  if (shown.size() > kQuotedLength) {
+    std::size_t cut = kQuotedLength;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+    shown = shown.substr(0, cut) + "...";
+  }
+  return "'" + shown + "'";
+}
+
 }  // namespace iondril

@@ -3,6 +3,7 @@
 // have capitals here, so no other byte ever changes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ bool IsDigit(char c);
 char UpperCase(char c);
 // The text with its ASCII letters a-z in capitals.
 std::string UpperCase(std::string_view text);
+
+// A value from outside (an argument, an environment variable) as a one-line
+// message shows it: in single quotes, each control code as '?', and cut with
+// "..." after kQuotedLength bytes (never inside a UTF-8 character).
+inline constexpr std::size_t kQuotedLength = 40;
+std::string QuotedForMessage(std::string_view value);
 
 }  // namespace iondril

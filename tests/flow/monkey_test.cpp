@@ -3,6 +3,8 @@
 // through the exit question.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +19,74 @@ namespace {
 using testing::KeyText;
 using testing::Rig;
 
+// The size of a run: seeds 1 to kSeeds, kKeysPerSeed keys each. The
+// environment may ask for more: IONDRIL_MONKEY_SEEDS "N" (seeds 1 to N) or
+// "A-B" (seeds A to B), IONDRIL_MONKEY_KEYS the keys per seed.
+constexpr unsigned kSeeds = 6;
 constexpr long kKeysPerSeed = 100'000;
+constexpr const char* kSeedsVariable = "IONDRIL_MONKEY_SEEDS";
+constexpr const char* kKeysVariable = "IONDRIL_MONKEY_KEYS";
+constexpr unsigned long kMostSeed = 1'000'000;
+constexpr unsigned long kMostKeys = 1'000'000'000;
+
+// A whole number from 1 up to `limit`, written in digits alone.
+std::optional<unsigned long> PositiveNumber(const std::string& text, unsigned long limit) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const unsigned long value = std::stoul(text);
+  if (value == 0 || value > limit) return std::nullopt;
+  return value;
+}
+
+// The variable's text, or nothing when it is unset or empty.
+std::optional<std::string> Variable(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  return std::string(text);
+}
+
+// The seeds the variable names; nothing when it names none.
+std::optional<std::vector<unsigned>> SeedsFrom(const std::string& text) {
+  const auto dash = text.find('-');
+  const auto first =
+      dash == std::string::npos ? 1 : PositiveNumber(text.substr(0, dash), kMostSeed);
+  const auto last =
+      PositiveNumber(dash == std::string::npos ? text : text.substr(dash + 1), kMostSeed);
+  if (!first || !last || *first > *last) return std::nullopt;
+  std::vector<unsigned> seeds;
+  for (unsigned long seed = *first; seed <= *last; ++seed)
+    seeds.push_back(static_cast<unsigned>(seed));
+  return seeds;
+}
+
+std::vector<unsigned> Seeds() {
+  if (const auto text = Variable(kSeedsVariable)) {
+    if (auto seeds = SeedsFrom(*text)) return *seeds;
+  }
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 1; seed <= kSeeds; ++seed) seeds.push_back(seed);
+  return seeds;
+}
+
+long KeysPerSeed() {
+  const auto text = Variable(kKeysVariable);
+  const auto keys = text ? PositiveNumber(*text, kMostKeys) : std::nullopt;
+  return keys ? static_cast<long>(*keys) : kKeysPerSeed;
+}
+
+// A size the environment asks for but that cannot be read is a failure, not
+// a quiet run of the usual size.
+TEST(MonkeySize, TheEnvironmentNamesARun) {
+  if (const auto text = Variable(kSeedsVariable)) {
+    EXPECT_TRUE(SeedsFrom(*text)) << kSeedsVariable << "=" << *text
+                                  << ": give N (seeds 1 to N) or A-B (seeds A to B), up to "
+                                  << kMostSeed;
+  }
+  if (const auto text = Variable(kKeysVariable)) {
+    EXPECT_TRUE(PositiveNumber(*text, kMostKeys))
+        << kKeysVariable << "=" << *text << ": give the keys per seed, 1 to " << kMostKeys;
+  }
+}
 
 struct WeightedKey {
   std::string key;
@@ -86,7 +155,7 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
   for (const auto& k : mix) weights.push_back(k.weight);
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
 
-  long keysLeft = kKeysPerSeed;
+  long keysLeft = KeysPerSeed();
   int runs = 0;
   long questions = 0;  // questions put to the student, over all runs
   int exits = 0;       // runs ended through the exit question
@@ -151,7 +220,9 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
   RecordProperty("exits", exits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+// Each test is named by its seed: Seeds/Monkey.RandomKeysNeverBreakTheProgram/95.
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::ValuesIn(Seeds()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace iondril

@@ -219,6 +219,21 @@ TEST_F(PracticeTest, TwoWrongAnswersOpenTheSpecialHelpForAWeakStudent) {
   EXPECT_EQ(rig.s.question.itemMark, -2);
 }
 
+// A nonsense answer of the full 40 characters ended with Ctrl+Enter: the
+// table that echoes it stops at the analysis window's right frame.
+TEST_F(PracticeTest, ALongAnswerEchoedInTheAnalysisStaysInsideTheWindow) {
+  Choose("iron", kLowerState, "perbromate");
+  const std::string answer = ")z(VIII)(IV)nHq(VI) VJ((I)sQYz REXITH iR";
+  ASSERT_EQ(answer.size(), 40u);
+  ASSERT_TRUE(Ask(answer + "\n"));  // the analysis waits for Enter
+  for (int r = 12; r <= 22; ++r) {
+    EXPECT_EQ(rig.At(r, 70), Shown(kBoxVertical, 15, 3)) << "row " << r << "\n" << rig.Dump();
+  }
+  // The negative part as the analysis read it, from column 41, cut at column 69.
+  EXPECT_EQ(rig.Text(15, 41, 29), "z(VIII)(IV)nHq(VI) VJ((I)sQYz") << rig.Dump();
+  EXPECT_EQ(rig.con.Screen().ClippedWrites(), 0);
+}
+
 TEST_F(PracticeTest, RightAnswerBoxBelowTheAnswer) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask("iron3 sulfate\r"));

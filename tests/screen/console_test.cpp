@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "screen/key.h"
 #include "support/rig.h"
 
@@ -30,6 +33,29 @@ TEST(Console, PollOnlySeesKeysAlreadyTyped) {
   rig.con.DrainKeys();  // throws away "b", which was typed with "a"
   EXPECT_EQ(rig.con.PollKey(), std::nullopt);
   EXPECT_EQ(rig.con.ReadKey(), Key::Character('c'));
+}
+
+// A terminal that has begun to read an Esc and holds it back: a read that
+// waits gets it, a poll does not.
+class HeldEscapeTerminal : public ScriptedTerminal {
+ public:
+  std::optional<Key> ReadKey(int timeoutMs) override {
+    if (timeoutMs != 0 && held_) return std::exchange(held_, std::nullopt);
+    return ScriptedTerminal::ReadKey(timeoutMs);
+  }
+  void DiscardPendingInput() override { held_.reset(); }
+
+ private:
+  std::optional<Key> held_ = kEscapeKey;
+};
+
+TEST(Console, DrainingTheKeysAlsoThrowsAwayAKeyHalfRead) {
+  HeldEscapeTerminal term;
+  RandomSource random(1);
+  Console con(term, random);
+  term.Type("x");  // typed after the drain
+  con.DrainKeys();
+  EXPECT_EQ(con.ReadKey(), Key::Character('x'));
 }
 
 TEST(Console, APauseEndsOnANewKeyWhichStaysWaiting) {

@@ -131,9 +131,6 @@ TEST(KeyDecoder, ModifierParameters) {
       {kCsi + "1;5F", {Ext(kScanCtrlEnd)}},
       {kCsi + "1;3D", {Ext(kScanAltLeft)}},
       {kCsi + "1;9D", {kUnknownKey}},  // Meta or Super: no PC key has it
-      {kCsi + "1;2D", {kUnknownKey}},  // Shift+Left: no PC code
-      {kCsi + "1;2C", {kUnknownKey}},
-      {kCsi + "1;2H", {kUnknownKey}},
       {kCsi + "1;2P", {Ext(kScanShiftF1)}},
       {"\x1bO2P", {Ext(kScanShiftF1)}},
       {kCsi + "21;2~", {Ext(kScanShiftF10)}},
@@ -142,6 +139,14 @@ TEST(KeyDecoder, ModifierParameters) {
       {kCsi + "3;5~", {Ext(kScanCtrlDel)}},
       {kCsi + "1;5Z", {Ext(kScanCtrlTab)}},
       {kCsi + "1;17D", {kUnknownKey}},  // Hyper
+  });
+  // Shift with a grey key: the PC sends what the key alone sends.
+  ExpectKeys({
+      {kCsi + "1;2D", {Ext(kScanLeft)}},
+      {kCsi + "1;2C", {Ext(kScanRight)}},
+      {kCsi + "1;2H", {Ext(kScanHome)}},
+      {kCsi + "6;2~", {Ext(kScanPgDn)}},
+      {kCsi + "1;6D", {Ext(kScanCtrlLeft)}},  // with Ctrl, as Ctrl alone
   });
 }
 
@@ -241,6 +246,69 @@ TEST(KeyDecoder, AnEscWaitsForTheDelay) {
   EXPECT_TRUE(decoder.Waiting());
   decoder.Feed("\x99\xaa");
   EXPECT_EQ(decoder.Next(), kUnknownKey);
+}
+
+// Emptying the key buffer: what was read before it goes, also a key begun,
+// whose rest may still come; what follows it is read as usual.
+TEST(KeyDecoder, DiscardThrowsAwayAKeyBegunWithItsRest) {
+  struct DiscardCase {
+    std::string before, after;
+    std::vector<Key> keys;
+  };
+  const DiscardCase cases[] = {
+      {"ab", "c", {Ch('c')}},
+      {" " + kEsc, "", {}},                          // the Esc held back goes
+      {" " + kEsc, "x", {}},                         // Esc and x were Alt+x, begun before
+      {kEsc, "[A" + kEsc + "[B", {Ext(kScanDown)}},  // the rest of a sequence goes too
+      {kCsi + "1;5", "Dz", {Ch('z')}},
+      {"\xe2\x99", "\xaa!", {Ch('!')}},                 // part of a character
+      {kCsi + std::string(40, '1'), "1~q", {Ch('q')}},  // an overlong sequence
+  };
+  for (const DiscardCase& c : cases) {
+    KeyDecoder decoder(true);
+    decoder.Feed(c.before);
+    decoder.Discard();
+    decoder.Feed(c.after);
+    decoder.Expire();
+    std::vector<Key> keys;
+    while (auto key = decoder.Next()) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys) << "discarded after " << ::testing::PrintToString(c.before);
+    EXPECT_FALSE(decoder.Waiting());
+  }
+}
+
+// The kitty keyboard protocol adds Caps Lock (64) and Num Lock (128) to the
+// modifiers of a key it sends as a sequence; a key sent as text tells nothing,
+// nor does any key before one has reported a lock key on.
+TEST(KeyDecoder, LockKeysAsTheKeysReportThem) {
+  struct LockCase {
+    std::string bytes;
+    std::optional<LockKeys> locks;
+  };
+  const LockCase cases[] = {
+      {"aA\r" + kCsi + "A" + kCsi + "1;5A", std::nullopt},              // no terminal has told
+      {kCsi + "1;65B", LockKeys{.capsLock = true}},                     // Down with Caps Lock
+      {kCsi + "27;129u", LockKeys{.numLock = true}},                    // Esc with Num Lock
+      {kCsi + "15;197~", LockKeys{.capsLock = true, .numLock = true}},  // Ctrl+F5 with both
+      {kCsi + "1;65B" + kCsi + "B", LockKeys{}},                        // then Down alone: both off
+      {kCsi + "1;65B" + "\x1bOB", LockKeys{}},                          // or in the cursor-key form
+      {kCsi + "1;65B" + "b", LockKeys{.capsLock = true}},               // a letter tells nothing
+      {kCsi + "1;65B" + kCsi + "2;65x", LockKeys{.capsLock = true}},    // nor no known key
+      {kCsi + "1;65B" + kCsi + "97;65:3u", LockKeys{.capsLock = true}},  // nor a key let go
+  };
+  for (const LockCase& c : cases) {
+    KeyDecoder decoder(true);
+    decoder.Feed(c.bytes);
+    decoder.Expire();
+    const auto locks = decoder.ReportedLocks();
+    ASSERT_EQ(locks.has_value(), c.locks.has_value()) << ::testing::PrintToString(c.bytes);
+    if (!locks) continue;
+    EXPECT_EQ(locks->capsLock, c.locks->capsLock) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(locks->numLock, c.locks->numLock) << ::testing::PrintToString(c.bytes);
+  }
+  // The keys themselves are read as without the lock keys.
+  EXPECT_EQ(Decode(kCsi + "1;65B" + kCsi + "99;197u"),
+            (std::vector<Key>{Ext(kScanDown), Ch('\x03')}));
 }
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {

@@ -36,8 +36,12 @@ TEST(KeyTable, NamedKeysTakeThePcCodes) {
       {NamedKey::kLeft, kCtrl, Key::Extended(kScanCtrlLeft)},
       {NamedKey::kHome, kCtrl, Key::Extended(kScanCtrlHome)},
       {NamedKey::kUp, kAlt, Key::Extended(kScanAltUp)},
-      {NamedKey::kLeft, kShift, kUnknownKey},  // the PC has no code of its own for it
-      {NamedKey::kEnd, kShift, kUnknownKey},
+      {NamedKey::kLeft, kShift, Key::Extended(kScanLeft)},  // Shift leaves the grey keys alone
+      {NamedKey::kUp, kShift, Key::Extended(kScanUp)},
+      {NamedKey::kEnd, kShift, Key::Extended(kScanEnd)},
+      {NamedKey::kPgDn, kShift, Key::Extended(kScanPgDn)},
+      {NamedKey::kDel, kShift, Key::Extended(kScanDel)},
+      {NamedKey::kLeft, {.shift = true, .ctrl = true}, Key::Extended(kScanCtrlLeft)},
       {NamedKey::kEnter, kPlain, Key::Character(kKeyEnter)},
       {NamedKey::kEnter, kShift, Key::Character(kKeyEnter)},
       {NamedKey::kEnter, kCtrl, Key::Character(kKeyLineFeed)},

@@ -47,7 +47,8 @@ TEST(WebInput, KeyNamesTakeTheTerminalsPcMeaning) {
       {"F10", kShift, Key::Extended(kScanShiftF10)},
       {"F10", kCtrl, Key::Extended(kScanCtrlF10)},
       {"F1", kAlt, Key::Extended(kScanAltF1)},
-      {"ArrowUp", kShift, kUnknownKey},
+      {"ArrowUp", kShift, Key::Extended(kScanUp)},  // Shift leaves the grey keys alone
+      {"ArrowUp", kCtrl, Key::Extended(kScanCtrlUp)},
       // Left to the browser: no PC meaning, or the browser's own keys.
       {"Shift", kShift, std::nullopt},
       {"CapsLock", kPlain, std::nullopt},

@@ -38,7 +38,7 @@ start() {
   rm -f "$WORK/go"
   local size_x=${SIZE_X:-80} size_y=${SIZE_Y:-25}
   tmux -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x "$size_x" -y "$size_y" \
-    "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
+    "until [ -e '$WORK/go' ]; do sleep 0.01; done; trap true INT; ulimit -c 0; ${PRELUDE:-} env ASAN_OPTIONS=detect_leaks=0 $* ; echo \"EXIT=\$?\"; stty -a | tr ' ' '\n' | grep -x -e ixon -e -ixon -e isig -e -isig -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; ${TRAILER:-sleep 60}"
   tmux -L "$SOCKET" set-option -t "$SESSION" -g default-terminal tmux-256color >/dev/null 2>&1 || true
   local setup
   read -ra setup <<<"${TMUX_SETUP:-}"
@@ -117,7 +117,7 @@ keys() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
 
 # The program has ended and left the terminal as it was: the shell's own
 # screen is back, with the cursor shown and the terminal in its usual cooked
-# mode with flow control.
+# mode with flow control and the signal keys.
 expect_restored() {
   expect_modes_restored "$@"
   screen_text | grep -qF "BINARIUM" && fail "the program's screen is still shown"
@@ -130,7 +130,7 @@ expect_restored() {
 expect_modes_restored() {
   local status=${1:-}
   wait_for "EXIT=$status" 10
-  wait_for "ixon icanon echo" 5
+  wait_for "ixon isig icanon echo" 5
   [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
   return 0
 }
@@ -161,4 +161,11 @@ to_mix_menu() {
   wait_for "KIND of NEGATIVE IONS"
   keys Enter
   wait_for "MIX of PRACTICE QUESTIONS"
+}
+
+# Runs a scenario of pty_terminal.py: the program on a pseudo-terminal that the
+# test holds itself, without tmux. 77 (skipped) where Python 3 is missing.
+pty_scenario() {
+  command -v python3 >/dev/null 2>&1 || { echo "python3 is missing"; exit 77; }
+  python3 "$(dirname "${BASH_SOURCE[0]}")/pty_terminal.py" "$1" "$PROGRAM" || exit 1
 }

@@ -2,7 +2,7 @@
 # A terminal type that cannot address the cursor or clear the screen is
 # refused before the screen is touched, with one line on stderr naming the
 # TERM value and what it lacks; an unknown type and a missing terminal keep
-# their own messages.
+# their own messages, and a TERM value is shown safely, however it is made.
 source "$(dirname "$0")/lib.bash" "$@"
 
 mkdir -p "$WORK/terminfo"
@@ -28,6 +28,18 @@ refused dumb "iondril: the terminal type 'dumb' lacks cursor addressing (cup) an
 refused nocup "the terminal type 'nocup' lacks cursor addressing (cup),"
 refused noclear "the terminal type 'noclear' lacks clearing the screen (clear),"
 refused no-such-terminal "iondril: cannot use the terminal type 'no-such-terminal'; check the TERM variable"
+
+# A TERM of control codes, 100,000 characters long: named as the command-line
+# messages name a value, control codes as '?', cut after 40 characters.
+PRELUDE="TERM=\$(printf 'x\\033]0;owned\\007y%099990d' 0); export TERM;" \
+  start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat "2>'$WORK/err'"
+wait_for "EXIT=1"
+[ "$(wc -l <"$WORK/err")" = 1 ] || fail "a long TERM: not one line on stderr"
+[ "$(wc -c <"$WORK/err")" -le 200 ] || fail "a long TERM: a message of $(wc -c <"$WORK/err") bytes"
+tr -d '\n' <"$WORK/err" | LC_ALL=C grep -q '[[:cntrl:]]' && fail "a control code reached the message"
+shown="'x?]0;owned?y$(printf '%028d' 0)...'"  # the first 40 characters
+grep -qF "iondril: cannot use the terminal type $shown; check the TERM variable" "$WORK/err" ||
+  fail "a long TERM: stderr says: $(head -c 200 "$WORK/err")"
 
 start LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROGRAM" /bat "</dev/null" "2>'$WORK/err'"
 wait_for "EXIT=1"
