@@ -23,6 +23,7 @@ void ShowDrillEnded(iondril::Console& con) {
   con.Print("<ENTER>");
   con.SetColor(kLightGrey, kBlue);
   con.Print(" to start it again.");
+  con.Announce({12, 1, 14, 80});
   while (con.ReadKey() != kEnterKey) beep(con);
 }
 
