@@ -36,9 +36,8 @@ void DrawGoodBye(Session& s) {
 }
 
 void DrawFarewell(Session& s) {
-  DrawExitWindow(s, ExitWindow(s, 16, 4, 39, 30, kCyan), [&s] {
-    s.con.PrintAt(18, 45, kYellow + kBlink, kCyan, " HAVE A NICE DAY!! ");
-  });
+  DrawExitWindow(s, ExitWindow(s, 16, 4, 39, 30, kCyan),
+                 [&s] { s.con.PrintAt(18, 45, kYellow + kBlink, kCyan, " HAVE A NICE DAY!! "); });
   s.con.SetColor(kLightGrey, kBlue);
 }
 

@@ -84,7 +84,7 @@ void DrawBackdropAndLegend(Session& s) {
   con.PrintAt(4, 61, fg, kLightGrey, std::string{kArrowUp, kArrowDown} + " MOVES MENU BAR ");
   con.PrintAt(5, 61, fg, kLightGrey, kArrowRight + std::string(" NEXT MENU SCREEN"));
   con.PrintAt(6, 61, fg, kLightGrey, kArrowLeft + std::string(" PREVIOUS SCREEN "));
-  con.Announce({4, 61, 6, 77});
+  con.Announce({4, 61, 6, 78});
   con.SetColor(kLightGrey, kBlue);
 }
 

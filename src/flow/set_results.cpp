@@ -90,8 +90,7 @@ void DrawReviewList(Session& s) {
   if (!set.quiz) {
     con.PrintAt(25, 1, kBrightWhite, kCyan,
                 " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" +
-                    NumberText(SetHighestMarks(count)) +
-                    "for" + NumberText(count) + "questions");
+                    NumberText(SetHighestMarks(count)) + "for" + NumberText(count) + "questions");
   }
   con.PrintAt(25, 41, kBrightWhite, kRed, " Check your answers, then press ");
   con.SetColor(kYellow, kRed);

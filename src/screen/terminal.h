@@ -22,6 +22,7 @@ struct SetResult {
   int marks = 0;        // a practice set's marks, of `highest`
   int highest = 0;      // the set's highest marks
   bool passed = false;  // a practice set with at least the half that passes
+  bool operator==(const SetResult&) const = default;
 };
 
 class Terminal {
