@@ -150,12 +150,14 @@ export async function waitForSpoken(page, line, timeout = 10000) {
   }
 }
 
-// The answer as the RESPONSE window of a question shows it (row 7 from column 12).
-export async function answerShown(page) {
-  return (await screenRows(page))[6].slice(11).split('│')[0].trimEnd();
+// The answer as the RESPONSE window of a question shows it, from column 12 of
+// row 7 (row 11 in the second try).
+export const kSecondTryRow = 11;
+export async function answerShown(page, row = 7) {
+  return (await screenRows(page))[row - 1].slice(11).split('│')[0].trimEnd();
 }
 
-export async function waitForAnswer(page, want) {
-  await page.waitForFunction((w) => document.querySelectorAll('#screen .row')[6].textContent.slice(11).split('│')[0].trimEnd() === w,
-                             { polling: 'mutation' }, want);
+export async function waitForAnswer(page, want, row = 7) {
+  await page.waitForFunction((w, r) => document.querySelectorAll('#screen .row')[r - 1].textContent.slice(11).split('│')[0].trimEnd() === w,
+                             { polling: 'mutation' }, want, row);
 }
