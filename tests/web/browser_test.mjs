@@ -117,35 +117,18 @@ async function darkestAlong(page, shotPath, line) {
 // `col` at the middle of each row from fromRow to toRow: the centre of the
 // cell's brightness above its darkest.
 async function frameColumn(page, shotPath, g, col, fromRow, toRow, scale) {
-  const png = readFileSync(shotPath).toString('base64');
-  return page.evaluate(async (data, rows, left, cell, c, from, to, s) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const lum = (x, y) => { const i = (y * image.width + x) * 4; return pixels[i] + pixels[i + 1] + pixels[i + 2]; };
-    const xs = [];
-    for (let r = from; r <= to; r++) {
-      const y = Math.round((rows[r - 1].top + rows[r - 1].bottom) / 2 * s);
-      const x0 = Math.floor((left + (c - 1) * cell) * s);
-      const x1 = Math.ceil((left + c * cell) * s);
-      let darkest = Infinity;
-      for (let x = x0; x <= x1; x++) darkest = Math.min(darkest, lum(x, y));
-      let weight = 0;
-      let moment = 0;
-      for (let x = x0; x <= x1; x++) {
-        weight += lum(x, y) - darkest;
-        moment += x * (lum(x, y) - darkest);
-      }
-      xs.push(moment / weight);
-    }
-    return xs;
-  }, png, g.rows, g.rows[0].left, g.cell, col, fromRow, toRow, scale);
+  const xs = [];
+  for (let r = fromRow; r <= toRow; r++) {
+    const from = Math.floor((g.rows[0].left + (col - 1) * g.cell) * scale);
+    const across = await darkestAlong(page, shotPath, {
+      vertical: false, at: Math.round((g.rows[r - 1].top + g.rows[r - 1].bottom) / 2 * scale), band: 0,
+      from, to: Math.ceil((g.rows[0].left + col * g.cell) * scale) + 1,
+    });
+    const darkest = Math.min(...across);
+    const weight = across.reduce((sum, lum) => sum + lum - darkest, 0);
+    xs.push(across.reduce((sum, lum, i) => sum + (from + i) * (lum - darkest), 0) / weight);
+  }
+  return xs;
 }
 
 // Checks that the black line of a box drawn on light grey has no gap: along a

@@ -31,6 +31,19 @@ async function tapKey(page, key, mods = 0) {
   await page.tap(selector);
 }
 
+// From the title to the MIX menu by the bar's Enter: the instructions, MONO, SIMPLE IONS.
+async function tapToMix(page) {
+  await tapKey(page, 'Enter');
+  await waitForText(page, 'INSTRUCTIONS:');
+  await tapKey(page, 'Enter');
+  await tapKey(page, 'Enter');
+  await waitForText(page, 'KIND of POSITIVE IONS');
+  await tapKey(page, 'Enter');
+  await waitForText(page, 'KIND of NEGATIVE IONS');
+  await tapKey(page, 'Enter');
+  await waitForText(page, 'MIX of PRACTICE QUESTIONS');
+}
+
 // What the on-screen keyboard sends: text put into the focused field at once
 // (a letter, or a word it completes), and its Backspace as an input event.
 async function typeOnScreen(page, text) {
@@ -85,15 +98,7 @@ try {
   await expectFitted(phone, 'phone');
   check(!(await layout(phone)).turn.shown, 'a phone on its side is not asked to turn');
   await phone.screenshot({ path: join(shots, 'touch-phone-title.png') });
-  await tapKey(phone, 'Enter');
-  await waitForText(phone, 'INSTRUCTIONS:');
-  await tapKey(phone, 'Enter');
-  await tapKey(phone, 'Enter');
-  await waitForText(phone, 'KIND of POSITIVE IONS');
-  await tapKey(phone, 'Enter');
-  await waitForText(phone, 'KIND of NEGATIVE IONS');
-  await tapKey(phone, 'Enter');
-  await waitForText(phone, 'MIX of PRACTICE QUESTIONS');
+  await tapToMix(phone);
   await tapKey(phone, 'ArrowDown');
   await tapKey(phone, 'Enter');
   await waitForText(phone, 'HOW MANY QUESTIONS?');
@@ -167,14 +172,7 @@ try {
     await tablet.screenshot({ path: join(shots, `touch-${name}-title.png`) });
   }
   const tablet = await open(kTablet);
-  await tapKey(tablet, 'Enter');
-  await waitForText(tablet, 'INSTRUCTIONS:');
-  await tapKey(tablet, 'Enter');
-  await tapKey(tablet, 'Enter');
-  await waitForText(tablet, 'KIND of POSITIVE IONS');
-  await tapKey(tablet, 'Enter');
-  await tapKey(tablet, 'Enter');
-  await waitForText(tablet, 'MIX of PRACTICE QUESTIONS');
+  await tapToMix(tablet);
   await tablet.tap('#screen');
   await typeOnScreen(tablet, 'q');
   await waitForText(tablet, 'Q) QUIZ SELECTED');
