@@ -48,7 +48,8 @@ class Terminal {
 
   // --- What the program tells the world beside the screen: a text terminal
   // has no use for it (these do nothing), the browser page acts on it. ---
-  // Plain words (code page 437) of what was just drawn, for a screen reader.
+  // Plain words of what was just drawn, for a screen reader: lines of code
+  // page 437 joined by '\n'.
   virtual void Announce(const std::string& /*words*/) {}
   // A set has begun (true), or is over or was left (false).
   virtual void SetRunning(bool /*running*/) {}
