@@ -182,7 +182,7 @@ try {
   await tapKey(tablet, 'Enter');
   await waitForText(tablet, 'Take a few moments to WRITE the answer');
   await tablet.screenshot({ path: join(shots, 'touch-tablet-quiz.png') });
-  await typeOnScreen(tablet, ' ');
+  await tapKey(tablet, ' ');  // the quiz's next question
   await waitForText(tablet, 'The QUESTIONS asked and their correct ANSWERS are:');
   await tapKey(tablet, 'Enter');
   await waitForText(tablet, 'Do you want to EXIT program (Y or N)?');
