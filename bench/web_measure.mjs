@@ -5,7 +5,8 @@
 //     seconds: while the cursor still blinks after a key, and at rest (the
 //     student thinking) from 40 s after it; by process (Chromium's own figures) and as the busy time of the
 //     page's main thread (DevTools Performance metrics), beside the same
-//     browser at a blank page.
+//     browser at a blank page; and the same at rest with the on-screen key
+//     bar shown (?keys, as on a touch screen).
 // Run it through the build: cmake --build build-web --target web_bench
 // (it is copied beside the browser test's driver and node_modules there).
 // Usage: node web_measure.mjs path/to/iondril.html [chromium]
@@ -122,7 +123,23 @@ try {
   const blinking = await spell();
   await sleep(kSettleSeconds * 1000);
   const resting = await spell();
-  for (const [what, s] of [['blinking (just after a key)', blinking], [`at rest (from ${kSettleSeconds + kIdleSeconds} s after the key)`, resting]]) {
+  await page.close();
+
+  // The same at rest with the key bar shown.
+  const withKeys = await newTab(run.browser);
+  await withKeys.page.goto(pageUrl(htmlPath, '?keys'));
+  await toFirstQuestion(withKeys.page);
+  await withKeys.page.keyboard.type('x');
+  const keyBarShown = await withKeys.page.$eval('#keybar', (bar) => !bar.hidden);
+  await sleep((kSettleSeconds + kIdleSeconds) * 1000);  // as long after the key as the spell at rest
+  const keyMetric = async (name) => (await withKeys.page.metrics())[name] * 1000;
+  const keyTask = await keyMetric('TaskDuration');
+  const keyCpu = await processCpu(session);
+  await sleep(kIdleSeconds * 1000);
+  const keysResting = { busy: (await keyMetric('TaskDuration')) - keyTask, cpu: cpuDelta(keyCpu, await processCpu(session)) };
+  errors.push(...withKeys.errors);
+  for (const [what, s] of [['blinking (just after a key)', blinking], [`at rest (from ${kSettleSeconds + kIdleSeconds} s after the key)`, resting],
+    [`at rest with the key bar ${keyBarShown ? "shown" : "NOT shown"} (?keys, from ${kSettleSeconds + kIdleSeconds} s after the key)`, keysResting]]) {
     console.log(`idle ${kIdleSeconds} s at a question, ${what}: page's main thread busy ${s.busy.toFixed(1)} ms; ` +
                 `CPU ms by process ${JSON.stringify(s.cpu)}`);
   }

@@ -27,6 +27,22 @@ target_link_options(iondril PRIVATE
   --shell-file ${IONDRIL_WEB_SHELL})
 set_property(TARGET iondril APPEND PROPERTY LINK_DEPENDS ${IONDRIL_WEB_SHELL})
 
+# The SCORM 1.2 package for a learning platform: the manifest and the page,
+# zipped (cmake's own zip writer: no other tool needed), built with the page.
+#   cmake --build build-web --target scorm   makes build-web/iondril-scorm.zip
+set(IONDRIL_SCORM_DIR ${CMAKE_BINARY_DIR}/scorm)
+set(IONDRIL_SCORM_ZIP ${CMAKE_BINARY_DIR}/iondril-scorm.zip)
+configure_file(${CMAKE_SOURCE_DIR}/src/screen/web/imsmanifest.xml.in
+               ${IONDRIL_SCORM_DIR}/imsmanifest.xml @ONLY)
+add_custom_command(OUTPUT ${IONDRIL_SCORM_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:iondril> ${IONDRIL_SCORM_DIR}/iondril.html
+  COMMAND ${CMAKE_COMMAND} -E chdir ${IONDRIL_SCORM_DIR}
+          ${CMAKE_COMMAND} -E tar cf ${IONDRIL_SCORM_ZIP} --format=zip --mtime=2000-01-01
+          imsmanifest.xml iondril.html
+  DEPENDS iondril ${IONDRIL_SCORM_DIR}/imsmanifest.xml
+  COMMENT "Packing the page for SCORM: iondril-scorm.zip")
+add_custom_target(scorm ALL DEPENDS ${IONDRIL_SCORM_ZIP})
+
 # Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
 # /usr/share/nodejs, where only Debian's own node looks; another node (a newer
 # one from elsewhere) is pointed there for the link.
@@ -52,7 +68,8 @@ find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stab
              DOC "The Chromium or Chrome that the browser test drives")
 
 set(IONDRIL_WEB_TEST_DIR ${CMAKE_BINARY_DIR}/web-test)
-foreach(file package.json package-lock.json browser_test.mjs page_driver.mjs)
+foreach(file package.json package-lock.json browser_test.mjs page_driver.mjs page_test.mjs touch_test.mjs
+             scorm_test.mjs)
   configure_file(${CMAKE_SOURCE_DIR}/tests/web/${file} ${IONDRIL_WEB_TEST_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
@@ -69,6 +86,27 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
+  # The terminal edition, where one is built, for comparing the first question of a seed.
+  set(IONDRIL_TERMINAL_EDITION "" CACHE FILEPATH
+      "The terminal edition's iondril, whose worksheet the page's ?seed= is checked against")
+  set(terminal_edition ${IONDRIL_TERMINAL_EDITION})
+  if(NOT terminal_edition AND EXISTS ${CMAKE_SOURCE_DIR}/build/iondril)
+    set(terminal_edition ${CMAKE_SOURCE_DIR}/build/iondril)
+  endif()
+  add_test(NAME web.page
+           COMMAND ${IONDRIL_NODE} page_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+                   ${CMAKE_BINARY_DIR}/screenshots ${terminal_edition}
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  add_test(NAME web.touch
+           COMMAND ${IONDRIL_NODE} touch_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+                   ${CMAKE_BINARY_DIR}/screenshots
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  add_test(NAME web.scorm
+           COMMAND ${IONDRIL_NODE} scorm_test.mjs ${IONDRIL_SCORM_ZIP} ${IONDRIL_CHROMIUM}
+                   ${CMAKE_COMMAND}
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  set_tests_properties(web.page web.touch web.scorm PROPERTIES
+                       FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error

@@ -214,6 +214,7 @@ void Editor::CaseMessage(bool capital) {
     con_.SetColor(s_.palette.normalFg, s_.palette.normalBg);
     con_.Print(" to CAPITALIZE symbols");
   }
+  con_.Announce({row_, refCol_ + 3, row_, con_.CursorCol() - 1});
   con_.SleepSeconds(1);
   con_.Locate(row_, refCol_ + 2);
   con_.Print(std::string(kMessageClearWidth, ' '));

@@ -10,26 +10,34 @@ namespace iondril {
 namespace {
 
 // A window of the exit: frame 15 on `bg`, no texts, shadow on a colour display, 7 on 1 left set.
-void DrawExitWindow(Session& s, int row, int height, int col, int width, int bg) {
-  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
-                     .row = row,
-                     .height = height,
-                     .col = col,
-                     .width = width,
-                     .bg = bg});
+WindowSpec ExitWindow(const Session& s, int row, int height, int col, int width, int bg) {
+  return {.shadow = s.palette.colourDisplay,
+          .row = row,
+          .height = height,
+          .col = col,
+          .width = width,
+          .bg = bg};
+}
+
+// Draws the window, then `write` fills it; its words are announced.
+template <class Write>
+void DrawExitWindow(Session& s, const WindowSpec& spec, Write&& write) {
+  drawWindow(s.con, spec);
+  write();
+  s.con.Announce(WindowRegion(spec));
 }
 
 }  // namespace
 
 void DrawGoodBye(Session& s) {
-  DrawExitWindow(s, 12, 4, 11, 25, kGreen);
-  s.con.PrintAt(14, 18, kRed, kLightGrey, " GOOD-BYE ");
+  DrawExitWindow(s, ExitWindow(s, 12, 4, 11, 25, kGreen),
+                 [&s] { s.con.PrintAt(14, 18, kRed, kLightGrey, " GOOD-BYE "); });
   s.con.SetColor(kLightGrey, kBlue);
 }
 
 void DrawFarewell(Session& s) {
-  DrawExitWindow(s, 16, 4, 39, 30, kCyan);
-  s.con.PrintAt(18, 45, kYellow + kBlink, kCyan, " HAVE A NICE DAY!! ");
+  DrawExitWindow(s, ExitWindow(s, 16, 4, 39, 30, kCyan),
+                 [&s] { s.con.PrintAt(18, 45, kYellow + kBlink, kCyan, " HAVE A NICE DAY!! "); });
   s.con.SetColor(kLightGrey, kBlue);
 }
 
@@ -40,8 +48,9 @@ std::string FontRestorer(const Session& s) {
 
 Next ExitQuestion(Session& s) {
   Console& con = s.con;
-  DrawExitWindow(s, 10, 2, 31, 43, kRed);
-  con.PrintAt(11, 33, kBrightWhite, kRed, "Do you want to EXIT program (Y or N)? ");
+  DrawExitWindow(s, ExitWindow(s, 10, 2, 31, 43, kRed), [&con] {
+    con.PrintAt(11, 33, kBrightWhite, kRed, "Do you want to EXIT program (Y or N)? ");
+  });
   con.DrainKeys();
   const std::string answer = UpperCase(std::string(1, con.WaitKey()));
   con.PrintLine(answer);

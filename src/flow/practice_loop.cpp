@@ -47,6 +47,8 @@ void ShowQuestion(Session& s) {
   else
     con.Print(q.names[q.shownName]);
   con.SetColor(s.palette.normalFg, s.palette.normalBg);
+  // The question line and the formula or name, with a two-line formula's subscripts.
+  con.Announce({3, kQuestionWindowCol + 1, 6, kQuestionWindowCol + kQuestionWindowWidth - 2});
 }
 
 // One try: the editor, then the judge of the question's direction. False
@@ -131,8 +133,13 @@ Next StartSet(Session& s) {
   s.con.SetColor(s.palette.normalFg, s.palette.normalBg);
   StartSetRecord(s.ledger, s.question);
   if (s.settings.quiz) s.con.HideCursor();
+  // The set runs until its results (and the review list) are over, or it is left.
+  s.con.SetRunning(true);
   for (;;) {
-    if (std::optional<Next> next = RunQuestion(s)) return *next;
+    if (std::optional<Next> next = RunQuestion(s)) {
+      s.con.SetRunning(false);
+      return *next;
+    }
   }
 }
 

@@ -71,6 +71,7 @@ std::string RunMenu(Session& s, const MenuWindow& w, int& choice, int last) {
   bar.first = 1;
   bar.last = last;
   bar.barWidth = w.width - 6;
+  s.con.Announce({w.row, w.col, w.row, w.col + w.width - 1});
   const std::string key = runMenuBar(s.con, bar);
   choice = bar.choice;
   return key;
@@ -83,6 +84,7 @@ void DrawBackdropAndLegend(Session& s) {
   con.PrintAt(4, 61, fg, kLightGrey, std::string{kArrowUp, kArrowDown} + " MOVES MENU BAR ");
   con.PrintAt(5, 61, fg, kLightGrey, kArrowRight + std::string(" NEXT MENU SCREEN"));
   con.PrintAt(6, 61, fg, kLightGrey, kArrowLeft + std::string(" PREVIOUS SCREEN "));
+  con.Announce({4, 61, 6, 78});
   con.SetColor(kLightGrey, kBlue);
 }
 
@@ -149,8 +151,10 @@ Screen MixScreen(Session& s) {
       if (set.quiz) {
         s.con.PrintAt(22, 27, kYellow + kBlink, kBlack, kQuizSelected);
         s.con.SetColor(kLightGrey, kBlack);
+        s.con.Announce(TextRegion(22, 27, kQuizSelected));
       } else {
         s.con.PrintAt(22, 29, kLightGrey, kBlack, kQuizOff);
+        s.con.Announce(TextRegion(22, 29, kQuizOff));
       }
       continue;
     }
@@ -178,6 +182,7 @@ bool HowManyScreen(Session& s) {
   const int bg = s.palette.highlightBg;
   con.PrintAt(row, 51, kBrightWhite, kCyan, " HOW MANY QUESTIONS? ");
   con.PrintAt(row, 72, fg, bg, " " + CountFieldText(set.questionCount));
+  con.Announce({row, 51, row, 75});
   while (true) {
     LockIndicator(con, fg, bg);
     const Key key = con.ReadKey();
@@ -189,6 +194,7 @@ bool HowManyScreen(Session& s) {
       beep(con);
     }
     con.PrintAt(row, 73, fg, bg, CountFieldText(set.questionCount));
+    con.Announce({row, 73, row, 75});
   }
 }
 

@@ -20,13 +20,13 @@ constexpr int kSecondAnswerCut = 37;
 
 // The plain window of the score and review screens: frame 15 on cyan, no title
 // or footer, and a shadow only where colours are shown.
-void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
-  drawWindow(s.con, {.shadow = s.palette.colourDisplay,
-                     .row = row,
-                     .height = height,
-                     .col = col,
-                     .width = width,
-                     .bg = kCyan});
+WindowSpec CyanWindow(const Session& s, int row, int height, int col, int width) {
+  return {.shadow = s.palette.colourDisplay,
+          .row = row,
+          .height = height,
+          .col = col,
+          .width = width,
+          .bg = kCyan};
 }
 
 void DrawMenuBackdrop(Session& s) {
@@ -89,8 +89,8 @@ void DrawReviewList(Session& s) {
   for (int i = 1; i <= count; ++i) DrawReviewRow(s, i);
   if (!set.quiz) {
     con.PrintAt(25, 1, kBrightWhite, kCyan,
-                " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" + NumberText(4 * count) +
-                    "for" + NumberText(count) + "questions");
+                " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" +
+                    NumberText(SetHighestMarks(count)) + "for" + NumberText(count) + "questions");
   }
   con.PrintAt(25, 41, kBrightWhite, kRed, " Check your answers, then press ");
   con.SetColor(kYellow, kRed);
@@ -99,6 +99,10 @@ void DrawReviewList(Session& s) {
 
 }  // namespace
 
+int SetHighestMarks(int count) {
+  return 4 * count;
+}
+
 float ScorePercentage(float ratio) {
   const float scaled = 1000.0f * ratio + 0.5f;
   return std::floor(scaled) / 10.0f;
@@ -106,8 +110,8 @@ float ScorePercentage(float ratio) {
 
 ScoreLines MakeScoreLines(int marks, int count) {
   ScoreLines lines;
-  lines.marks = "You got " + NumberText(marks) + "/" + NumberText(4 * count) + "for the" +
-                NumberText(count) + "questions";
+  lines.marks = "You got " + NumberText(marks) + "/" + NumberText(SetHighestMarks(count)) +
+                "for the" + NumberText(count) + "questions";
   lines.percentage =
       "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(marks, count))) + "%.";
   lines.prompt = "Want to REVIEW these QUESTIONS (Y/N)? ";
@@ -132,9 +136,11 @@ std::string ReviewLeader(int length) {
 
 bool QuizPause(Session& s) {
   Console& con = s.con;
-  DrawCyanWindow(s, 8, 4, 12, 40);
+  const WindowSpec pause = CyanWindow(s, 8, 4, 12, 40);
+  drawWindow(con, pause);
   con.PrintAt(9, 13, kBrightWhite, kCyan, "Take a few moments to WRITE the answer");
   con.PrintAt(11, 13, kBrightWhite, kCyan, "down on a piece of paper.");
+  con.Announce(WindowRegion(pause));
   con.SetColor(s.palette.normalFg, s.palette.normalBg);
   con.DrainKeys();
   while (true) {
@@ -147,14 +153,22 @@ bool QuizPause(Session& s) {
 Next EndOfSet(Session& s) {
   Console& con = s.con;
   DrawMenuBackdrop(s);
-  if (s.settings.quiz) return Next::kExitQuestion;
+  if (s.settings.quiz) {
+    con.ReportSetResult({.quiz = true});
+    return Next::kExitQuestion;
+  }
   const int count = s.settings.questionCount;
-  DrawCyanWindow(s, 3, 6, 4, 41);
+  const WindowSpec score = CyanWindow(s, 3, 6, 4, 41);
+  drawWindow(con, score);
   const ScoreLines lines = MakeScoreLines(s.ledger.totalMarks, count);
   con.PrintAt(4, 6, kBrightWhite, kCyan, lines.marks);
   s.ledger.successRatio = SuccessRatio(s.ledger.totalMarks, count);
   con.PrintAt(6, 6, kBrightWhite, kCyan, lines.percentage);
   con.PrintAt(8, 6, kBrightWhite, kCyan, lines.prompt);
+  con.Announce(WindowRegion(score));
+  con.ReportSetResult({.marks = s.ledger.totalMarks,
+                       .highest = SetHighestMarks(count),
+                       .passed = s.ledger.successRatio >= kReviewForcedBelow});
   con.DrainKeys();
   const char key = con.WaitKey();
   if (key == 'y' || s.ledger.successRatio < kReviewForcedBelow) {
@@ -167,6 +181,7 @@ Next EndOfSet(Session& s) {
 void ShowReviewList(Session& s) {
   Console& con = s.con;
   DrawReviewList(s);
+  con.Announce(ScreenRegion{});  // the whole list
   // Set when "p" has switched font mode off for printing; Enter switches it back on.
   bool fontModeSwitchedOff = false;
   while (true) {

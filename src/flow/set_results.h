@@ -23,6 +23,9 @@ Next EndOfSet(Session& s);
 // until Enter restores it. Print Screen is blocked again on leaving.
 void ShowReviewList(Session& s);
 
+// The highest marks of a set of `count` questions.
+int SetHighestMarks(int count);
+
 // The three score texts (rows 4, 6 and 8 of the score window) for `marks` of
 // `count` questions.
 struct ScoreLines {

@@ -1,5 +1,6 @@
 // iondril in a browser page: the drill on the web terminal, started again by
 // Enter after the student has left it.
+#include "flow/command_options.h"
 #include "flow/drill.h"
 #include "screen/backdrop.h"
 #include "screen/console.h"
@@ -23,6 +24,7 @@ void ShowDrillEnded(iondril::Console& con) {
   con.Print("<ENTER>");
   con.SetColor(kLightGrey, kBlue);
   con.Print(" to start it again.");
+  con.Announce({12, 1, 14, 80});
   while (con.ReadKey() != kEnterKey) beep(con);
 }
 
@@ -30,8 +32,16 @@ void ShowDrillEnded(iondril::Console& con) {
 
 int main() {
   iondril::WebTerminal terminal;
-  iondril::RandomSource random;
+  // The address's options, read by the command line's own rule.
+  const iondril::CommandOptions options = iondril::ParseCommandLine(terminal.Options().arguments);
+  if (options.command != iondril::Command::kDrill) {
+    // The address holds no option of any other command: a value was refused.
+    terminal.ShowMessage("iondril: " + options.error);
+    return 0;
+  }
   for (;;) {
+    // Each start with a seed asks the same questions again.
+    iondril::RandomSource random(options.seed);
     iondril::Console console(terminal, random);
     iondril::Session session(console);
     iondril::RunDrill(session);

@@ -56,6 +56,7 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
       con.Locate(row + i + 1, col + 2);
       con.Print(InstructionEntry(s.instructions, top + i));
     }
+    con.Announce({row + 1, col + 2, row + page + 1, col + 1 + kInstructionWidth});
     LockIndicator(con, s.palette.normalFg, s.palette.normalBg);
 
     const Key key = con.ReadKey();

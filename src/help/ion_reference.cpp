@@ -15,6 +15,7 @@ namespace iondril {
 namespace {
 
 constexpr int kFrameRow = 16;  // the frame covers rows 16 to 25
+constexpr int kFrameHeight = 9;
 constexpr int kFirstTableRow = 17;
 constexpr int kFrameInner = 78;
 constexpr int kFirstCellCol = 3;
@@ -242,6 +243,7 @@ Table SpecialTable(const Session& s) {
 // The steps after a reference table is drawn: its cost, the F1 window over
 // it, the cursor after the answer, and which window is open.
 void FinishReference(Session& s, OpenReference which) {
+  s.con.Announce({kFrameRow, 1, kFrameRow + kFrameHeight, kFrameInner + 2});
   s.question.itemMark -= 1;
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
   s.con.Locate(s.window.row, s.window.col + static_cast<int>(s.question.answer.size()));
@@ -260,7 +262,7 @@ void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string&
                    .endFg = fg,
                    .endBg = bg,
                    .row = kFrameRow,
-                   .height = 9,
+                   .height = kFrameHeight,
                    .col = 1,
                    .width = kFrameInner + 2,
                    .frameFg = fg,

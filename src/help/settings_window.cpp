@@ -90,8 +90,8 @@ SpecialHelpPlace AskedHelpPlace(int lineStart) {
   return {14, lineStart + 2, lineStart + 4};
 }
 
-// The green window of the special help.
-void DrawSpecialHelpWindow(Session& s, const SpecialHelpPlace& place, bool automatic) {
+// The green box of the special help.
+WindowSpec SpecialHelpWindow(const Session& s, const SpecialHelpPlace& place, bool automatic) {
   WindowSpec spec{.shadow = s.palette.colourDisplay,
                   .title = {"", " F4 SPECIAL HELP ", ""},
                   .row = place.row,
@@ -100,7 +100,7 @@ void DrawSpecialHelpWindow(Session& s, const SpecialHelpPlace& place, bool autom
                   .width = 53,
                   .bg = kGreen};
   if (!automatic) spec.footer = {" Study this, then press ", "<ENTER> ", ""};
-  drawWindow(s.con, spec);
+  return spec;
 }
 
 void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines,
@@ -139,18 +139,20 @@ void ShowSettingsWindow(Session& s) {
   // total fills the rest.
   const std::string itemAndLine =
       item + HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size()));
-  drawWindow(con, {.title = {"", title, ""},
-                   .footer = {itemAndLine, total, ""},
-                   .row = kSettingsRow,
-                   .height = kSettingsHeight,
-                   .col = kSettingsCol,
-                   .width = kSettingsInner + 2,
-                   .bg = kBrown});
+  const WindowSpec spec{.title = {"", title, ""},
+                        .footer = {itemAndLine, total, ""},
+                        .row = kSettingsRow,
+                        .height = kSettingsHeight,
+                        .col = kSettingsCol,
+                        .width = kSettingsInner + 2,
+                        .bg = kBrown};
+  drawWindow(con, spec);
   // The summary lines are framed already: each covers its row of the window.
   for (int i = 0; i < 4; ++i) {
     con.PrintAt(kSettingsRow + 1 + i, kSettingsCol, kBrightWhite, kBrown,
                 s.settings.summaryLines[i]);
   }
+  con.Announce(WindowRegion(spec));
 
   con.SetColor(s.window.fg, s.window.bg);
   s.ledger.f1Pinned = true;
@@ -169,8 +171,10 @@ void ShowSpecialHelp(Session& s, bool automatic) {
   const SpecialHelpPlace place = automatic ? kAutomaticHelpPlace : AskedHelpPlace(lineStart);
   s.window.fg = kBrightWhite;
   s.window.bg = kGreen;
-  DrawSpecialHelpWindow(s, place, automatic);
+  const WindowSpec spec = SpecialHelpWindow(s, place, automatic);
+  drawWindow(s.con, spec);
   WriteSpecialHelpLines(s, BuildSpecialHelpLines(s), place);
+  s.con.Announce(WindowRegion(spec));
   if (automatic) return;
 
   s.con.DrainKeys();

@@ -40,7 +40,7 @@ WindowSpec StudyWindow(const Session& s) {
           .footer = {" Study this, then press ", "<ENTER> ", ""}};
 }
 
-void DrawAnalysisWindow(Session& s) {
+WindowSpec AnalysisWindow(const Session& s) {
   WindowSpec spec = StudyWindow(s);
   spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
   spec.row = 11;
@@ -48,7 +48,7 @@ void DrawAnalysisWindow(Session& s) {
   spec.col = kAnalysisWindowCol;
   spec.width = kAnalysisWindowWidth;
   spec.bg = kCyan;
-  drawWindow(s.con, spec);
+  return spec;
 }
 
 // Clears the analysis window away for the second try: the backdrop from row
@@ -69,13 +69,17 @@ void RestoreForSecondTry(Session& s) {
 
 void HandleFirstWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
-  s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, " That's not correct! Try it again. ");
-  DrawAnalysisWindow(s);
+  const std::string notCorrect = " That's not correct! Try it again. ";
+  s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, notCorrect);
+  s.con.Announce(TextRegion(row, 15, notCorrect));
+  const WindowSpec analysis = AnalysisWindow(s);
+  drawWindow(s.con, analysis);
   s.question.itemMark -= kWrongAnswerCost;
   UpdateWrongRatio(s);
   s.con.Locate(12, 13);
   s.con.SetColor(kBrightWhite, kCyan);
   AnalyseAnswer(s);
+  s.con.Announce(WindowRegion(analysis));
   WaitForEnter(s.con);
   RestoreForSecondTry(s);
   SetNormalColours(s);
@@ -103,6 +107,7 @@ void DrawCorrectAnswerWindow(Session& s) {
   s.con.Locate(16, 40);
   s.con.Print(s.ledger.secondAnswer[asked]);
   SetNormalColours(s);
+  s.con.Announce(WindowRegion(spec));
 }
 
 // The special help, shown by itself and at most once over the correct answer;
@@ -114,7 +119,9 @@ void ShowSpecialHelpOnce(Session& s, bool& shown) {
 
 void HandleSecondWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
-  s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, " That's STILL incorrect! ");
+  const std::string stillIncorrect = " That's STILL incorrect! ";
+  s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, stillIncorrect);
+  s.con.Announce(TextRegion(row, 12, stillIncorrect));
   s.con.PrintLine();
   s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
   s.question.itemMark -= kWrongAnswerCost;
@@ -163,10 +170,12 @@ void JudgeFormulaAnswer(Session& s) {
 void ShowRightAnswer(Session& s) {
   Console& con = s.con;
   const int row = s.window.row + 7;
-  drawWindow(con,
-             {.row = row, .height = 2, .col = kRightBoxCol, .width = kRightBoxWidth, .bg = kRed});
+  const WindowSpec box{
+      .row = row, .height = 2, .col = kRightBoxCol, .width = kRightBoxWidth, .bg = kRed};
+  drawWindow(con, box);
   con.PrintAt(row + 1, kRightBoxCol + 2, kYellow + kBlink, kRed, "YOU'RE RIGHT!!!");
   SetNormalColours(s);
+  con.Announce(WindowRegion(box));
 
   SetLedger& ledger = s.ledger;
   ledger.totalMarks += EarnableMark(s.question.itemMark);

@@ -84,6 +84,11 @@ void Console::SleepSeconds(int seconds) {
   Accept(terminal_.ReadKey(std::max(seconds, 0) * 1000));
 }
 
+void Console::Announce(const ScreenRegion& region) {
+  const std::string words = SpokenText(screen_, region);
+  if (!words.empty()) terminal_.Announce(words);
+}
+
 std::string Console::CommandLine() {
   std::string tail = terminal_.CommandTail();
   tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));

@@ -10,6 +10,7 @@
 #include "screen/key.h"
 #include "screen/random_source.h"
 #include "screen/screen_buffer.h"
+#include "screen/spoken_text.h"
 #include "screen/terminal.h"
 
 namespace iondril {
@@ -73,6 +74,13 @@ class Console {
   // Runs a program and waits for it; false when it cannot be started. Only the
   // font companions can be run: the terminal itself shows their glyphs.
   bool RunProgram(const std::string& name);
+
+  // --- What the world beside the screen is told (see Terminal) ---
+  // The words that `region` of the screen shows now, for a screen reader;
+  // nothing for a blank region.
+  void Announce(const ScreenRegion& region);
+  void SetRunning(bool running) { terminal_.SetRunning(running); }
+  void ReportSetResult(const SetResult& result) { terminal_.ReportSetResult(result); }
 
   // Shows the screen on the terminal now (done by itself before every wait).
   void Present() { terminal_.Present(screen_); }

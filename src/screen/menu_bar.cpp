@@ -38,6 +38,7 @@ void moveMenuBar(Console& con, int step, MenuBar& bar) {
               std::string(1, kPointerRight) + " ");
   RecolourBar(con, bar, bar.highlightFg, bar.highlightBg);
   con.SetColor(bar.normalFg, bar.normalBg);
+  con.Announce({BarRow(bar), bar.pointerCol + 2, BarRow(bar), bar.pointerCol + 2 + bar.barWidth});
 }
 
 std::string runMenuBar(Console& con, MenuBar& bar) {

@@ -16,6 +16,15 @@ struct LockKeys {
   bool numLock = false;
 };
 
+// The end of a set, as a learning platform records it.
+struct SetResult {
+  bool quiz = false;    // a quiz set: the answers were written on paper, nothing was marked
+  int marks = 0;        // a practice set's marks, of `highest`
+  int highest = 0;      // the set's highest marks
+  bool passed = false;  // a practice set with at least the half that passes
+  bool operator==(const SetResult&) const = default;
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -41,6 +50,16 @@ class Terminal {
   // Keeps a copy of the screen where the student can take it away (a file, a
   // download); false when that failed.
   virtual bool SaveScreen(const ScreenBuffer& screen) = 0;
+
+  // --- What the program tells the world beside the screen: a text terminal
+  // has no use for it (these do nothing), the browser page acts on it. ---
+  // Plain words of what was just drawn, for a screen reader: lines of code
+  // page 437 joined by '\n'.
+  virtual void Announce(const std::string& /*words*/) {}
+  // A set has begun (true), or is over or was left (false).
+  virtual void SetRunning(bool /*running*/) {}
+  // A set has come to its end (not when it was left early).
+  virtual void ReportSetResult(const SetResult& /*result*/) {}
 };
 
 }  // namespace iondril

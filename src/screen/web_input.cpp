@@ -38,6 +38,47 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 24> kNamedKeys = {{
     {"Escape", NamedKey::kEscape},
 }};
 
+// The browser's keys that the drill has no use for: the key's name (a letter
+// in either case), with Ctrl and Alt as given; Shift is not looked at.
+struct BrowserKey {
+  std::string_view name;
+  bool ctrl;
+  bool alt;
+};
+
+constexpr BrowserKey kBrowserKeys[] = {
+    {"F6", false, false},  // the next pane: the address bar
+    {"l", true, false},    // the address bar
+    {"d", false, true},    // the address bar
+    {"f", true, false},    // find
+    {"g", true, false},    // find again
+    {"+", true, false},    // zoom in
+    {"=", true, false},    // zoom in, on keyboards where plus is Shift and equals
+    {"-", true, false},    // zoom out
+    {"0", true, false},    // the zoom reset
+    {"f", false, true},    // the browser's menu
+};
+
+bool IsBrowsersKey(std::string_view name, KeyModifiers mods) {
+  const auto same = [name](std::string_view known) {
+    if (name.size() != 1 || known.size() != 1) return name == known;
+    const char ch =
+        name[0] >= 'A' && name[0] <= 'Z' ? static_cast<char>(name[0] - 'A' + 'a') : name[0];
+    return ch == known[0];
+  };
+  for (const BrowserKey& key : kBrowserKeys) {
+    if (same(key.name) && mods.ctrl == key.ctrl && mods.alt == key.alt) return true;
+  }
+  return false;
+}
+
+// Back, Forward and Refresh: keys of their own (a Chromebook's top row), or
+// Alt with an arrow.
+bool IsNavigationKey(std::string_view name, KeyModifiers mods) {
+  if (name == "BrowserBack" || name == "BrowserForward" || name == "BrowserRefresh") return true;
+  return mods.alt && !mods.ctrl && (name == "ArrowLeft" || name == "ArrowRight");
+}
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -60,13 +101,33 @@ std::string PercentDecoded(std::string_view part) {
   return out;
 }
 
-bool IsMonoPart(const std::string& part) {
-  return UpperCase(part) == "MONO";
+// The address's known names: each a switch of the page or a command-line
+// option (which takes its value after "=").
+struct AddressName {
+  std::string_view name;  // in capitals; the address may use any case
+  bool PageOptions::*pageSwitch;
+  std::string_view option;  // the command-line option, when not a switch
+};
+
+const AddressName kAddressNames[] = {
+    {"MONO", &PageOptions::monochrome, ""},
+    {"KEYS", &PageOptions::keyBar, ""},
+    {"SEED", nullptr, "--seed"},
+};
+
+const AddressName* FindAddressName(const std::string& name) {
+  const std::string upper = UpperCase(name);
+  for (const AddressName& known : kAddressNames) {
+    if (upper == known.name) return &known;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::optional<Key> PcKeyForWebKey(std::string_view name, KeyModifiers mods) {
+  if (IsBrowsersKey(name, mods)) return std::nullopt;
+  if (name == "PrintScreen") return kPrintScreenKey;
   for (const auto& [webName, key] : kNamedKeys) {
     if (name == webName) return PcKeyFor(key, mods);
   }
@@ -88,21 +149,38 @@ Key KeyFromWebNumber(int number) {
   return Key::Character(static_cast<char>(number));
 }
 
+int PageKeyNumber(std::string_view name, KeyModifiers mods, bool setRunning) {
+  if (IsNavigationKey(name, mods)) {
+    if (!setRunning) return kBrowsersKey;
+    if (name.rfind("Browser", 0) == 0) return kKeptKey;
+  }
+  const std::optional<Key> key = PcKeyForWebKey(name, mods);
+  return key ? WebKeyNumber(*key) : kBrowsersKey;
+}
+
 PageOptions OptionsFromQuery(std::string_view query) {
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
   PageOptions options;
   std::string tail;
   while (!query.empty()) {
     const size_t end = query.find('&');
-    const std::string part = PercentDecoded(query.substr(0, end));
+    const std::string_view part = query.substr(0, end);
     query.remove_prefix(end == std::string_view::npos ? query.size() : end + 1);
     if (part.empty()) continue;
-    if (IsMonoPart(part)) {
-      options.monochrome = true;
-      continue;
+    const size_t equals = part.find('=');
+    const std::string name = PercentDecoded(part.substr(0, equals));
+    const AddressName* known = FindAddressName(name);
+    if (known != nullptr && known->pageSwitch != nullptr) {
+      options.*(known->pageSwitch) = true;
+    } else if (known != nullptr) {
+      std::string argument(known->option);
+      if (equals != std::string_view::npos)
+        argument += "=" + PercentDecoded(part.substr(equals + 1));
+      options.arguments.push_back(std::move(argument));
+    } else if (equals == std::string_view::npos) {
+      if (!tail.empty()) tail += ' ';
+      tail += name;
     }
-    if (!tail.empty()) tail += ' ';
-    tail += part;
   }
   options.commandTail = tail.empty() ? "/vga" : tail;
   return options;

@@ -37,6 +37,21 @@ EM_JS(void, JsBell, (), {
 EM_JS(void, JsDownload, (const char* name, const char* text), {
   Module.page.download(UTF8ToString(name), UTF8ToString(text));
 });
+EM_JS(void, JsAnnounce, (const char* text), {
+  Module.page.announce(UTF8ToString(text));
+});
+EM_JS(void, JsSetRunning, (int running), {
+  Module.page.setRunning(running != 0);
+});
+EM_JS(void, JsReportResult, (int quiz, int marks, int highest, int passed), {
+  Module.page.reportResult(quiz != 0, marks, highest, passed != 0);
+});
+EM_JS(void, JsShowKeyBar, (), {
+  Module.page.showKeyBar();
+});
+EM_JS(void, JsShowMessage, (const char* text), {
+  Module.page.showMessage(UTF8ToString(text));
+});
 EM_JS(int, JsQueryLength, (), {
   return lengthBytesUTF8(location.search);
 });
@@ -57,6 +72,7 @@ constexpr int kNumLockBit = 2;
 constexpr int kShiftBit = 1;
 constexpr int kCtrlBit = 2;
 constexpr int kAltBit = 4;
+constexpr int kSetRunningBit = 8;  // not a modifier: a set is running
 
 // A cell's colours as the page shows them, one byte: foreground 0-15, 16 for
 // blinking, background times 32. A monochrome display shows light backgrounds
@@ -94,6 +110,7 @@ WebTerminal::WebTerminal() : options_(OptionsFromQuery(QueryOfPage())) {
     rgb[i * 3 + 2] = kPcPalette[i].b;
   }
   JsSetPalette(rgb.data());
+  if (options_.keyBar) JsShowKeyBar();
 }
 
 void WebTerminal::Present(const ScreenBuffer& screen) {
@@ -120,6 +137,10 @@ void WebTerminal::Present(const ScreenBuffer& screen) {
 }
 
 std::optional<Key> WebTerminal::ReadKey(int timeoutMs) {
+  if (timeoutMs != 0 && !spoken_.empty()) {
+    JsAnnounce(spoken_.c_str());
+    spoken_.clear();
+  }
   int number = JsTakeKey();
   if (number < 0 && timeoutMs != 0) number = JsAwaitKey(timeoutMs);
   if (number < 0) return std::nullopt;
@@ -141,16 +162,38 @@ bool WebTerminal::SaveScreen(const ScreenBuffer& screen) {
   return true;
 }
 
+void WebTerminal::Announce(const std::string& words) {
+  // Line by line: a line end is not a character of the code page here.
+  size_t start = 0;
+  while (start <= words.size()) {
+    const size_t end = std::min(words.find('\n', start), words.size());
+    if (!spoken_.empty()) spoken_ += '\n';
+    spoken_ += Cp437ToUtf8(words.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void WebTerminal::SetRunning(bool running) {
+  JsSetRunning(running);
+}
+
+void WebTerminal::ReportSetResult(const SetResult& result) {
+  JsReportResult(result.quiz, result.marks, result.highest, result.passed);
+}
+
+void WebTerminal::ShowMessage(const std::string& text) {
+  JsShowMessage(text.c_str());
+}
+
 }  // namespace iondril
 
-// The page asks, for each key pressed, what the key is on the PC: the key's
-// number for its queue, or -1 for a key it leaves to the browser.
+// The page asks, for each key pressed, what to do with it: the PC key's number
+// for its queue, kBrowsersKey or kKeptKey (web_input.h).
 extern "C" int iondril_web_key(const char* name, int modifiers);
 
 extern "C" EMSCRIPTEN_KEEPALIVE int iondril_web_key(const char* name, int modifiers) {
   const iondril::KeyModifiers mods{.shift = (modifiers & iondril::kShiftBit) != 0,
                                    .ctrl = (modifiers & iondril::kCtrlBit) != 0,
                                    .alt = (modifiers & iondril::kAltBit) != 0};
-  const auto key = iondril::PcKeyForWebKey(name, mods);
-  return key ? iondril::WebKeyNumber(*key) : -1;
+  return iondril::PageKeyNumber(name, mods, (modifiers & iondril::kSetRunningBit) != 0);
 }

@@ -29,11 +29,24 @@ class WebTerminal : public Terminal {
   bool ShowsFontGlyphs() override { return true; }
   // Offers the screen as a text download, named as the terminal edition names its files.
   bool SaveScreen(const ScreenBuffer& screen) override;
+  // The words go to the page's live region when the program next waits, all
+  // that were announced since the last wait together.
+  void Announce(const std::string& words) override;
+  // While a set runs, the page asks before it is left.
+  void SetRunning(bool running) override;
+  // To the learning platform the page runs in, if any.
+  void ReportSetResult(const SetResult& result) override;
+
+  // The options the page's address gives.
+  const PageOptions& Options() const { return options_; }
+  // A line under the screen, for what keeps the drill from starting.
+  void ShowMessage(const std::string& text);
 
  private:
   PageOptions options_;
   ScreenBuffer shown_;  // what the page shows
   bool drawn_ = false;  // the page shows `shown_`
+  std::string spoken_;  // announced since the last wait, in UTF-8
 };
 
 }  // namespace iondril

@@ -49,6 +49,11 @@ struct CurrentWindow {
 // characters. Leaves endFg on endBg set.
 void drawWindow(Console& con, const WindowSpec& spec);
 
+// The cells of the box with its frame (a title and footer are words in it).
+inline ScreenRegion WindowRegion(const WindowSpec& spec) {
+  return {spec.row, spec.col, spec.row + spec.height, spec.col + spec.width - 1};
+}
+
 // `count` horizontal line characters (none for a count below 1).
 std::string HorizontalLine(int count);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/web_input.h"
+
 namespace iondril {
 namespace {
 
@@ -189,6 +191,33 @@ TEST(RefusalOnTerminal, OnlyTheQtiPackage) {
     if (qti) {
       EXPECT_EQ(refusal.rfind("--format qti ", 0), 0u) << refusal;
     }
+  }
+}
+
+// The page's address gives its options to the same parser: the seed it reads
+// and the messages it refuses a value with are the command line's.
+TEST(ParseCommandLine, TheAddressOptionsAreTheCommandLines) {
+  struct Case {
+    const char* query;
+    Args args;  // the command line that means the same
+  };
+  const Case cases[] = {
+      {"?seed=5", {"--seed", "5"}},
+      {"?/bat&seed=4294967295", {"--seed", "4294967295", "/bat"}},
+      {"?seed=x", {"--seed", "x"}},
+      {"?seed=-1", {"--seed", "-1"}},
+      {"?seed=4294967296", {"--seed", "4294967296"}},
+      {"?seed", {"--seed"}},
+      {"?seed=", {"--seed="}},
+      {"?utm_source=x&fbclid=y", {}},
+  };
+  for (const Case& c : cases) {
+    const CommandOptions page = ParseCommandLine(OptionsFromQuery(c.query).arguments);
+    const CommandOptions line = ParseCommandLine(c.args);
+    EXPECT_EQ(page.command, line.command) << c.query;
+    EXPECT_EQ(page.seed, line.seed) << c.query;
+    EXPECT_EQ(page.error, line.error) << c.query;
+    EXPECT_TRUE(page.switches.empty()) << c.query;
   }
 }
 

@@ -135,5 +135,53 @@ TEST(WholeSet, PracticeSetWithAWrongQuestionIsStarred) {
   EXPECT_EQ(play.rig.At(7, 43), (Cell{'*', kYellow, kBlue}));
 }
 
+// What the program tells the world beside the screen (a learning platform,
+// the page's leave-page question): that a set runs from its first question to
+// the end of its results, and each finished set's result, but not a set left early.
+TEST(WholeSet, TellsWhenASetRunsAndHowItEnded) {
+  const std::vector<std::string> practice = PracticeMenus("2");
+  const std::vector<std::string> first = Typed(AnswerAfter(practice));
+  const std::vector<std::string> allRight =
+      Join(Join(practice, first), Typed(AnswerAfter(Join(practice, first))));
+  const std::vector<std::string> wrong = {"x", kEnter, kEnter, "x", kEnter, kEnter};
+  const std::vector<std::string> quiz = {kEnter, kEnter, "q", kEnter, "3", kEnter};
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    bool runningAtTheEnd;
+    std::vector<SetResult> results;
+  };
+  const Case cases[] = {
+      {"at the menus", {kEnter}, false, {}},
+      {"at the first question", practice, true, {}},
+      {"at the score", allRight, true, {{.marks = 8, .highest = 8, .passed = true}}},
+      {"in the review list of a failed set",
+       Join(Join(practice, Join(wrong, wrong)), {"n"}),
+       true,
+       {{.marks = 0, .highest = 8, .passed = false}}},
+      // (the first "n" ends the pause after the last right answer and is thrown away)
+      {"back at the menus",
+       Join(allRight, {"n", "n"}),
+       false,
+       {{.marks = 8, .highest = 8, .passed = true}}},
+      {"half the marks pass",
+       Join(Join(practice, first), Join(wrong, {"n"})),
+       false,
+       {{.marks = 4, .highest = 8, .passed = true}}},
+      {"in a quiz's review list", Join(quiz, {" ", " ", " "}), true, {}},
+      {"at the exit question after a quiz",
+       Join(quiz, {" ", " ", " ", kEnter}),
+       false,
+       {{.quiz = true}}},
+      {"a quiz left with Esc", Join(quiz, {" ", "\x1b"}), false, {}},
+      {"a practice set left with EXIT", Join(practice, {"\x1b", kEnter}), false, {}},
+  };
+  for (const Case& c : cases) {
+    Play play(c.keys);
+    EXPECT_EQ(play.rig.term.SetRunningNow(), c.runningAtTheEnd) << c.what;
+    EXPECT_TRUE(play.rig.term.SetResults() == c.results) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace iondril

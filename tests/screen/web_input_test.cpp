@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/keys.h"
 
@@ -59,6 +60,25 @@ TEST(WebInput, KeyNamesTakeTheTerminalsPcMeaning) {
       {"", kPlain, std::nullopt},
       {"ab", kPlain, std::nullopt},
       {"\xC3", kPlain, std::nullopt},  // a broken UTF-8 sequence
+      {"F6", kPlain, std::nullopt},
+      {"F6", kShift, std::nullopt},
+      {"l", kCtrl, std::nullopt},
+      {"L", {.shift = true, .ctrl = true}, std::nullopt},
+      {"d", kAlt, std::nullopt},
+      {"f", kCtrl, std::nullopt},
+      {"F", kAlt, std::nullopt},
+      {"g", kCtrl, std::nullopt},
+      {"+", {.shift = true, .ctrl = true}, std::nullopt},
+      {"=", kCtrl, std::nullopt},
+      {"-", kCtrl, std::nullopt},
+      {"0", kCtrl, std::nullopt},
+      // ... but the same keys otherwise held are the drill's.
+      {"F6", kAlt, Key::Extended(kScanAltF1 + 5)},
+      {"l", kPlain, Key::Character('l')},
+      {"d", kCtrl, Key::Character('\x04')},
+      {"0", kPlain, Key::Character('0')},
+      {"-", kPlain, Key::Character('-')},
+      {"PrintScreen", kPlain, Key::Character(kKeyPrintScreen)},
   };
   for (const WebKeyCase& c : cases) {
     EXPECT_EQ(PcKeyForWebKey(c.name, c.mods), c.pc) << "key name '" << c.name << "'";
@@ -74,13 +94,40 @@ TEST(WebInput, KeyNumbersRoundTrip) {
   EXPECT_EQ(WebKeyNumber(Key::Extended(kScanF1)), 256 + kScanF1);
 }
 
+// The browser's navigation keys are kept from it while a set runs, and the
+// drill still has Alt with an arrow then; at other times they are the browser's.
+TEST(WebInput, NavigationKeysAreKeptWhileASetRuns) {
+  const int altLeft = 256 + kScanAltLeft;
+  struct Case {
+    const char* name;
+    KeyModifiers mods;
+    int inSet;
+    int outside;
+  };
+  const Case cases[] = {
+      {"BrowserBack", kPlain, kKeptKey, kBrowsersKey},
+      {"BrowserForward", kPlain, kKeptKey, kBrowsersKey},
+      {"BrowserRefresh", kPlain, kKeptKey, kBrowsersKey},
+      {"ArrowLeft", kAlt, altLeft, kBrowsersKey},
+      {"ArrowLeft", kPlain, 256 + kScanLeft, 256 + kScanLeft},
+      {"F6", kPlain, kBrowsersKey, kBrowsersKey},
+      {"a", kPlain, 'a', 'a'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PageKeyNumber(c.name, c.mods, true), c.inSet) << c.name;
+    EXPECT_EQ(PageKeyNumber(c.name, c.mods, false), c.outside) << c.name;
+  }
+}
+
 struct QueryCase {
   const char* query;
   const char* tail;
   bool mono;
+  bool keys = false;
+  std::vector<std::string> arguments = {};
 };
 
-TEST(WebInput, TheAddressGivesTheCommandTailAndTheDisplay) {
+TEST(WebInput, TheAddressGivesTheCommandTailTheDisplayAndTheOptions) {
   const QueryCase cases[] = {
       {"", "/vga", false},
       {"?", "/vga", false},
@@ -96,11 +143,23 @@ TEST(WebInput, TheAddressGivesTheCommandTailAndTheDisplay) {
       {"?nothing", "nothing", false},  // not a switch: the program says so
       {"?100%", "100%", false},
       {"?monochrome", "monochrome", false},
+      {"?keys", "/vga", false, true},
+      {"?Keys&mono&/bat", "/bat", true, true},
+      // The command line's options, for its parser to judge.
+      {"?seed=5", "/vga", false, false, {"--seed=5"}},
+      {"?/bat&SEED=%31%32", "/bat", false, false, {"--seed=12"}},
+      {"?seed", "/vga", false, false, {"--seed"}},
+      {"?seed=-1&seed=", "/vga", false, false, {"--seed=-1", "--seed="}},
+      // What platforms and chat tools add to links changes nothing.
+      {"?utm_source=x&fbclid=y", "/vga", false},
+      {"?fbclid=IwAR0b&/ega&utm_medium=a%3Db", "/ega", false},
   };
   for (const QueryCase& c : cases) {
     const PageOptions options = OptionsFromQuery(c.query);
     EXPECT_EQ(options.commandTail, c.tail) << c.query;
     EXPECT_EQ(options.monochrome, c.mono) << c.query;
+    EXPECT_EQ(options.keyBar, c.keys) << c.query;
+    EXPECT_EQ(options.arguments, c.arguments) << c.query;
   }
 }
 

@@ -52,6 +52,11 @@ class ScriptedTerminal : public Terminal {
   int Presents() const { return presents_; }
   // Every screen saved, in order.
   const std::vector<ScreenBuffer>& SavedScreens() const { return saved_; }
+  // Every text announced, in order.
+  const std::vector<std::string>& Announcements() const { return announcements_; }
+  // Whether a set is running, as the program last said, and every result reported.
+  bool SetRunningNow() const { return running_; }
+  const std::vector<SetResult>& SetResults() const { return results_; }
   // Called each time a key is handed to the program, before it acts on it:
   // the program has finished with every earlier key.
   void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
@@ -65,6 +70,9 @@ class ScriptedTerminal : public Terminal {
   std::string CommandTail() override { return commandTail_; }
   bool ShowsFontGlyphs() override { return fontLoaderPresent_; }
   bool SaveScreen(const ScreenBuffer& screen) override;
+  void Announce(const std::string& words) override { announcements_.push_back(words); }
+  void SetRunning(bool running) override { running_ = running; }
+  void ReportSetResult(const SetResult& result) override { results_.push_back(result); }
 
  private:
   std::deque<std::vector<std::string>> script_;  // groups not yet pressed
@@ -74,6 +82,9 @@ class ScriptedTerminal : public Terminal {
   bool fontLoaderPresent_ = true;
   bool saveWorks_ = true;
   std::vector<ScreenBuffer> saved_;
+  std::vector<std::string> announcements_;
+  bool running_ = false;
+  std::vector<SetResult> results_;
   LockKeys lockKeys_;
   int beeps_ = 0;
   int presents_ = 0;

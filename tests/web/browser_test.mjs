@@ -113,6 +113,24 @@ async function darkestAlong(page, shotPath, line) {
   }, png, line);
 }
 
+// Where (x, in device pixels) a white frame line on a colour stands in cell
+// `col` at the middle of each row from fromRow to toRow: the centre of the
+// cell's brightness above its darkest.
+async function frameColumn(page, shotPath, g, col, fromRow, toRow, scale) {
+  const xs = [];
+  for (let r = fromRow; r <= toRow; r++) {
+    const from = Math.floor((g.rows[0].left + (col - 1) * g.cell) * scale);
+    const across = await darkestAlong(page, shotPath, {
+      vertical: false, at: Math.round((g.rows[r - 1].top + g.rows[r - 1].bottom) / 2 * scale), band: 0,
+      from, to: Math.ceil((g.rows[0].left + col * g.cell) * scale) + 1,
+    });
+    const darkest = Math.min(...across);
+    const weight = across.reduce((sum, lum) => sum + lum - darkest, 0);
+    xs.push(across.reduce((sum, lum, i) => sum + (from + i) * (lum - darkest), 0) / weight);
+  }
+  return xs;
+}
+
 // Checks that the black line of a box drawn on light grey has no gap: along a
 // row from the middle of one cell to the middle of another, or down a column.
 async function expectJoined(page, shotPath, g, what, { row, fromCol, toCol, col, fromRow, toRow }, scale = 1) {
@@ -189,6 +207,30 @@ try {
   shot = await shoot(page, '1-title-narrow.png');
   await expectJoined(page, shot, await geometry(page), 'the left frame, scaled', { col: 1, fromRow: 10, toRow: 24 }, 1.25);
   await expectJoined(page, shot, await geometry(page), 'the lines under Fr Ra, scaled', { row: 24, fromCol: 1, toCol: 9 }, 1.25);
+
+  // --- At 800x600 and at 1.25 and 1.75 device pixels to the pixel: no dark
+  // seam where a run of cells or a row starts between device pixels (along
+  // the top of row 1, past the title's run, and down the plain backdrop), and
+  // the title window's frames stand on the same device pixel in every row.
+  for (const scale of [1, 1.25, 1.75]) {
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+    await page.waitForFunction((s) => devicePixelRatio === s && document.getElementById('screen').getBoundingClientRect().width <= 800, {}, scale);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    g = await geometry(page);
+    shot = await shoot(page, `1-title-800x600@${scale}.png`);
+    const rowHeight = g.rows[0].bottom - g.rows[0].top;
+    const along = await darkestAlong(page, shot, { vertical: false, at: (g.rows[0].top + 0.12 * rowHeight) * scale, band: 0,
+                                                   from: (g.rows[0].left + 40 * g.cell) * scale, to: (g.rows[0].left + 75 * g.cell) * scale });
+    const down = await darkestAlong(page, shot, { vertical: true, at: (g.rows[0].left + 69.5 * g.cell) * scale, band: 0,
+                                                  from: g.rows[1].top * scale, to: g.rows[7].bottom * scale });
+    check(Math.min(...along) > 140 && Math.min(...down) > 140,
+          `no dark seam in the grey at ${scale}: darkest ${Math.min(...along)} along row 1, ${Math.min(...down)} down column 70`);
+    for (const col of [16, 56]) {
+      const xs = await frameColumn(page, shot, g, col, 6, 15, scale);
+      check(Math.max(...xs) - Math.min(...xs) < 0.25,
+            `the title window's frame at column ${col} stands straight at ${scale}: ${xs.map((x) => x.toFixed(2))}`);
+    }
+  }
   await page.setViewport({ width: 1200, height: 700 });
 
   // --- The instructions, then the menus: MONO, SIMPLE IONS, FORMULAS to NAMES, 2 questions.

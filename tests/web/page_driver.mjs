@@ -119,3 +119,45 @@ export async function toFirstQuestion(page, count = '', atScreen = async () => {
   await press(page, 'Enter');
   await waitForText(page, '1. Type the NAME of this compound');
 }
+
+export function check(condition, what) {
+  if (!condition) throw new Error(`check failed: ${what}`);
+}
+
+// What the live region says now, as the accessibility tree gives it to a
+// screen reader: its lines.
+export async function spokenLines(page) {
+  const region = await page.$('#spoken');
+  const tree = await page.accessibility.snapshot({ root: region, interestingOnly: false });
+  const lines = [];
+  const walk = (node) => {
+    if (!node) return;
+    if (node.role === 'StaticText' && node.name) lines.push(node.name);
+    for (const child of node.children || []) walk(child);
+  };
+  walk(tree);
+  return lines;
+}
+
+// Waits until the live region says `line`.
+export async function waitForSpoken(page, line, timeout = 10000) {
+  try {
+    await page.waitForFunction((want) => [...document.querySelectorAll('#spoken p')].some((p) => p.textContent === want),
+                               { polling: 'mutation', timeout }, line);
+  } catch (error) {
+    throw new Error(`timed out waiting for "${line}" in the live region, which says: ` +
+                    JSON.stringify(await spokenLines(page)));
+  }
+}
+
+// The answer as the RESPONSE window of a question shows it, from column 12 of
+// row 7 (row 11 in the second try).
+export const kSecondTryRow = 11;
+export async function answerShown(page, row = 7) {
+  return (await screenRows(page))[row - 1].slice(11).split('│')[0].trimEnd();
+}
+
+export async function waitForAnswer(page, want, row = 7) {
+  await page.waitForFunction((w, r) => document.querySelectorAll('#screen .row')[r - 1].textContent.slice(11).split('│')[0].trimEnd() === w,
+                             { polling: 'mutation' }, want, row);
+}

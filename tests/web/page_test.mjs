@@ -1,0 +1,220 @@
+// The page around the drill, in headless Chromium: what its address means
+// (?seed=N as the terminal's --seed, the parameters platforms add to links
+// ignored, a bad value refused), the leave-page question while a set runs,
+// the browser's keys left to it, what a screen reader is told (through the
+// accessibility tree), Print Screen and its download notice, and the
+// browser's own print on one page.
+// Usage: node page_test.mjs path/to/iondril.html [chromium] [screenshot folder] [terminal iondril]
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import {
+  check, chromiumPath, kTitleText, launchChromium, newTab, pageUrl, press, screenRows, spokenLines, toFirstQuestion,
+  waitForSpoken, waitForText,
+} from './page_driver.mjs';
+
+const [htmlPath, chromiumArg, shotArg, terminalEdition] = process.argv.slice(2);
+if (!htmlPath) {
+  console.error('usage: node page_test.mjs path/to/iondril.html [chromium] [screenshot folder] [terminal iondril]');
+  process.exit(2);
+}
+const shots = resolve(shotArg || 'screenshots');
+mkdirSync(shots, { recursive: true });
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The first question of the menus' first choices (MONO, SIMPLE IONS, BOTH
+// FORMULAS and NAMES, 10 questions): the live region's lines once it is asked.
+async function firstQuestionSaid(page) {
+  await waitForText(page, kTitleText);
+  await press(page, 'Enter');
+  await waitForText(page, 'INSTRUCTIONS:');
+  await press(page, 'Enter');
+  await press(page, 'Enter');
+  await waitForSpoken(page, 'KIND of POSITIVE IONS');
+  check(JSON.stringify((await spokenLines(page)).slice(-2)) === JSON.stringify(['KIND of POSITIVE IONS', '1) MONO OXIDATION STATES']),
+        `the menu's title and the line under its bar are said: ${await spokenLines(page)}`);
+  await press(page, 'ArrowDown');
+  await waitForSpoken(page, '2) MULTI OXIDATION STATES');
+  await press(page, 'ArrowUp');
+  await press(page, 'Enter');
+  await waitForText(page, 'KIND of NEGATIVE IONS');
+  await press(page, 'Enter');
+  await waitForText(page, 'MIX of PRACTICE QUESTIONS');
+  await press(page, 'Enter');
+  await waitForText(page, 'HOW MANY QUESTIONS?');
+  await press(page, 'Enter');
+  await waitForText(page, '1. Type the');
+  await waitForSpoken(page, (await screenRows(page))[2].slice(11).split('│')[0].trim());
+  return spokenLines(page);
+}
+
+const run = await launchChromium(chromiumPath(chromiumArg));
+const downloads = mkdtempSync(join(tmpdir(), 'iondril-downloads-'));
+const errors = [];
+const tab = async (query = '') => {
+  const opened = await newTab(run.browser);
+  errors.push(opened.errors);
+  await opened.page.goto(pageUrl(htmlPath, query));
+  return opened.page;
+};
+try {
+  const browserSession = await run.browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  // --- ?seed=5 asks what the terminal edition asks with --seed 5: the
+  // worksheet of the same selections begins with the same question. The
+  // live region reads it with plain digits, as the worksheet writes it
+  // where the locale has no subscripts.
+  const seeded = await tab('?seed=5');
+  const said = await firstQuestionSaid(seeded);
+  check(said.length === 2 && /^1\. Type the (NAME|FORMULA) of this compound$/.test(said[0]),
+        `the question is said: ${JSON.stringify(said)}`);
+  if (terminalEdition && existsSync(terminalEdition)) {
+    const sheet = execFileSync(terminalEdition, ['--worksheet', '--seed', '5'], {
+      encoding: 'utf8', env: { ...process.env, LANG: 'C', LC_ALL: 'C' },
+    });
+    const first = /^1\. (.*?) {2,}_/m.exec(sheet);
+    check(first && first[1] === said[1], `the page's first question "${said[1]}" is the worksheet's: ${first && first[1]}`);
+  } else {
+    console.log('note: no terminal edition given; ?seed=5 is not compared with its worksheet');
+  }
+  // The same seed after the drill is started again asks the same again.
+  const again = await firstQuestionSaid(await tab('?seed=5&utm_source=newsletter'));
+  check(again[1] === said[1], `the same seed, the same question: ${again[1]} and ${said[1]}`);
+
+  // --- A wrong answer and its analysis, as said and as drawn.
+  await seeded.keyboard.type(said[0].includes('NAME') ? 'x' : 'X');  // a formula starts with a capital
+  await press(seeded, 'Enter');
+  await waitForSpoken(seeded, "That's not correct! Try it again.");
+  const analysis = await spokenLines(seeded);
+  check(analysis[1] === 'RESPONSE ANALYSIS -Check the following:' && analysis.at(-1) === 'Study this, then press <ENTER>',
+        `the analysis window is said: ${JSON.stringify(analysis)}`);
+  const drawn = (await screenRows(seeded)).slice(11, 22)
+    .map((row) => row.slice(11, 69).replace(/[│─┌┐└┘]/g, ' ').replace(/ +/g, ' ').trim())
+    .filter((line) => line !== '');
+  check(JSON.stringify(drawn) === JSON.stringify(analysis.slice(2, -1)),
+        `each message of the analysis is said as drawn:\n${drawn.join('\n')}\n---\n${analysis.join('\n')}`);
+  // The screen is one labelled region that takes the focus; none of its
+  // drawing reaches the accessibility tree.
+  const tree = await seeded.accessibility.snapshot({ interestingOnly: false });
+  const nodes = [];
+  const walk = (node) => { nodes.push(node); (node.children || []).forEach(walk); };
+  walk(tree);
+  check(nodes.some((n) => n.role === 'application' && n.name === "iondril, the drill's screen"),
+        'the screen is a labelled region');
+  check(await seeded.evaluate(() => { document.getElementById('screen').focus(); return document.activeElement.id; }) === 'screen',
+        'the screen takes the focus');
+  check(!nodes.some((n) => /[─│┌┐└┘├┤]/.test(n.name || '')), 'no box drawing is read');
+
+  // --- The parameters platforms and chat tools add change nothing: the
+  // title as with no parameters; a bad seed is refused, and the drill does not start.
+  const plain = await tab();
+  await waitForText(plain, 'ARE Loaded');
+  const tagged = await tab('?utm_source=x&fbclid=y');
+  await waitForText(tagged, 'ARE Loaded');
+  check(JSON.stringify(await screenRows(tagged)) === JSON.stringify(await screenRows(plain)),
+        '?utm_source=x&fbclid=y starts as the page with no parameters');
+  await tagged.close();
+  const refused = await tab('?seed=abc');
+  await refused.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none');
+  const refusal = await refused.$eval('#message', (m) => m.textContent);
+  check(refusal === "iondril: --seed takes a whole number from 0 to 4294967295, not 'abc'", `the refusal: ${refusal}`);
+  await sleep(300);
+  check(!(await screenRows(refused)).join('').includes('FOR ALL'), 'the drill does not start with a bad seed');
+  await refused.close();
+
+  // --- Leaving: no question at the title; the browser's question while a
+  // set runs (answered "stay"); none at the menus after the set.
+  const leaving = plain;
+  const dialogs = [];
+  leaving.on('dialog', (dialog) => { dialogs.push(dialog.type()); dialog.dismiss(); });
+  await leaving.reload();
+  await waitForText(leaving, kTitleText);
+  check(dialogs.length === 0, `no question when leaving at the title: ${dialogs}`);
+  await leaving.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener('keydown', (e) => window.keysSeen.push({ key: e.key, prevented: e.defaultPrevented }));
+    window.beeps = 0;
+    const bell = Module.page.bell;
+    Module.page.bell = () => { window.beeps++; bell(); };
+  });
+  await toFirstQuestion(leaving, '2');
+  // The browser's keys, which the drill would only refuse, reach it during a question.
+  const screenBefore = await screenRows(leaving);
+  const browserKeys = [['F6'], ['l', 'Control'], ['d', 'Alt'], ['f', 'Control'], ['g', 'Control'],
+    ['Equal', 'Control'], ['Minus', 'Control'], ['0', 'Control'], ['f', 'Alt']];
+  for (const [key, ...modifiers] of browserKeys) await press(leaving, key, ...modifiers);
+  await sleep(200);
+  const seen = await leaving.evaluate(() => window.keysSeen);
+  for (const [key] of browserKeys) {
+    const name = { Equal: '=', Minus: '-' }[key] || key;
+    check(seen.some((k) => k.key === name) && !seen.some((k) => k.key === name && k.prevented), `${key} reaches the browser`);
+  }
+  check(await leaving.evaluate(() => window.beeps) === 0, 'and the drill does not refuse them');
+  check(JSON.stringify(await screenRows(leaving)) === JSON.stringify(screenBefore), 'nor act on them');
+  // A navigation key is kept from the browser while the set runs.
+  const backKept = () => leaving.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'BrowserBack', bubbles: true, cancelable: true });
+    document.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  check(await backKept(), 'Back is kept from the browser during a set');
+  const reloading = new Promise((done) => leaving.once('dialog', done));
+  await leaving.evaluate(() => { setTimeout(() => location.reload(), 0); });
+  await reloading;
+  await sleep(300);
+  check(dialogs.join() === 'beforeunload', `the browser asks before a running set is left: ${dialogs}`);
+  await waitForText(leaving, '1. Type the NAME of this compound');  // stayed in the set
+  await press(leaving, 'Escape');
+  await press(leaving, 'Enter');
+  await waitForText(leaving, 'KIND of POSITIVE IONS');
+  check(!(await backKept()), 'Back is the browser\'s at the menus');
+  await leaving.reload();
+  await waitForText(leaving, kTitleText);
+  check(dialogs.length === 1, `no question when leaving at the menus: ${dialogs}`);
+
+  // --- Print Screen after "p" in the review list downloads the screen, and
+  // a notice outside the screen names the file.
+  const printing = await tab();
+  await toFirstQuestion(printing, '1');
+  await press(printing, 'F10', 'Control');
+  await printing.waitForFunction(() => document.querySelectorAll('#screen .row')[6].textContent.slice(11).split('│')[0].trim() !== '',
+                                 { polling: 'mutation' });
+  await press(printing, 'Enter');
+  await waitForText(printing, 'Want to REVIEW these QUESTIONS (Y/N)? ');
+  await waitForSpoken(printing, 'You got 4 / 4 for the 1 questions');
+  await press(printing, 'y');
+  await waitForText(printing, 'The QUESTIONS asked and their correct ANSWERS are:');
+  await press(printing, 'p');
+  await press(printing, 'PrintScreen');
+  let saved = [];
+  for (let i = 0; i < 100 && saved.length === 0; i++) {
+    saved = readdirSync(downloads).filter((name) => /^iondril-screen-\d{8}-\d{6}\.txt$/.test(name));
+    if (saved.length === 0) await sleep(50);
+  }
+  check(saved.length === 1, `Print Screen downloaded the screen: ${readdirSync(downloads)}`);
+  const told = await printing.$eval('#notice', (n) => ({ text: n.textContent, shown: n.classList.contains('shown') }));
+  check(told.shown && told.text.includes(saved[0]), `the download's notice names the file: ${JSON.stringify(told)}`);
+  await printing.screenshot({ path: join(shots, 'page-print-screen-notice.png') });
+
+  // --- The browser's print: the screen in its colours, on one page, without the page's other parts.
+  const pdf = Buffer.from(await printing.pdf({ preferCSSPageSize: true, printBackground: false })).toString('latin1');
+  const pages = (pdf.match(/\/Type\s*\/Page\b/g) || []).length;
+  check(pages === 1, `the screen prints on one page, not ${pages}`);
+  await printing.emulateMediaType('print');
+  const printed = await printing.evaluate(() => ({
+    width: document.getElementById('screen').getBoundingClientRect().width,
+    colour: getComputedStyle(document.getElementById('screen')).printColorAdjust,
+    notice: getComputedStyle(document.getElementById('notice')).display,
+  }));
+  check(printed.width <= 980 && printed.colour === 'exact' && printed.notice === 'none',
+        `printed: the screen within the page, in its colours, alone: ${JSON.stringify(printed)}`);
+
+  const all = errors.flat();
+  check(all.length === 0, `no script errors:\n${all.join('\n')}`);
+  console.log('ok: the page around the drill');
+} finally {
+  await run.close();
+  rmSync(downloads, { recursive: true, force: true });
+}
