@@ -9,6 +9,7 @@
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
 #include "judge/judge.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
@@ -17,8 +18,6 @@
 namespace iondril {
 
 namespace {
-
-constexpr int kFullMark = 4;
 
 void DrawKeyLegend(Session& s) {
   static const char* const kLegend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS",
@@ -85,7 +84,7 @@ std::optional<Next> RunQuestion(Session& s) {
   const SelectionSettings& settings = s.settings;
 
   q.secondTry = false;
-  q.itemMark = kFullMark;
+  q.itemMark = marks::kFullMark;
   q.openReference = OpenReference::kNone;
   if (settings.quiz && ledger.asked == settings.questionCount) {
     ShowReviewList(s);
@@ -123,7 +122,7 @@ std::optional<Next> AskQuestion(Session& s) {
 
   // The star marks a question with errors or paid help in the review list.
   std::string& first = ledger.firstAnswer[ledger.asked];
-  if (q.itemMark < kFullMark && first.rfind('*', 0) != 0) first = "*" + first;
+  if (q.itemMark < marks::kFullMark && first.rfind('*', 0) != 0) first = "*" + first;
   return std::nullopt;
 }
 

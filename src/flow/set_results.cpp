@@ -4,6 +4,7 @@
 
 #include "entry/formula_display.h"
 #include "judge/help_level.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -89,8 +90,8 @@ void DrawReviewList(Session& s) {
   for (int i = 1; i <= count; ++i) DrawReviewRow(s, i);
   if (!set.quiz) {
     con.PrintAt(25, 1, kBrightWhite, kCyan,
-                " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" + NumberText(4 * count) +
-                    "for" + NumberText(count) + "questions");
+                " TOTAL MARKS =" + NumberText(s.ledger.totalMarks) + "/" +
+                    NumberText(marks::kFullMark * count) + "for" + NumberText(count) + "questions");
   }
   con.PrintAt(25, 41, kBrightWhite, kRed, " Check your answers, then press ");
   con.SetColor(kYellow, kRed);
@@ -104,12 +105,12 @@ float ScorePercentage(float ratio) {
   return std::floor(scaled) / 10.0f;
 }
 
-ScoreLines MakeScoreLines(int marks, int count) {
+ScoreLines MakeScoreLines(int earned, int count) {
   ScoreLines lines;
-  lines.marks = "You got " + NumberText(marks) + "/" + NumberText(4 * count) + "for the" +
-                NumberText(count) + "questions";
+  lines.marks = "You got " + NumberText(earned) + "/" + NumberText(marks::kFullMark * count) +
+                "for the" + NumberText(count) + "questions";
   lines.percentage =
-      "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(marks, count))) + "%.";
+      "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(earned, count))) + "%.";
   lines.prompt = "Want to REVIEW these QUESTIONS (Y/N)? ";
   return lines;
 }

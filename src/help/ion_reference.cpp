@@ -6,6 +6,7 @@
 
 #include "entry/formula_display.h"
 #include "help/settings_window.h"
+#include "judge/marks.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
 #include "screen/window.h"
@@ -242,7 +243,7 @@ Table SpecialTable(const Session& s) {
 // The steps after a reference table is drawn: its cost, the F1 window over
 // it, the cursor after the answer, and which window is open.
 void FinishReference(Session& s, OpenReference which) {
-  s.question.itemMark -= 1;
+  s.question.itemMark -= marks::kReferenceWindowCost;
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
   s.con.Locate(s.window.row, s.window.col + static_cast<int>(s.question.answer.size()));
   s.question.openReference = which;
@@ -319,7 +320,8 @@ void RedrawOpenReference(Session& s) {
     ShowPositiveReference(s);
   else if (s.question.openReference == OpenReference::kNegative)
     ShowNegativeReference(s);
-  if (s.question.openReference != OpenReference::kNone) s.question.itemMark += 1;
+  if (s.question.openReference != OpenReference::kNone)
+    s.question.itemMark += marks::kReferenceWindowCost;
 }
 
 }  // namespace iondril

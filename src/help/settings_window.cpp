@@ -7,6 +7,7 @@
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "judge/help_level.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/number_text.h"
@@ -132,8 +133,8 @@ void ShowSettingsWindow(Session& s) {
   const SetLedger& ledger = s.ledger;
   const std::string title = " F1 KIND, TYPE, KIND and MIX ";
   const std::string item = " ITEM MARK =" + NumberText(EarnableMark(q.itemMark));
-  const std::string total =
-      " TOTAL MARKS =" + NumberText(ledger.totalMarks) + "/" + NumberText(4 * (ledger.asked - 1));
+  const std::string total = " TOTAL MARKS =" + NumberText(ledger.totalMarks) + "/" +
+                            NumberText(marks::kFullMark * (ledger.asked - 1));
 
   // The item text leads the bottom line, and the line between it and the
   // total fills the rest.
@@ -161,7 +162,7 @@ void ShowSpecialHelp(Session& s, bool automatic) {
   QuestionRecord& q = s.question;
   SetLedger& ledger = s.ledger;
   s.con.HideCursor();
-  q.itemMark -= 2;
+  q.itemMark -= marks::kSpecialHelpCost;
   ledger.successRatio = RatioWithItemMark(ledger.totalMarks, q.itemMark, ledger.asked);
   if (ledger.f1Pinned) ShowSettingsWindow(s);
 

@@ -8,6 +8,7 @@
 #include "help/settings_window.h"
 #include "judge/analysis.h"
 #include "judge/help_level.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -80,7 +81,7 @@ void HandleFirstWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
   s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, " That's not correct! Try it again. ");
   DrawAnalysisWindow(s);
-  s.question.itemMark -= 2;
+  s.question.itemMark -= marks::kWrongAnswerCost;
   UpdateWrongRatio(s);
   s.con.Locate(12, 13);
   s.con.SetColor(kBrightWhite, kCyan);
@@ -126,7 +127,7 @@ void HandleSecondWrongAnswer(Session& s) {
   s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, " That's STILL incorrect! ");
   s.con.PrintLine();
   s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
-  s.question.itemMark -= 2;
+  s.question.itemMark -= marks::kWrongAnswerCost;
   UpdateWrongRatio(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "support/questions.h"
+#include "support/source_files.h"
 #include "text/text.h"
 
 namespace iondril::docs {
@@ -20,28 +20,12 @@ namespace {
 using testing::BuiltInIons;
 using testing::NegativeEntry;
 using testing::PositiveEntry;
+using testing::ReadText;
+using testing::SourcePath;
+using testing::WriteText;
 
 constexpr const char* kRegenerate =
     "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='TeachersPage.*'";
-
-std::string SourcePath(const std::string& relative) {
-  return std::string(IONDRIL_SOURCE_DIR) + "/" + relative;
-}
-
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
-}
 
 // Fails when a generated region of the page differs from what the tables
 // make; with IONDRIL_UPDATE_DOCS set, rewrites the regions in place instead.
