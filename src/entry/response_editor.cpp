@@ -10,6 +10,7 @@
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
+#include "help/special_help.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
@@ -258,7 +259,7 @@ void Editor::ToggleSettings() {
   if (s_.ledger.f1Pinned) {
     ShowSettingsWindow(s_);
   } else if (q_.openReference == OpenReference::kNone) {
-    DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+    DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   } else {
     // The reference window goes back where the F1 window was, at no cost.
     RedrawOpenReference(s_);
@@ -279,7 +280,7 @@ void Editor::ToggleReference(OpenReference which) {
     ShowNegativeReference(s_);
     return;
   }
-  DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+  DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   con_.SetColor(s_.window.fg, s_.window.bg);
   if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
   CursorAfterAnswer();
@@ -288,9 +289,8 @@ void Editor::ToggleReference(OpenReference which) {
 // F5: the instruction text in a small window, then the practice screen below
 // row 14 put back.
 void Editor::ShowInstructions() {
-  drawWindow(con_, PagerWindow(s_, 14, 10, 6, s_.window.bg));
-  int step = 0;
-  InstructionPager(s_, s_.pagerTop, s_.instructions.instructionCount, step, 8, 14, 6);
+  drawWindow(con_, PagerWindow(s_, kF5WindowPager, s_.window.bg));
+  InstructionPager(s_, kF5WindowPager);
   RestorePracticeScreenFromRow14(s_, refCol_);
   CursorAfterAnswer();
 }

@@ -67,7 +67,7 @@ void DrawQuestionScreen(Session& s) {
   s.window.col = kQuestionWindowCol;
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
-  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kWhole);
   if (!quiz) DrawKeyLegend(s);
 
   drawWindow(s.con, {.footer = QuestionWindowFooter(quiz),

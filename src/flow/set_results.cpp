@@ -31,7 +31,7 @@ void DrawCyanWindow(Session& s, int row, int height, int col, int width) {
 }
 
 void DrawMenuBackdrop(Session& s) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kWhole);
 }
 
 // The text padded with blanks and cut to `width`.

@@ -105,7 +105,7 @@ void StartUp(Session& s) {
   con.SetPrintScreenEnabled(false);
   s.palette = ScreenPalette::For(!con.IsMonochrome());
   s.settings = SelectionSettings{};
-  DrawScreenBackdrop(con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(con, s.palette, BackdropMode::kWhole);
   s.downMarker = Chr(kTriangleDown);
   s.upMarker = Chr(kTriangleUp);
   s.instructions.lines.fill(std::string(kInstructionWidth, ' '));

@@ -6,6 +6,7 @@
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
+#include "help/special_help.h"
 #include "judge/analysis.h"
 #include "judge/help_level.h"
 #include "judge/marks.h"
@@ -65,7 +66,7 @@ void DrawAnalysisWindow(Session& s) {
 // 11 and the question window's lower rows are redrawn, leaving the rows above
 // (question, first answer, "not correct" line) as they are.
 void RestoreForSecondTry(Session& s) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kFromRow11);
   drawWindow(s.con, {.footer = QuestionWindowFooter(false),
                      .row = 10,
                      .height = 4,
