@@ -99,7 +99,7 @@ void BM_FullScreenChange(benchmark::State& state) {
                         .width = 60,
                         .bg = kCyan};
   for (auto _ : state) {
-    drawBackdrop(con, palette, 2, 1, 0, 7, 0);
+    drawBackdrop(con, palette, 2, 1, 0, 7, BackdropMode::kWhole);
     drawWindow(con, spec);
     benchmark::DoNotOptimize(ScreenAsText(con.Screen()));
   }

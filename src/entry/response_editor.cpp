@@ -66,8 +66,7 @@ class Editor {
 
 EditorEnd Editor::Run() {
   con_.Locate(row_, col_);
-  // While the editor runs the shared position is its line start, where the
-  // help windows put the cursor back after the answer.
+  // The current window's place while the editor runs (session.h).
   s_.window.row = row_;
   s_.window.col = col_;
   Begin();
@@ -242,6 +241,7 @@ EditorEnd Editor::Finish(bool marked) {
   con_.Print(std::string(shownLength + 1, ' '));
   con_.Locate(row_, col_);
   DrawFormula(con_, s_.fontSubscripts, state_.answer + " ");
+  // The current window's place once the editor has ended (session.h).
   s_.window.row = refRow_;
   s_.window.col = refCol_ + 1;
   // The trailing "*" asks the analysis to show how it read the answer.
@@ -298,7 +298,7 @@ void Editor::ShowInstructions() {
 // The help windows leave the cursor after the answer's last character, also
 // when the editing cursor stands inside it.
 void Editor::CursorAfterAnswer() {
-  con_.Locate(row_, col_ + Length());
+  PutCursorAfterAnswer(s_);
 }
 
 void Editor::SyncAnswer() {

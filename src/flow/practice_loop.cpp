@@ -63,6 +63,7 @@ bool AnswerOnce(Session& s) {
 
 void DrawQuestionScreen(Session& s) {
   const bool quiz = s.settings.quiz;
+  // The editor's reference, and the colours of the question (session.h).
   s.window.row = kQuestionWindowRow;
   s.window.col = kQuestionWindowCol;
   s.window.fg = s.palette.normalFg;

@@ -245,7 +245,7 @@ Table SpecialTable(const Session& s) {
 void FinishReference(Session& s, OpenReference which) {
   s.question.itemMark -= marks::kReferenceWindowCost;
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
-  s.con.Locate(s.window.row, s.window.col + static_cast<int>(s.question.answer.size()));
+  PutCursorAfterAnswer(s);
   s.question.openReference = which;
   s.con.SetColor(s.window.fg, s.window.bg);
 }

@@ -47,7 +47,7 @@ void ShowSettingsWindow(Session& s) {
 
   con.SetColor(s.window.fg, s.window.bg);
   s.ledger.f1Pinned = true;
-  con.Locate(s.window.row, s.window.col + static_cast<int>(q.answer.size()));
+  PutCursorAfterAnswer(s);
 }
 
 }  // namespace iondril

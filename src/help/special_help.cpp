@@ -115,7 +115,7 @@ void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines,
 // Puts back what the interactive special help covered on the practice screen.
 void RestoreAfterSpecialHelp(Session& s, int lineStart) {
   RestorePracticeScreenFromRow14(s, lineStart - 2);
-  s.con.Locate(s.window.row, lineStart + s.question.editPosition);
+  PutCursorAfterAnswer(s);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void HandleFirstWrongAnswer(Session& s) {
   RestoreForSecondTry(s);
   SetNormalColours(s);
   s.question.secondTry = true;
+  // The second try's reference for the editor (session.h).
   s.window.row = kSecondTryRow;
   s.window.col = kQuestionWindowCol;
 }
