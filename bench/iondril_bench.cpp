@@ -2,6 +2,9 @@
 // answer, and redrawing a whole screen.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
 #include "judge/judge.h"
@@ -18,7 +21,7 @@ namespace {
 const LoadedData& Data() {
   static const LoadedData data = [] {
     LoadedData d;
-    loadIonTables(true, d);
+    if (!LoadDrillData(true, d).IsOk()) std::abort();
     return d;
   }();
   return data;
@@ -39,7 +42,7 @@ void BM_GenerateSet(benchmark::State& state) {
     QuestionRecord q;
     SetLedger ledger;
     for (ledger.asked = 1; ledger.asked <= 10; ++ledger.asked) {
-      GenerateQuestion(q, ledger, settings, ions, draw);
+      if (!GenerateQuestion(q, ledger, settings, ions, draw)) std::abort();
     }
     benchmark::DoNotOptimize(q.formula);
   }

@@ -1,7 +1,10 @@
 #include "chem/question_generation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chem/formula.h"
 #include "chem/names.h"
@@ -16,12 +19,66 @@ int Int(double x) {
   return static_cast<int>(std::floor(x));
 }
 
+// The entries a draw picks among with equal chance: `count` of them from
+// `first` on. The tables the selection check passes give every draw a count
+// of at least 1.
+struct DrawRange {
+  int first = 1;
+  int count = 0;
+};
+
+int DrawIn(const DrawRange& range, double r) {
+  return Int(range.count * r + range.first);
+}
+
+// The classes of negative ions in the order the tables store them.
+constexpr NegativeClass kClasses[] = {NegativeClass::kSimple, NegativeClass::kOxyAcid,
+                                      NegativeClass::kDerivative, NegativeClass::kAcidOxyAcid,
+                                      NegativeClass::kSpecial};
+
+// Whether ammonium, the last single-state ion, may come up: with the special
+// ions or all of them. It then also has a draw of its own.
+bool AmmoniumKind(NegativeKind kind) {
+  return kind == NegativeKind::kSpecial || kind == NegativeKind::kAll;
+}
+
+// The positive ions drawn for a state and a class: ammonium stays out unless
+// its kind is chosen, the last (non-metal) two-state ions stay out with a
+// polyatomic class, and the first single-state and two-state ions (hydrogen,
+// copper) with the acid oxy-acid and special ions.
+DrawRange PositiveRange(const IonTables& ions, NegativeKind kind, NegativeClass negativeClass,
+                        StateSelector state) {
+  const int a = AmmoniumKind(kind) ? 0 : 1;
+  const int e = negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;
+  const int h = negativeClass > NegativeClass::kDerivative ? 1 : 0;
+  if (state == kSingleState) return {1 + h, ions.monoCount - a - h};
+  return {ions.monoCount + 1 + h, ions.multiCount - e - h};
+}
+
+// The negative ions drawn for a class; the derivative class draws from the
+// oxy-acid ions too.
+DrawRange NegativeRange(const IonTables& ions, NegativeClass negativeClass) {
+  const auto& c = ions.classCount;
+  switch (negativeClass) {
+    case NegativeClass::kSimple:
+      return {1, c[1]};
+    case NegativeClass::kOxyAcid:
+      return {c[1] + 1, c[2]};
+    case NegativeClass::kDerivative:
+      return {c[1] + 1, c[2] + c[3]};
+    case NegativeClass::kAcidOxyAcid:
+      return {c[1] + c[2] + c[3] + 1, c[4]};
+    case NegativeClass::kSpecial:
+      break;
+  }
+  return {c[1] + c[2] + c[3] + c[4] + 1, c[5]};
+}
+
 // Draw A: the negative class, the oxidation state and the positive ion.
 void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                      const IonTables& ions, const RandomDraw& random) {
   ++ledger.draws;
   const int m = ions.monoCount;
-  const int n = ions.multiCount;
   const NegativeKind kind = settings.negativeKind;
   q.negativeClass = static_cast<NegativeClass>(kind == NegativeKind::kAll ? Int(5 * random())
                                                                           : MenuLine(kind) - 1);
@@ -36,17 +93,8 @@ void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettin
     default:
       q.stateSelector = kSingleState;
   }
-  // `a` keeps ammonium, the last single-state slot, out of the draw unless the
-  // special ions can come up; then it also gets a draw of its own below.
-  const bool ammoniumKind = kind == NegativeKind::kSpecial || kind == NegativeKind::kAll;
-  const int a = ammoniumKind ? 0 : 1;
-  const int e = q.negativeClass > NegativeClass::kSimple ? ions.nonmetalTail : 0;
-  const int h = q.negativeClass > NegativeClass::kDerivative ? 1 : 0;
-  if (q.stateSelector == kSingleState)
-    q.positiveIndex = Int((m - a - h) * random() + 1 + h);
-  else
-    q.positiveIndex = Int((n - e - h) * random() + m + 1 + h);
-  if (ammoniumKind && random() < 0.05) {
+  q.positiveIndex = DrawIn(PositiveRange(ions, kind, q.negativeClass, q.stateSelector), random());
+  if (AmmoniumKind(kind) && random() < 0.05) {
     q.stateSelector = kSingleState;
     q.positiveIndex = m;
   }
@@ -56,29 +104,11 @@ void DrawPositiveIon(QuestionRecord& q, SetLedger& ledger, const SelectionSettin
   }
 }
 
-// Draw B: the negative ion of the class; the derivative class draws from the
-// oxy-acid ions too.
+// Draw B: the negative ion of the class.
 void DrawNegativeIon(QuestionRecord& q, SetLedger& ledger, const IonTables& ions,
                      const RandomDraw& random) {
   ++ledger.draws;
-  const auto& c = ions.classCount;
-  switch (q.negativeClass) {
-    case NegativeClass::kSimple:
-      q.negativeIndex = Int(c[1] * random() + 1);
-      break;
-    case NegativeClass::kOxyAcid:
-      q.negativeIndex = Int(c[2] * random() + c[1] + 1);
-      break;
-    case NegativeClass::kDerivative:
-      q.negativeIndex = Int((c[2] + c[3]) * random() + c[1] + 1);
-      break;
-    case NegativeClass::kAcidOxyAcid:
-      q.negativeIndex = Int(c[4] * random() + c[1] + c[2] + c[3] + 1);
-      break;
-    case NegativeClass::kSpecial:
-    default:
-      q.negativeIndex = Int(c[5] * random() + c[1] + c[2] + c[3] + c[4] + 1);
-  }
+  q.negativeIndex = DrawIn(NegativeRange(ions, q.negativeClass), random());
 }
 
 enum class Redraw { kNone, kPositive, kNegative };
@@ -98,10 +128,86 @@ Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const IonTables& io
   return Redraw::kNone;
 }
 
-// Draws pairs until one passes the checks and gives a formula not used in the set.
-void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+// One pair the draws can make: the class and state as draw A leaves them.
+struct Pair {
+  NegativeClass negativeClass;
+  StateSelector state;
+  int positive;
+  int negative;
+};
+
+// Every pair the draws of a selection can make whose negative formula does not
+// hold the positive symbol (the check that no state of a set changes).
+std::vector<Pair> DrawablePairs(const IonTables& ions, PositiveKind positiveKind,
+                                NegativeKind kind) {
+  std::vector<Pair> pairs;
+  const auto addNegatives = [&](NegativeClass c, StateSelector state, int positive) {
+    const DrawRange negatives = NegativeRange(ions, c);
+    for (int n = negatives.first; n < negatives.first + negatives.count; ++n) {
+      if (!Contains(ions.negative[n].formula, ions.positive[positive].symbol))
+        pairs.push_back({c, state, positive, n});
+    }
+  };
+  std::vector<StateSelector> states;
+  if (positiveKind != PositiveKind::kTwoState) states.push_back(kSingleState);
+  if (positiveKind != PositiveKind::kSingleState) {
+    states.push_back(kLowerState);
+    states.push_back(kUpperState);
+  }
+  const int ammonium = ions.monoCount;
+  for (NegativeClass c : kClasses) {
+    if (kind != NegativeKind::kAll && MenuLine(kind) - 1 != static_cast<int>(c)) continue;
+    for (StateSelector state : states) {
+      const DrawRange positives = PositiveRange(ions, kind, c, state);
+      for (int p = positives.first; p < positives.first + positives.count; ++p)
+        if (p != ammonium) addNegatives(c, state, p);
+    }
+  }
+  // Ammonium, by its own draw or the ordinary one, goes with the first four classes.
+  if (AmmoniumKind(kind)) {
+    for (NegativeClass c : kClasses)
+      if (c != NegativeClass::kSpecial) addNegatives(c, kSingleState, ammonium);
+  }
+  return pairs;
+}
+
+// Takes the pair into `q` as the draws would leave it, its formula built.
+void TakePair(QuestionRecord& q, const Pair& pair, const IonTables& ions) {
+  q.negativeClass = pair.negativeClass;
+  q.stateSelector = pair.state;
+  q.positiveIndex = pair.positive;
+  q.negativeIndex = pair.negative;
+  const PositiveIon& pos = ions.positive[q.positiveIndex];
+  q.cationKey = pos.symbol + pos.charge[q.stateSelector];
+  BuildFormula(q, ions);
+}
+
+// The pairs that pass every check against the set so far, a negative ion used
+// before included (the draws allow it at the second try).
+std::vector<Pair> AllowedPairs(const QuestionRecord& q, const SetLedger& ledger,
+                               const SelectionSettings& settings, const IonTables& ions) {
+  std::vector<Pair> allowed;
+  QuestionRecord candidate = q;
+  for (const Pair& pair : DrawablePairs(ions, settings.positiveKind, settings.negativeKind)) {
+    const std::string& symbol = ions.positive[pair.positive].symbol;
+    if (Contains(q.formula, ions.negative[pair.negative].formula) || Contains(q.formula, symbol))
+      continue;
+    TakePair(candidate, pair, ions);
+    if (Contains(ledger.cationsUsed, candidate.cationKey) ||
+        Contains(ledger.formulasUsed, candidate.formula))
+      continue;
+    allowed.push_back(pair);
+  }
+  return allowed;
+}
+
+// Draws pairs until one passes the checks and gives a formula not used in the
+// set. After kMostDrawsPerQuestion draws it takes one of the allowed pairs at
+// random instead; false when none is left.
+bool DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
               const IonTables& ions, const RandomDraw& random) {
-  for (;;) {
+  const long lastDraw = ledger.draws + kMostDrawsPerQuestion;
+  while (ledger.draws < lastDraw) {
     DrawPositiveIon(q, ledger, settings, ions, random);
     const PositiveIon& pos = ions.positive[q.positiveIndex];
     Redraw redraw;
@@ -109,11 +215,51 @@ void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& set
       DrawNegativeIon(q, ledger, ions, random);
       q.cationKey = pos.symbol + pos.charge[q.stateSelector];
       redraw = CheckPair(q, ledger, ions);
-    } while (redraw == Redraw::kNegative);
-    if (redraw == Redraw::kPositive) continue;
+    } while (redraw == Redraw::kNegative && ledger.draws < lastDraw);
+    if (redraw != Redraw::kNone) continue;
     BuildFormula(q, ions);
-    if (!Contains(ledger.formulasUsed, q.formula)) return;
+    if (!Contains(ledger.formulasUsed, q.formula)) return true;
   }
+  const std::vector<Pair> allowed = AllowedPairs(q, ledger, settings, ions);
+  if (allowed.empty()) return false;
+  const int pick = Int(static_cast<double>(allowed.size()) * random());
+  TakePair(q, allowed[std::min(static_cast<std::size_t>(pick), allowed.size() - 1)], ions);
+  return true;
+}
+
+// The selection as the fault messages name it, by its menu texts.
+std::string SelectionText(const MenuText& menus, PositiveKind positive, NegativeKind negative) {
+  return "\"" + ChoiceText(menus, positive) + "\" with \"" + ChoiceText(menus, negative) + "\"";
+}
+
+constexpr const char* kClassNames[] = {"simple", "oxy-acid", "derivative oxy-acid", "acid oxy-acid",
+                                       "special compound"};
+
+// Faults when a draw of the selection has no entry to pick from.
+LoadStatus CheckDrawRanges(const IonTables& ions, const MenuText& menus, PositiveKind positive,
+                           NegativeKind kind) {
+  for (NegativeClass c : kClasses) {
+    const bool drawn = kind == NegativeKind::kAll || MenuLine(kind) - 1 == static_cast<int>(c) ||
+                       (AmmoniumKind(kind) && c != NegativeClass::kSpecial);
+    if (!drawn) continue;
+    const std::string ions_of = std::string(kClassNames[static_cast<int>(c)]) + " ions";
+    if (NegativeRange(ions, c).count < 1) {
+      return LoadStatus::Fault(0, "the tables hold no " + ions_of + " to draw for " +
+                                      SelectionText(menus, positive, kind));
+    }
+    if (kind != NegativeKind::kAll && MenuLine(kind) - 1 != static_cast<int>(c)) continue;
+    for (StateSelector state : {kSingleState, kLowerState}) {
+      const bool stateDrawn = state == kSingleState ? positive != PositiveKind::kTwoState
+                                                    : positive != PositiveKind::kSingleState;
+      if (stateDrawn && PositiveRange(ions, kind, c, state).count < 1) {
+        return LoadStatus::Fault(0, std::string("the tables leave no ") +
+                                        (state == kSingleState ? "single-state" : "two-state") +
+                                        " positive ion to draw with the " + ions_of + " for " +
+                                        SelectionText(menus, positive, kind));
+      }
+    }
+  }
+  return LoadStatus::Ok();
 }
 
 }  // namespace
@@ -135,14 +281,49 @@ void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q) {
   q.numberText = std::to_string(q.number);
 }
 
-void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                       const IonTables& ions, const RandomDraw& random) {
   q.anionRetryArmed = true;
-  DrawPair(q, ledger, settings, ions, random);
+  if (!DrawPair(q, ledger, settings, ions, random)) return false;
   ledger.formulasUsed += q.formula;
   ledger.cationsUsed += q.cationKey;
   ledger.anionsUsed += ions.negative[q.negativeIndex].formula;
   BuildNames(q, ions);
+  return true;
+}
+
+int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative) {
+  std::set<std::string> cationKeys;
+  for (const Pair& pair : DrawablePairs(ions, positive, negative)) {
+    const PositiveIon& pos = ions.positive[pair.positive];
+    cationKeys.insert(pos.symbol + pos.charge[pair.state]);
+  }
+  return static_cast<int>(cationKeys.size());
+}
+
+LoadStatus CheckSelections(const IonTables& ions, const MenuText& menus) {
+  const int m = ions.monoCount;
+  if (m < 2 || ions.positive[1].symbol != "H" || ions.positive[m].symbol != "NH4") {
+    return LoadStatus::Fault(0,
+                             "the single-state positive ions must begin with hydrogen (H) and "
+                             "end with ammonium (NH4), which the draws treat apart");
+  }
+  for (PositiveKind positive :
+       {PositiveKind::kSingleState, PositiveKind::kTwoState, PositiveKind::kBoth}) {
+    for (int line = MenuLine(NegativeKind::kSimple); line <= MenuLine(NegativeKind::kAll); ++line) {
+      const NegativeKind negative = OnMenuLine<NegativeKind>(line);
+      if (LoadStatus status = CheckDrawRanges(ions, menus, positive, negative); !status.IsOk())
+        return status;
+      const int most = MostQuestionsInASet(ions, positive, negative);
+      if (most < kMostQuestions) {
+        return LoadStatus::Fault(
+            0, "the tables leave " + std::to_string(most) + " positive ions in their states for " +
+                   SelectionText(menus, positive, negative) + ", too few for a set of " +
+                   std::to_string(kMostQuestions) + " questions (no ion returns in a set)");
+      }
+    }
+  }
+  return LoadStatus::Ok();
 }
 
 void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,

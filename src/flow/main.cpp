@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "flow/command_options.h"
 #include "flow/drill.h"
@@ -85,15 +86,25 @@ int WriteOutput(const std::string& text) {
   return 1;
 }
 
+// A fault of the built-in data, on standard error; the exit code 1.
+int ReportDataFault(const std::string& fault) {
+  std::fprintf(stderr, "iondril: %s\n", fault.c_str());
+  return 1;
+}
+
 int RunWorksheet(const iondril::CommandOptions& options) {
   const bool utf8 = iondril::UseUserLocale();
   iondril::LoadedData data;
-  iondril::loadIonTables(false, data);
+  if (const iondril::LoadStatus status = iondril::LoadDrillData(false, data); !status.IsOk())
+    return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
   return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.menus, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {
+  // A fault of the data is told before the terminal is touched.
+  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty())
+    return ReportDataFault(fault);
   iondril::CursesTerminal terminal(options.switches);
   iondril::RandomSource random(options.seed);
   iondril::Console console(terminal, random);

@@ -59,6 +59,17 @@ bool AnswerOnce(Session& s) {
   return true;
 }
 
+// The rules allow no further question in this set (only tables far smaller
+// than the built-in ones come to that): the set ends with the questions asked,
+// as if that many had been chosen.
+std::optional<Next> EndSetEarly(Session& s) {
+  s.ledger.asked -= 1;
+  s.settings.questionCount = s.ledger.asked;
+  if (s.ledger.asked == 0) return Next::kMenus;
+  if (s.settings.quiz) ShowReviewList(s);
+  return EndOfSet(s);
+}
+
 }  // namespace
 
 void DrawQuestionScreen(Session& s) {
@@ -94,7 +105,8 @@ std::optional<Next> RunQuestion(Session& s) {
   NumberNextQuestion(ledger, q);
   if (ledger.asked > settings.questionCount) return EndOfSet(s);
 
-  GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); });
+  if (!GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); }))
+    return EndSetEarly(s);
   return AskQuestion(s);
 }
 

@@ -295,7 +295,7 @@ std::vector<WorksheetQuestion> MakeWorksheetQuestions(const WorksheetOptions& op
   for (int k = 0; k < options.count; ++k) {
     if (k % kSheetSetSize == 0) StartSetRecord(ledger, q);
     NumberNextQuestion(ledger, q);
-    GenerateQuestion(q, ledger, settings, ions, random);
+    if (!GenerateQuestion(q, ledger, settings, ions, random)) break;  // the rules allow no more
     PrepareQuestion(q, ledger, settings, ions, random);
     questions.push_back({q, ledger.questionText[ledger.asked], ledger.firstAnswer[ledger.asked],
                          ledger.secondAnswer[ledger.asked]});

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -71,11 +72,13 @@ inline void TakeLoadedData(Session& s, LoadedData data) {
   s.ions = std::move(data.ions);
 }
 
-// Loads the built-in data into the session, in its subscript mode.
-inline void LoadSessionData(Session& s) {
+// Loads the built-in data into the session, in its subscript mode, as the
+// drill takes it (LoadDrillData); on a fault the session keeps what it had.
+inline LoadStatus LoadSessionData(Session& s) {
   LoadedData data;
-  loadIonTables(s.fontSubscripts, data);
-  TakeLoadedData(s, std::move(data));
+  LoadStatus status = LoadDrillData(s.fontSubscripts, data);
+  if (status.IsOk()) TakeLoadedData(s, std::move(data));
+  return status;
 }
 
 }  // namespace iondril
