@@ -1,5 +1,9 @@
 // iondril in a browser page: the drill on the web terminal, started again by
 // Enter after the student has left it.
+#include <sstream>
+#include <string>
+
+#include "chem/drill_data.h"
 #include "flow/drill.h"
 #include "screen/backdrop.h"
 #include "screen/console.h"
@@ -26,11 +30,37 @@ void ShowDrillEnded(iondril::Console& con) {
   while (con.ReadKey() != kEnterKey) beep(con);
 }
 
+// Shows what is wrong with the built-in data, in words wrapped to the screen,
+// and keeps the page there: the drill cannot start.
+[[noreturn]] void ShowDataFault(iondril::Console& con, const std::string& fault) {
+  using namespace iondril;
+  con.HideCursor();
+  con.SetColor(kLightGrey, kBlue);
+  con.ClearScreen();
+  con.PrintAt(2, 2, kBrightWhite, kBlue, "The drill cannot start:");
+  int row = 4;
+  std::string line;
+  std::istringstream words(fault);
+  for (std::string word; words >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > 76) {
+      con.PrintAt(row++, 3, kLightGrey, kBlue, line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  con.PrintAt(row, 3, kLightGrey, kBlue, line);
+  for (;;) con.ReadKey();
+}
+
 }  // namespace
 
 int main() {
   iondril::WebTerminal terminal;
   iondril::RandomSource random;
+  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty()) {
+    iondril::Console console(terminal, random);
+    ShowDataFault(console, fault);
+  }
   for (;;) {
     iondril::Console console(terminal, random);
     iondril::Session session(console);

@@ -101,11 +101,11 @@ TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
   for (const Case& c : cases) {
     const NegativeIon& neg = t.negative[testing::NegativeEntry(t, c.negative)];
     std::string result;
-    MakeAcidName(neg.name, neg.formula, result);
+    MakeAcidName(t, neg.name, neg.formula, result);
     EXPECT_EQ(result, c.acid) << c.negative;
   }
   std::string kept = "kept";
-  MakeAcidName("hydride", "H", kept);  // no acid name: the result is left alone
+  MakeAcidName(t, "hydride", "H", kept);  // no acid name: the result is left alone
   EXPECT_EQ(kept, "kept");
 }
 
