@@ -22,11 +22,6 @@ std::string MakePrefixName(const std::string& elementName, const std::string& ne
 // The simple ions whose hydrogen compounds are hydro-...-ic acids, by formula.
 inline constexpr std::string_view kHydroAcidIons[] = {"F", "Cl", "Br", "I", "S"};
 
-// The simple ions of the tables that make no hydro-...-ic acid: hydride,
-// oxide (its hydrogen compound is water) and the ions of carbon, nitrogen,
-// phosphorus, arsenic and antimony.
-inline constexpr std::string_view kSimpleIonsWithoutAcid[] = {"H", "O", "C", "N", "P", "As", "Sb"};
-
 // The formulas the acid names are found among: the hydro-acid ions, then the
 // oxy-acid and derivative oxy-acid ions of the tables, one after another.
 std::string AcidStems(const IonTables& ions);
