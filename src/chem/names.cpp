@@ -33,6 +33,22 @@ std::string_view FirstElement(std::string_view formula) {
   return formula.substr(0, length);
 }
 
+bool IsHydroAcidIon(const std::string& formula) {
+  for (std::string_view ion : kHydroAcidIons)
+    if (formula == ion) return true;
+  return false;
+}
+
+// Whether the formula is one of the tables' oxy-acid or derivative oxy-acid
+// ions, whose acids the names make: -ate gives -ic acid, -ite -ous acid.
+bool IsOxyAcidIon(const IonTables& ions, const std::string& formula) {
+  const int first = ions.classCount[1] + 1;
+  const int last = ions.classCount[1] + ions.classCount[2] + ions.classCount[3];
+  for (int i = first; i <= last; ++i)
+    if (ions.negative[i].formula == formula) return true;
+  return false;
+}
+
 bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> choices) {
   for (std::string_view choice : choices)
     if (text == choice) return true;
@@ -63,15 +79,6 @@ std::string MakePrefixName(const std::string& elementName, const std::string& ne
   return elementName + " " + Cell(table, 5, count) + negativeName;
 }
 
-std::string AcidStems(const IonTables& ions) {
-  std::string stems;
-  for (std::string_view formula : kHydroAcidIons) stems += formula;
-  const int first = ions.classCount[1] + 1;
-  const int last = ions.classCount[1] + ions.classCount[2] + ions.classCount[3];
-  for (int i = first; i <= last; ++i) stems += ions.negative[i].formula;
-  return stems;
-}
-
 void MakeAcidName(const IonTables& ions, const std::string& negativeName,
                   const std::string& negativeFormula, std::string& result) {
   // Literal pieces: as std::string locals they draw a false "may be used
@@ -79,12 +86,9 @@ void MakeAcidName(const IonTables& ions, const std::string& negativeName,
   const char* hydro = "";
   const char* infix = "";
   const char* suffix = "";
-  std::size_t hydroLength = 0;
-  for (std::string_view formula : kHydroAcidIons) hydroLength += formula.size();
-  const std::size_t found = AcidStems(ions).find(negativeFormula);
-  if (found != std::string::npos) {
-    // Found among (or inside) the hydro-acid ions.
-    if (found < hydroLength) {
+  const bool hydroAcid = IsHydroAcidIon(negativeFormula);
+  if (hydroAcid || IsOxyAcidIon(ions, negativeFormula)) {
+    if (hydroAcid) {
       hydro = "hydro";
       suffix = "ic";
     }

@@ -22,13 +22,9 @@ std::string MakePrefixName(const std::string& elementName, const std::string& ne
 // The simple ions whose hydrogen compounds are hydro-...-ic acids, by formula.
 inline constexpr std::string_view kHydroAcidIons[] = {"F", "Cl", "Br", "I", "S"};
 
-// The formulas the acid names are found among: the hydro-acid ions, then the
-// oxy-acid and derivative oxy-acid ions of the tables, one after another.
-std::string AcidStems(const IonTables& ions);
-
-// Sets `result` to the acid of the negative ion ("water" for the oxide), as
-// its formula is found among the tables' acid stems; an ion without an acid
-// leaves `result` untouched.
+// Sets `result` to the acid of the negative ion ("water" for the oxide): the
+// hydro-...-ic acid of a hydro-acid ion, the acid of an oxy-acid or derivative
+// oxy-acid ion of the tables; an ion without an acid leaves `result` untouched.
 void MakeAcidName(const IonTables& ions, const std::string& negativeName,
                   const std::string& negativeFormula, std::string& result);
 

@@ -114,7 +114,38 @@ TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
 // Every simple ion of the tables either makes a hydro-...-ic acid or is one
 // of those known to make none, so that a simple ion added to the tables is
 // placed on one side or the other; and every hydro-acid ion is in the tables.
-TEST(AcidStems, EverySimpleIonIsAHydroAcidIonOrKnownToMakeNone) {
+// The acid names follow the oxy-acid ions the tables hold: an ion put in their
+// place has its acid, and a simple ion whose formula it contains still has none.
+TEST(MakeAcidName, FollowsTheTablesOxyAcidIons) {
+  IonTables t = BuiltInIons();
+  NegativeIon& phosphate = t.negative[testing::NegativeEntry(t, "phosphate")];
+  phosphate.name = "arsenate";
+  phosphate.formula = "AsO4";
+  struct Case {
+    const char* name;
+    const char* formula;
+    const char* acid;
+  };
+  const Case cases[] = {
+      {"arsenate", "AsO4", "arsenic acid"},
+      {"arsenide", "As", ""},
+      {"phosphate", "PO4", ""},  // no longer an ion of the tables
+      {"phosphite", "PO3", "phosphorous acid"},
+      {"silicate", "SiO3", ""},
+  };
+  for (const Case& c : cases) {
+    std::string result;
+    MakeAcidName(t, c.name, c.formula, result);
+    EXPECT_EQ(result, c.acid) << c.name;
+  }
+  phosphate.name = "silicate";
+  phosphate.formula = "SiO3";
+  std::string silicic;
+  MakeAcidName(t, "silicate", "SiO3", silicic);
+  EXPECT_EQ(silicic, "silicic acid");  // Si is no sulfur: no "ur"
+}
+
+TEST(MakeAcidName, EverySimpleIonIsAHydroAcidIonOrKnownToMakeNone) {
   const std::set<std::string> withoutAcid = {"H", "O", "C", "N", "P", "As", "Sb"};
   const IonTables& t = BuiltInIons();
   std::set<std::string> simple;

@@ -124,7 +124,8 @@ TEST(IonReference, DerivativeFamilies) {
     ShowNegativeReference(rig.s);
     std::string column;  // the first column, row under row
     for (int row = 17; row <= 23; row += 2) column += rig.Text(row, 3, 19) + "|";
-    const std::string element = column.substr(0, column.find('O'));
+    const std::size_t start = column.find_first_not_of(" |");
+    const std::string element = column.substr(start, column.find('O', start) - start);
     ASSERT_TRUE(families.count(element)) << column;
     seen.insert(element);
     for (const std::string& name : families[element])
