@@ -234,15 +234,17 @@ Table ChartTable(const IonTables& ions, const ChartLayout& layout, const EntrySp
   return table;
 }
 
+// Lays out one ion of a table in the chart's spare form.
+void AddIon(ChartLayout& layout, IonTable table, int row, int col, const char* ion) {
+  layout.cells.push_back(
+      {.row = row, .col = col, .ion = ion, .form = layout.spareForm, .table = table});
+}
+
 ChartLayout SingleStateLayout(bool ammonium) {
   ChartLayout layout;
   layout.spareForm = CellForm::kPadded;
   const auto add = [&](int row, int col, const char* symbol) {
-    layout.cells.push_back({.row = row,
-                            .col = col,
-                            .ion = symbol,
-                            .form = CellForm::kPadded,
-                            .table = IonTable::kPositive});
+    AddIon(layout, IonTable::kPositive, row, col, symbol);
   };
   add(17, 3, "H");
   add(18, 3, "Li");
@@ -274,11 +276,7 @@ ChartLayout TwoStateLayout(bool ousIcNames) {
   ChartLayout layout;
   layout.spareForm = CellForm::kTwoCharges;
   const auto add = [&](int row, int col, const char* symbol) {
-    layout.cells.push_back({.row = row,
-                            .col = col,
-                            .ion = symbol,
-                            .form = CellForm::kTwoCharges,
-                            .table = IonTable::kPositive});
+    AddIon(layout, IonTable::kPositive, row, col, symbol);
   };
   add(17, 23, "C");
   add(17, 43, "N");
@@ -309,7 +307,7 @@ ChartLayout SimpleLayout() {
   ChartLayout layout;
   layout.spareForm = CellForm::kPadded;
   const auto add = [&](int row, int col, const char* formula) {
-    layout.cells.push_back({.row = row, .col = col, .ion = formula, .form = CellForm::kPadded});
+    AddIon(layout, IonTable::kNegative, row, col, formula);
   };
   add(17, 66, "H");
   add(18, 18, "C");
