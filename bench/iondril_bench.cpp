@@ -68,7 +68,7 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   RandomSource random(3);
   const RandomDraw draw = [&] { return random.Next(); };
   s.ledger.asked = 1;
-  GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  if (!GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw)) std::abort();
   s.question.direction = Direction::kNameAsked;
   PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
   const QuestionRecord question = s.question;

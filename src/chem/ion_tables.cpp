@@ -184,7 +184,7 @@ class ItemReader {
   bool Ok() const { return status_.IsOk(); }
   const LoadStatus& Status() const { return status_; }
 
-  // The next item, which must pass `check`; `what` names it in a fault.
+  // The next item, which must pass `rule`; `what` names it in a fault.
   std::string Next(const std::string& what, const ItemRule& rule = kAnyItem) {
     if (!Ok()) return "";
     if (next_ >= items_.size()) {
@@ -248,16 +248,16 @@ std::string InstructionText(std::string text) {
 void ReadInstructions(ItemReader& in, InstructionLines& out) {
   for (std::string& line : out.lines) line = InstructionText("");
   int e = 0;
-  for (;; ++e) {
-    if (e > kLastEndLine) {
-      in.Fail("the instruction text holds more than " + std::to_string(kLastEndLine) +
-              " lines: expected its end line \"end\" by then");
-      return;
-    }
+  for (; e <= kLastEndLine; ++e) {
     out.lines[e] =
         InstructionText(in.Next("instruction line " + std::to_string(e + 1), kInstructionLine));
     if (!in.Ok()) return;
     if (TrimTrailingBlanks(out.lines[e]) == "end") break;
+  }
+  if (e > kLastEndLine) {
+    in.Fail("the instruction text holds more than " + std::to_string(kLastEndLine) +
+            " lines: expected its end line \"end\" by then");
+    return;
   }
   out.instructionCount = e;
   for (int k = 1; k <= 2; ++k) {
@@ -306,8 +306,7 @@ std::string EntryName(ItemReader& in, const std::string& table) {
 // Reads the single-state positive ions until their "end" entry.
 void ReadSingleStateIons(ItemReader& in, IonTables& t) {
   const std::string table = "single-state positive ions";
-  for (int i = 1;; ++i) {
-    if (!HasRoom(in, i, kLastPositive, table)) return;
+  for (int i = 1; HasRoom(in, i, kLastPositive, table); ++i) {
     PositiveIon& ion = t.positive[i];
     ion.name = EntryName(in, table);
     if (!in.Ok()) return;
@@ -367,8 +366,7 @@ void TakeSulphurSlot(ItemReader& in, std::array<SulphurSlot, N>& slots, int& nex
 void ReadMultiStateIons(ItemReader& in, IonTables& t) {
   const std::string table = "two-state positive ions";
   int nextSlot = 1;
-  for (int i = t.monoCount + 1;; ++i) {
-    if (!HasRoom(in, i, kLastPositive, table)) return;
+  for (int i = t.monoCount + 1; HasRoom(in, i, kLastPositive, table); ++i) {
     PositiveIon& ion = t.positive[i];
     ion = PositiveIon{};
     ion.name = EntryName(in, table);
@@ -441,8 +439,7 @@ void ReadNegativeIons(ItemReader& in, IonTables& t) {
   int nextSlot = 1;
   for (int k = 1; k <= 5; ++k) {
     const std::string table = std::string(kClassNames[k - 1]) + " ions";
-    for (int i = start;; ++i) {
-      if (!HasRoom(in, i, kLastNegative, table)) return;
+    for (int i = start; HasRoom(in, i, kLastNegative, table); ++i) {
       NegativeIon& ion = t.negative[i];
       ion = NegativeIon{};
       ion.name = EntryName(in, table);
@@ -472,6 +469,7 @@ void ReadNegativeIons(ItemReader& in, IonTables& t) {
       if (!spelt) ExpectNoSulfur(in, ion.name, ion.formula);
       if (!in.Ok()) return;
     }
+    if (!in.Ok()) return;
   }
 }
 
