@@ -331,12 +331,13 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
 
   RespellSulfur(t, q, ledger, QuestionType::kBoth);
   const IonTables& original = BuiltInIons();
-  for (int i = 1; i <= 27; ++i) {
+  for (std::size_t i = 1; i < t.positive.size(); ++i) {
     EXPECT_EQ(t.positive[i].name, original.positive[i].name) << i;
     EXPECT_EQ(t.positive[i].ousName, original.positive[i].ousName) << i;
     EXPECT_EQ(t.positive[i].icName, original.positive[i].icName) << i;
   }
-  for (int i = 1; i <= 61; ++i) EXPECT_EQ(t.negative[i].name, original.negative[i].name) << i;
+  for (std::size_t i = 1; i < t.negative.size(); ++i)
+    EXPECT_EQ(t.negative[i].name, original.negative[i].name) << i;
   for (int j = 1; j <= 20; ++j)
     EXPECT_EQ(t.negativeSulphur[j].text, original.negativeSulphur[j].text) << j;
   EXPECT_EQ(q.names, (Names{"sulfur(VI) oxide", "", "sulfuric oxide", "sulfur trioxide"}));
