@@ -30,7 +30,7 @@ enum class CellForm {
   kTwoCharges,    // the symbol padded to two and both charges: "Fe+2,+3 iron"
   kCompound,      // the formula and the charge: "ClO3-1 chlorate"
   kShortened,     // the same, "hydrogen" in the name shortened: "HCO3-1 hyd. carbonate"
-  kHydrogenForm,  // the acid form of the ion, one hydrogen on: "HSO5-1 hyd. persulfate"
+  kHydrogenForm,  // an ion the drill does not ask, one hydrogen on: "HSO5-1 hyd. persulfate"
 };
 
 enum class IonTable { kNegative, kPositive };
