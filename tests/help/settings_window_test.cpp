@@ -11,7 +11,6 @@ using testing::AskQuestion;
 using testing::Repeat;
 using testing::Rig;
 
-
 // A menu text framed as the F1 window shows it.
 std::string SummaryLine(const std::string& text) {
   std::string line = Chr(kBoxVertical) + " " + text;
