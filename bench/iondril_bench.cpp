@@ -2,6 +2,9 @@
 // answer, and redrawing a whole screen.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
 #include "judge/judge.h"
@@ -18,7 +21,7 @@ namespace {
 const LoadedData& Data() {
   static const LoadedData data = [] {
     LoadedData d;
-    loadIonTables(true, d);
+    if (!LoadDrillData(true, d).IsOk()) std::abort();
     return d;
   }();
   return data;
@@ -39,7 +42,7 @@ void BM_GenerateSet(benchmark::State& state) {
     QuestionRecord q;
     SetLedger ledger;
     for (ledger.asked = 1; ledger.asked <= 10; ++ledger.asked) {
-      GenerateQuestion(q, ledger, settings, ions, draw);
+      if (!GenerateQuestion(q, ledger, settings, ions, draw)) std::abort();
     }
     benchmark::DoNotOptimize(q.formula);
   }
@@ -65,7 +68,7 @@ void BM_JudgeWrongAnswer(benchmark::State& state) {
   RandomSource random(3);
   const RandomDraw draw = [&] { return random.Next(); };
   s.ledger.asked = 1;
-  GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  if (!GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw)) std::abort();
   s.question.direction = Direction::kNameAsked;
   PrepareNameQuestion(s.question, s.ledger, s.settings, s.ions);
   const QuestionRecord question = s.question;
@@ -99,7 +102,7 @@ void BM_FullScreenChange(benchmark::State& state) {
                         .width = 60,
                         .bg = kCyan};
   for (auto _ : state) {
-    drawBackdrop(con, palette, 2, 1, 0, 7, 0);
+    drawBackdrop(con, palette, 2, 1, 0, 7, BackdropMode::kWhole);
     drawWindow(con, spec);
     benchmark::DoNotOptimize(ScreenAsText(con.Screen()));
   }

@@ -2,8 +2,10 @@
 // the response analysis (both parsers), with the help level the input picks.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_generation.h"
 #include "judge/judge.h"
@@ -16,12 +18,12 @@ namespace {
 const iondril::LoadedData& Data(bool font) {
   static const iondril::LoadedData fontData = [] {
     iondril::LoadedData d;
-    iondril::loadIonTables(true, d);
+    if (!iondril::LoadDrillData(true, d).IsOk()) std::abort();
     return d;
   }();
   static const iondril::LoadedData plainData = [] {
     iondril::LoadedData d;
-    iondril::loadIonTables(false, d);
+    if (!iondril::LoadDrillData(false, d).IsOk()) std::abort();
     return d;
   }();
   return font ? fontData : plainData;
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.ledger.totalMarks = data[2] % 5;
   s.question = QuestionRecord{};
   const RandomDraw draw = [&] { return random.Next(); };
-  GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw);
+  if (!GenerateQuestion(s.question, s.ledger, s.settings, s.ions, draw)) return 0;
   PrepareQuestion(s.question, s.ledger, s.settings, s.ions, draw);
   s.question.answer.assign(reinterpret_cast<const char*>(data + 4), size - 4);
   if (s.question.answer.size() > 41) s.question.answer.resize(41);

@@ -16,39 +16,13 @@ namespace {
 
 using Key = std::tuple<int, int, int>;  // positive entry, state, negative entry
 
-// Every pairing draw A and draw B can give in one selection, as the keys of
-// `found`, marking the selection in each compound.
+// Marks the selection in every compound it can draw, adding those not yet in `found`.
 void ListSelection(const IonTables& ions, PositiveKind positiveKind, NegativeKind negativeKind,
                    std::map<Key, AskableCompound>& found) {
-  const auto add = [&](int positive, StateSelector state, NegativeClass negativeClass) {
-    const DrawRange negatives = DrawnNegativeIons(ions, negativeClass);
-    for (int n = negatives.first; n <= negatives.last; ++n) {
-      if (RefusesPairing(ions.positive[positive], ions.negative[n])) continue;
-      AskableCompound& c = found[{positive, state, n}];
-      c.askedIn[MenuLine(positiveKind) - 1][MenuLine(negativeKind) - 1] = true;
-    }
-  };
-  const int ammonium = AmmoniumEntry(ions);
-  const auto addAmmonium = [&] {
-    for (int k = kAmmoniumClasses.first; k <= kAmmoniumClasses.last; ++k)
-      add(ammonium, kSingleState, static_cast<NegativeClass>(k));
-  };
-  const DrawRange classes = DrawnClasses(negativeKind);
-  const DrawRange states = DrawnStates(positiveKind);
-  for (int k = classes.first; k <= classes.last; ++k) {
-    const auto negativeClass = static_cast<NegativeClass>(k);
-    for (int s = states.first; s <= states.last; ++s) {
-      const auto state = static_cast<StateSelector>(s);
-      const DrawRange positives = DrawnPositiveIons(ions, negativeKind, negativeClass, state);
-      for (int p = positives.first; p <= positives.last; ++p) {
-        if (p == ammonium)
-          addAmmonium();
-        else
-          add(p, state, negativeClass);
-      }
-    }
+  for (const DrawnPair& pair : DrawablePairs(ions, positiveKind, negativeKind)) {
+    AskableCompound& c = found[{pair.positive, pair.state, pair.negative}];
+    c.askedIn[MenuLine(positiveKind) - 1][MenuLine(negativeKind) - 1] = true;
   }
-  if (AmmoniumHasOwnChance(negativeKind)) addAmmonium();
 }
 
 // The question on a compound as the generator builds it, its formula and names made.

@@ -71,4 +71,35 @@ bool RefusesPairing(const PositiveIon& positive, const NegativeIon& negative) {
   return Contains(negative.formula, positive.symbol);
 }
 
+std::vector<DrawnPair> DrawablePairs(const IonTables& ions, PositiveKind positiveKind,
+                                     NegativeKind negativeKind) {
+  std::vector<DrawnPair> pairs;
+  const auto add = [&](NegativeClass negativeClass, StateSelector state, int positive) {
+    const DrawRange negatives = DrawnNegativeIons(ions, negativeClass);
+    for (int n = negatives.first; n <= negatives.last; ++n) {
+      if (!RefusesPairing(ions.positive[positive], ions.negative[n]))
+        pairs.push_back({negativeClass, state, positive, n});
+    }
+  };
+  const int ammonium = AmmoniumEntry(ions);
+  const DrawRange classes = DrawnClasses(negativeKind);
+  const DrawRange states = DrawnStates(positiveKind);
+  for (int k = classes.first; k <= classes.last; ++k) {
+    const auto negativeClass = static_cast<NegativeClass>(k);
+    for (int s = states.first; s <= states.last; ++s) {
+      const auto state = static_cast<StateSelector>(s);
+      const DrawRange positives = DrawnPositiveIons(ions, negativeKind, negativeClass, state);
+      for (int p = positives.first; p <= positives.last; ++p)
+        if (p != ammonium) add(negativeClass, state, p);
+    }
+  }
+  // Ammonium is in the single-state draw exactly when it has a draw of its
+  // own, and either way goes with the classes of kAmmoniumClasses.
+  if (AmmoniumHasOwnChance(negativeKind)) {
+    for (int k = kAmmoniumClasses.first; k <= kAmmoniumClasses.last; ++k)
+      add(static_cast<NegativeClass>(k), kSingleState, ammonium);
+  }
+  return pairs;
+}
+
 }  // namespace iondril

@@ -4,6 +4,8 @@
 // the compound catalogue lists by them, so the two cannot part.
 #pragma once
 
+#include <vector>
+
 #include "chem/ion_tables.h"
 #include "chem/selection_settings.h"
 
@@ -62,5 +64,19 @@ inline constexpr DrawRange kAmmoniumClasses{0, 3};
 // Whether the generator refuses this pairing whatever else holds: the positive
 // symbol is found in the negative formula ("B" in "BrO3", "Mn" in "MnO4").
 bool RefusesPairing(const PositiveIon& positive, const NegativeIon& negative);
+
+// One pairing that draws A and B can give: the class draw A leaves (the
+// derivative class draws oxy-acid ions too), the state and the two entries.
+struct DrawnPair {
+  NegativeClass negativeClass = NegativeClass::kSimple;
+  StateSelector state = kSingleState;
+  int positive = 0;
+  int negative = 0;
+};
+
+// Every pairing the draws of a selection can give and the refused-pairing rule
+// lets through, ammonium's by either of its draws, each once.
+std::vector<DrawnPair> DrawablePairs(const IonTables& ions, PositiveKind positiveKind,
+                                     NegativeKind negativeKind);
 
 }  // namespace iondril

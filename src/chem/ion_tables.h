@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chem/selection_settings.h"
 
@@ -105,11 +106,46 @@ struct LoadedData {
   IonTables ions;
 };
 
+// What reading or checking the data found wrong, as a value: nothing
+// (IsOk), or what is wrong and the line of the stream it stands on (0 when it
+// stands on none).
+class [[nodiscard]] LoadStatus {
+ public:
+  static LoadStatus Ok() { return LoadStatus(); }
+  static LoadStatus Fault(int line, std::string message);
+
+  bool IsOk() const { return message_.empty(); }
+  int Line() const { return line_; }
+  const std::string& Message() const { return message_; }
+  // "line 12: " and the message, or the message alone when it stands on no line.
+  std::string Text() const;
+
+ private:
+  int line_ = 0;
+  std::string message_;
+};
+
+// One item of a data stream and the line it stands on (from 1).
+struct StreamItem {
+  std::string text;
+  int line = 0;
+};
+
+// The items of a stream in order, as its form makes them (ion_tables.txt).
+std::vector<StreamItem> StreamItems(std::string_view stream);
+
+// The other spelling of a sulfur name: the name with "sulf" written "sulph",
+// or the name itself when it holds no "sulf" ("thiocyanate").
+std::string SulphurSpelling(const std::string& name);
+
 // Reads the built-in stream. In font mode the two formula lines of the
-// instructions are replaced by their font forms and their subscript lines blanked.
-void loadIonTables(bool fontSubscripts, LoadedData& data);
+// instructions are replaced by their font forms and their subscript lines
+// blanked. A stream that does not hold what its place asks for stops the
+// reading at that item; the status says where and what was expected, and
+// `data` is then not to be used.
+LoadStatus loadIonTables(bool fontSubscripts, LoadedData& data);
 
 // Reads a given stream the same way (for tests of the reader itself).
-void LoadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data);
+LoadStatus LoadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data);
 
 }  // namespace iondril

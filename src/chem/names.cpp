@@ -13,9 +13,6 @@ namespace {
 constexpr std::string_view kRomanNumerals = "I   II  III IV  V   VI  VII VIIIIX";
 constexpr std::string_view kFullPrefixes = "mono di   tri  tetrapentahexa hepta";
 constexpr std::string_view kElidedPrefixes = "mon  di   tri  tetr pent hex  hept";
-constexpr std::string_view kAcidStems =
-    "FClBrISClO4ClO3ClO2ClOBrO4BrO3BrO2BrOIO4IO3IO2IONO4NO3NO2NOCO4CO3CO2COSO5SO4SO3SO2PO5PO4PO3"
-    "PO2";
 
 // Cell k (from 1) of a table of fixed-width cells, trimmed of trailing blanks;
 // "" for a cell outside the table.
@@ -27,6 +24,29 @@ std::string Cell(std::string_view table, int width, int k) {
   const std::size_t last = cell.find_last_not_of(' ');
   return std::string(last == std::string_view::npos ? std::string_view{}
                                                     : cell.substr(0, last + 1));
+}
+
+// The element a formula starts with: its capital and the small letter after it.
+std::string_view FirstElement(std::string_view formula) {
+  std::size_t length = formula.empty() ? 0 : 1;
+  if (formula.size() > 1 && formula[1] >= 'a' && formula[1] <= 'z') length = 2;
+  return formula.substr(0, length);
+}
+
+bool IsHydroAcidIon(const std::string& formula) {
+  for (std::string_view ion : kHydroAcidIons)
+    if (formula == ion) return true;
+  return false;
+}
+
+// Whether the formula is one of the tables' oxy-acid or derivative oxy-acid
+// ions, whose acids the names make: -ate gives -ic acid, -ite -ous acid.
+bool IsOxyAcidIon(const IonTables& ions, const std::string& formula) {
+  const int first = ions.classCount[1] + 1;
+  const int last = ions.classCount[1] + ions.classCount[2] + ions.classCount[3];
+  for (int i = first; i <= last; ++i)
+    if (ions.negative[i].formula == formula) return true;
+  return false;
 }
 
 bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> choices) {
@@ -43,7 +63,7 @@ void BuildNameTexts(QuestionRecord& q, const IonTables& ions) {
   q.names[q.stateSelector] = NameInState(pos, q.stateSelector) + " " + neg.name;
   q.names[0] = pos.name + q.romanNumeral + " " + neg.name;
   q.names[3] = "";
-  MakeAlternateName(pos.name, pos.symbol, neg.name, neg.formula, q.anionCount, q.names[3]);
+  MakeAlternateName(ions, pos.name, pos.symbol, neg.name, neg.formula, q.anionCount, q.names[3]);
 }
 
 }  // namespace
@@ -59,22 +79,22 @@ std::string MakePrefixName(const std::string& elementName, const std::string& ne
   return elementName + " " + Cell(table, 5, count) + negativeName;
 }
 
-void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
-                  std::string& result) {
+void MakeAcidName(const IonTables& ions, const std::string& negativeName,
+                  const std::string& negativeFormula, std::string& result) {
   // Literal pieces: as std::string locals they draw a false "may be used
   // uninitialized" from g++ 12 at -O2.
   const char* hydro = "";
   const char* infix = "";
   const char* suffix = "";
-  const std::size_t found = kAcidStems.find(negativeFormula);
-  if (found != std::string_view::npos) {
-    const std::size_t k = found + 1;
-    if (k < 8) {
+  const bool hydroAcid = IsHydroAcidIon(negativeFormula);
+  if (hydroAcid || IsOxyAcidIon(ions, negativeFormula)) {
+    if (hydroAcid) {
       hydro = "hydro";
       suffix = "ic";
     }
-    if (!negativeFormula.empty() && negativeFormula[0] == 'P') infix = "or";
-    if (!negativeFormula.empty() && negativeFormula[0] == 'S') infix = "ur";
+    // Phosphorus and sulfur take a syllable of their own: phosphoric, sulfuric.
+    if (FirstElement(negativeFormula) == "P") infix = "or";
+    if (FirstElement(negativeFormula) == "S") infix = "ur";
     if (EndsWith(negativeName, "ate")) suffix = "ic";
     if (EndsWith(negativeName, "ite")) suffix = "ous";
     const std::string stem =
@@ -85,11 +105,11 @@ void MakeAcidName(const std::string& negativeName, const std::string& negativeFo
   if (negativeFormula == "O") result = "water";
 }
 
-void MakeAlternateName(const std::string& elementName, const std::string& symbol,
-                       const std::string& negativeName, const std::string& negativeFormula,
-                       int count, std::string& result) {
+void MakeAlternateName(const IonTables& ions, const std::string& elementName,
+                       const std::string& symbol, const std::string& negativeName,
+                       const std::string& negativeFormula, int count, std::string& result) {
   if (symbol == "H") {
-    MakeAcidName(negativeName, negativeFormula, result);
+    MakeAcidName(ions, negativeName, negativeFormula, result);
   } else if (IsOneOf(symbol, {"C", "N", "P", "As", "S"}) &&
              IsOneOf(negativeFormula, {"F", "Cl", "Br", "I", "O", "S"})) {
     result = MakePrefixName(elementName, negativeName, count);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
@@ -18,16 +19,20 @@ void MakeRomanNumeral(std::string& digit);
 std::string MakePrefixName(const std::string& elementName, const std::string& negativeName,
                            int count);
 
-// Sets `result` to the acid of the negative ion ("water" for the oxide); an ion
-// without an acid leaves `result` untouched.
-void MakeAcidName(const std::string& negativeName, const std::string& negativeFormula,
-                  std::string& result);
+// The simple ions whose hydrogen compounds are hydro-...-ic acids, by formula.
+inline constexpr std::string_view kHydroAcidIons[] = {"F", "Cl", "Br", "I", "S"};
+
+// Sets `result` to the acid of the negative ion ("water" for the oxide): the
+// hydro-...-ic acid of a hydro-acid ion, the acid of an oxy-acid or derivative
+// oxy-acid ion of the tables; an ion without an acid leaves `result` untouched.
+void MakeAcidName(const IonTables& ions, const std::string& negativeName,
+                  const std::string& negativeFormula, std::string& result);
 
 // The acid name for hydrogen, the prefix name for the non-metals with a simple
 // ion; `result` unchanged otherwise.
-void MakeAlternateName(const std::string& elementName, const std::string& symbol,
-                       const std::string& negativeName, const std::string& negativeFormula,
-                       int count, std::string& result);
+void MakeAlternateName(const IonTables& ions, const std::string& elementName,
+                       const std::string& symbol, const std::string& negativeName,
+                       const std::string& negativeFormula, int count, std::string& result);
 
 // Fills romanNumeral and names of `q` from its ions, stateSelector and anionCount.
 void BuildNames(QuestionRecord& q, const IonTables& ions);

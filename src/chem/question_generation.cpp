@@ -1,7 +1,10 @@
 #include "chem/question_generation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chem/draw_rules.h"
 #include "chem/formula.h"
@@ -66,10 +69,43 @@ Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const IonTables& io
   return Redraw::kNone;
 }
 
-// Draws pairs until one passes the checks and gives a formula not used in the set.
-void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+// Takes the pair into `q` as the draws would leave it, its formula built.
+void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions) {
+  q.negativeClass = pair.negativeClass;
+  q.stateSelector = pair.state;
+  q.positiveIndex = pair.positive;
+  q.negativeIndex = pair.negative;
+  const PositiveIon& pos = ions.positive[q.positiveIndex];
+  q.cationKey = pos.symbol + pos.charge[q.stateSelector];
+  BuildFormula(q, ions);
+}
+
+// The pairs that pass every check against the set so far, a negative ion used
+// before included (the draws allow it at the second try).
+std::vector<DrawnPair> AllowedPairs(const QuestionRecord& q, const SetLedger& ledger,
+                                    const SelectionSettings& settings, const IonTables& ions) {
+  std::vector<DrawnPair> allowed;
+  QuestionRecord candidate = q;
+  for (const DrawnPair& pair : DrawablePairs(ions, settings.positiveKind, settings.negativeKind)) {
+    const std::string& symbol = ions.positive[pair.positive].symbol;
+    if (Contains(q.formula, ions.negative[pair.negative].formula) || Contains(q.formula, symbol))
+      continue;
+    TakePair(candidate, pair, ions);
+    if (Contains(ledger.cationsUsed, candidate.cationKey) ||
+        Contains(ledger.formulasUsed, candidate.formula))
+      continue;
+    allowed.push_back(pair);
+  }
+  return allowed;
+}
+
+// Draws pairs until one passes the checks and gives a formula not used in the
+// set. After kMostDrawsPerQuestion draws it takes one of the allowed pairs at
+// random instead; false when none is left.
+bool DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
               const IonTables& ions, const RandomDraw& random) {
-  for (;;) {
+  const long lastDraw = ledger.draws + kMostDrawsPerQuestion;
+  while (ledger.draws < lastDraw) {
     DrawPositiveIon(q, ledger, settings, ions, random);
     const PositiveIon& pos = ions.positive[q.positiveIndex];
     Redraw redraw;
@@ -77,11 +113,50 @@ void DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& set
       DrawNegativeIon(q, ledger, ions, random);
       q.cationKey = pos.symbol + pos.charge[q.stateSelector];
       redraw = CheckPair(q, ledger, ions);
-    } while (redraw == Redraw::kNegative);
-    if (redraw == Redraw::kPositive) continue;
+    } while (redraw == Redraw::kNegative && ledger.draws < lastDraw);
+    if (redraw != Redraw::kNone) continue;
     BuildFormula(q, ions);
-    if (!Contains(ledger.formulasUsed, q.formula)) return;
+    if (!Contains(ledger.formulasUsed, q.formula)) return true;
   }
+  const std::vector<DrawnPair> allowed = AllowedPairs(q, ledger, settings, ions);
+  if (allowed.empty()) return false;
+  const int pick = Int(static_cast<double>(allowed.size()) * random());
+  TakePair(q, allowed[std::min(static_cast<std::size_t>(pick), allowed.size() - 1)], ions);
+  return true;
+}
+
+// The selection as the fault messages name it, by its menu texts.
+std::string SelectionText(const MenuText& menus, PositiveKind positive, NegativeKind negative) {
+  return "\"" + ChoiceText(menus, positive) + "\" with \"" + ChoiceText(menus, negative) + "\"";
+}
+
+constexpr const char* kClassNames[] = {"simple", "oxy-acid", "derivative oxy-acid", "acid oxy-acid",
+                                       "special compound"};
+
+// Faults when a draw of the selection has no entry to pick from.
+LoadStatus CheckDrawRanges(const IonTables& ions, const MenuText& menus, PositiveKind positive,
+                           NegativeKind kind) {
+  const DrawRange states = DrawnStates(positive);
+  for (int k = 0; k <= 4; ++k) {
+    const auto c = static_cast<NegativeClass>(k);
+    const bool own = DrawnClasses(kind).Holds(k);
+    if (!own && !(AmmoniumHasOwnChance(kind) && kAmmoniumClasses.Holds(k))) continue;
+    const std::string ions_of = std::string(kClassNames[k]) + " ions";
+    if (DrawnNegativeIons(ions, c).Size() < 1) {
+      return LoadStatus::Fault(0, "the tables hold no " + ions_of + " to draw for " +
+                                      SelectionText(menus, positive, kind));
+    }
+    if (!own) continue;
+    for (StateSelector state : {kSingleState, kLowerState}) {
+      if (states.Holds(state) && DrawnPositiveIons(ions, kind, c, state).Size() < 1) {
+        return LoadStatus::Fault(0, std::string("the tables leave no ") +
+                                        (state == kSingleState ? "single-state" : "two-state") +
+                                        " positive ion to draw with the " + ions_of + " for " +
+                                        SelectionText(menus, positive, kind));
+      }
+    }
+  }
+  return LoadStatus::Ok();
 }
 
 }  // namespace
@@ -103,14 +178,49 @@ void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q) {
   q.numberText = std::to_string(q.number);
 }
 
-void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
+bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
                       const IonTables& ions, const RandomDraw& random) {
   q.anionRetryArmed = true;
-  DrawPair(q, ledger, settings, ions, random);
+  if (!DrawPair(q, ledger, settings, ions, random)) return false;
   ledger.formulasUsed += q.formula;
   ledger.cationsUsed += q.cationKey;
   ledger.anionsUsed += ions.negative[q.negativeIndex].formula;
   BuildNames(q, ions);
+  return true;
+}
+
+int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative) {
+  std::set<std::string> cationKeys;
+  for (const DrawnPair& pair : DrawablePairs(ions, positive, negative)) {
+    const PositiveIon& pos = ions.positive[pair.positive];
+    cationKeys.insert(pos.symbol + pos.charge[pair.state]);
+  }
+  return static_cast<int>(cationKeys.size());
+}
+
+LoadStatus CheckSelections(const IonTables& ions, const MenuText& menus) {
+  const int m = ions.monoCount;
+  if (m < 2 || ions.positive[1].symbol != "H" || ions.positive[m].symbol != "NH4") {
+    return LoadStatus::Fault(0,
+                             "the single-state positive ions must begin with hydrogen (H) and "
+                             "end with ammonium (NH4), which the draws treat apart");
+  }
+  for (PositiveKind positive :
+       {PositiveKind::kSingleState, PositiveKind::kTwoState, PositiveKind::kBoth}) {
+    for (int line = MenuLine(NegativeKind::kSimple); line <= MenuLine(NegativeKind::kAll); ++line) {
+      const NegativeKind negative = OnMenuLine<NegativeKind>(line);
+      if (LoadStatus status = CheckDrawRanges(ions, menus, positive, negative); !status.IsOk())
+        return status;
+      const int most = MostQuestionsInASet(ions, positive, negative);
+      if (most < kMostQuestions) {
+        return LoadStatus::Fault(
+            0, "the tables leave " + std::to_string(most) + " positive ions in their states for " +
+                   SelectionText(menus, positive, negative) + ", too few for a set of " +
+                   std::to_string(kMostQuestions) + " questions (no ion returns in a set)");
+      }
+    }
+  }
+  return LoadStatus::Ok();
 }
 
 void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,

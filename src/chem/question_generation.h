@@ -20,10 +20,28 @@ void StartSetRecord(SetLedger& ledger, QuestionRecord& q);
 // Counts one more question asked in the set and numbers `q` with it.
 void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q);
 
+// The most draws (A and B together) one question makes before the generator
+// stops drawing at random and picks among the pairs its rules allow; with the
+// built-in tables a whole set takes well under a thousand.
+inline constexpr long kMostDrawsPerQuestion = 10000;
+
 // Chooses the ions and fills `q` up to its names; records the question's
-// formula, cationKey and negative formula in the ledger's used-lists.
-void GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
-                      const IonTables& ions, const RandomDraw& random);
+// formula, cationKey and negative formula in the ledger's used-lists. False,
+// with nothing recorded, when the rules allow no pair for the set so far.
+[[nodiscard]] bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger,
+                                    const SelectionSettings& settings, const IonTables& ions,
+                                    const RandomDraw& random);
+
+// The most questions a set of the selection can hold: the positive ions in
+// their states that the draws can pair with a negative ion, as no positive
+// ion returns in the same state within a set.
+int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative);
+
+// Faults unless every selection can be drawn from the tables (each draw has
+// an entry to pick, hydrogen first and ammonium last among the single-state
+// ions) and leaves enough positive ions in their states for a set of
+// kMostQuestions; the fault names the selection by its menu texts.
+LoadStatus CheckSelections(const IonTables& ions, const MenuText& menus);
 
 // Sets q.direction from MIX: the NAME or the FORMULA asked, or either at random.
 void ChooseDirection(QuestionRecord& q, const SelectionSettings& settings,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chem/ion_tables.h"
+#include "judge/marks.h"
 
 namespace iondril {
 
@@ -46,7 +47,7 @@ struct QuestionRecord {
 
   std::string answer;
   int editPosition = 0;
-  int itemMark = 4;
+  int itemMark = marks::kFullMark;
   bool secondTry = false;
   OpenReference openReference = OpenReference::kNone;
   bool anionRetryArmed = true;
@@ -57,10 +58,10 @@ inline bool HasTwoStates(const QuestionRecord& q) {
   return q.stateSelector > kSingleState;
 }
 
-// The success ratio: `marks` over 4 marks a question for `questions`
-// questions, in single precision.
-inline float SuccessRatio(int marks, int questions) {
-  return static_cast<float>(marks) / static_cast<float>(4 * questions);
+// The success ratio: `earned` over the full mark of `questions` questions, in
+// single precision.
+inline float SuccessRatio(int earned, int questions) {
+  return static_cast<float>(earned) / static_cast<float>(marks::kFullMark * questions);
 }
 
 // What an item mark adds to the total: itself, or 0 when it has fallen below 0.

@@ -10,6 +10,7 @@
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
+#include "help/special_help.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
@@ -65,8 +66,7 @@ class Editor {
 
 EditorEnd Editor::Run() {
   con_.Locate(row_, col_);
-  // While the editor runs the shared position is its line start, where the
-  // help windows put the cursor back after the answer.
+  // The current window's place while the editor runs (session.h).
   s_.window.row = row_;
   s_.window.col = col_;
   Begin();
@@ -242,6 +242,7 @@ EditorEnd Editor::Finish(bool marked) {
   con_.Print(std::string(shownLength + 1, ' '));
   con_.Locate(row_, col_);
   DrawFormula(con_, s_.fontSubscripts, state_.answer + " ");
+  // The current window's place once the editor has ended (session.h).
   s_.window.row = refRow_;
   s_.window.col = refCol_ + 1;
   // The trailing "*" asks the analysis to show how it read the answer.
@@ -259,7 +260,7 @@ void Editor::ToggleSettings() {
   if (s_.ledger.f1Pinned) {
     ShowSettingsWindow(s_);
   } else if (q_.openReference == OpenReference::kNone) {
-    DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+    DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   } else {
     // The reference window goes back where the F1 window was, at no cost.
     RedrawOpenReference(s_);
@@ -280,7 +281,7 @@ void Editor::ToggleReference(OpenReference which) {
     ShowNegativeReference(s_);
     return;
   }
-  DrawScreenBackdrop(con_, s_.palette, kBackdropFromRow16);
+  DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   con_.SetColor(s_.window.fg, s_.window.bg);
   if (s_.ledger.f1Pinned) ShowSettingsWindow(s_);
   CursorAfterAnswer();
@@ -289,9 +290,8 @@ void Editor::ToggleReference(OpenReference which) {
 // F5: the instruction text in a small window, then the practice screen below
 // row 14 put back.
 void Editor::ShowInstructions() {
-  drawWindow(con_, PagerWindow(s_, 14, 10, 6, s_.window.bg));
-  int step = 0;
-  InstructionPager(s_, s_.pagerTop, s_.instructions.instructionCount, step, 8, 14, 6);
+  drawWindow(con_, PagerWindow(s_, kF5WindowPager, s_.window.bg));
+  InstructionPager(s_, kF5WindowPager);
   RestorePracticeScreenFromRow14(s_, refCol_);
   CursorAfterAnswer();
 }
@@ -299,7 +299,7 @@ void Editor::ShowInstructions() {
 // The help windows leave the cursor after the answer's last character, also
 // when the editing cursor stands inside it.
 void Editor::CursorAfterAnswer() {
-  con_.Locate(row_, col_ + Length());
+  PutCursorAfterAnswer(s_);
 }
 
 void Editor::SyncAnswer() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/worksheet.h"
+#include "flow/sheet_model.h"
 
 namespace iondril {
 

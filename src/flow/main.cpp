@@ -9,10 +9,12 @@
 
 #include <unistd.h>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "flow/command_options.h"
 #include "flow/drill.h"
 #include "flow/worksheet.h"
+#include "judge/marks.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/curses_terminal.h"
@@ -22,6 +24,7 @@
 
 namespace {
 
+// The usage up to the help keys' line.
 constexpr const char* kUsage =
     "Usage: iondril [--seed S] [/vga | /ega | /bat]\n"
     "       iondril --worksheet [--positive K] [--type T] [--negative N] [--mix M]\n"
@@ -60,9 +63,10 @@ constexpr const char* kUsage =
     "The same options and seed give the same output. An option's value may also\n"
     "follow an equals sign (--count=20). A bad option or value exits with code 2.\n"
     "\n"
-    "Keys: arrows, digits and Enter in the menus, the left arrow goes back.\n"
-    "While answering: F1 selections and marks, F2/F3 ion tables (1 mark),\n"
-    "F4 special help (2 marks), F5 instructions, Esc types EXIT.\n"
+    "Keys: arrows, digits and Enter in the menus, the left arrow goes back.\n";
+
+// The usage after the help keys' line.
+constexpr const char* kUsageAfterHelpKeys =
     "After \"p\" in the review list, Ctrl+P writes the screen to a file\n"
     "iondril-screen-YYYYMMDD-HHMMSS.txt in the current directory.\n"
     "Leave through EXIT PROGRAM in the first menu; Ctrl+C quits at any time.\n"
@@ -70,6 +74,15 @@ constexpr const char* kUsage =
     "Environment: NO_COLOR (set and not empty) treats the display as monochrome;\n"
     "LINES and COLUMNS give the size of a terminal that reports none.\n"
     "The terminal must be at least 80 columns by 25 rows.\n";
+
+// The usage that --help writes, with the help keys' costs as the marks have them.
+std::string UsageText() {
+  using iondril::marks::MarksText;
+  return std::string(kUsage) + "While answering: F1 selections and marks, F2/F3 ion tables (" +
+         MarksText(iondril::marks::kReferenceWindowCost) + "),\nF4 special help (" +
+         MarksText(iondril::marks::kSpecialHelpCost) + "), F5 instructions, Esc types EXIT.\n" +
+         kUsageAfterHelpKeys;
+}
 
 // Writes `text` to standard output; on failure says so on standard error and
 // gives the exit code 1, else 0.
@@ -84,6 +97,12 @@ int WriteOutput(const std::string& text) {
   return 1;
 }
 
+// A fault of the built-in data, on standard error; the exit code 1.
+int ReportDataFault(const std::string& fault) {
+  std::fprintf(stderr, "iondril: %s\n", fault.c_str());
+  return 1;
+}
+
 int RunWorksheet(const iondril::CommandOptions& options) {
   const std::string refusal = iondril::RefusalOnTerminal(options);
   if (!refusal.empty() && isatty(STDOUT_FILENO) == 1) {
@@ -92,12 +111,16 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   }
   const bool utf8 = iondril::UseUserLocale();
   iondril::LoadedData data;
-  iondril::loadIonTables(false, data);
+  if (const iondril::LoadStatus status = iondril::LoadDrillData(false, data); !status.IsOk())
+    return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
   return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {
+  // A fault of the data is told before the terminal is touched.
+  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty())
+    return ReportDataFault(fault);
   iondril::CursesTerminal terminal(options.switches);
   iondril::RandomSource random(options.seed);
   iondril::Console console(terminal, random);
@@ -117,7 +140,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "iondril: %s\n", options.error.c_str());
         return 2;
       case iondril::Command::kHelp:
-        return WriteOutput(kUsage);
+        return WriteOutput(UsageText());
       case iondril::Command::kVersion:
         return WriteOutput(std::string("iondril ") + iondril::ProgramVersion + "\n");
       case iondril::Command::kWorksheet:

@@ -9,6 +9,7 @@
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
 #include "judge/judge.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
@@ -17,8 +18,6 @@
 namespace iondril {
 
 namespace {
-
-constexpr int kFullMark = kQuestionMarks;
 
 void DrawKeyLegend(Session& s) {
   static const char* const kLegend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS",
@@ -62,15 +61,27 @@ bool AnswerOnce(Session& s) {
   return true;
 }
 
+// The rules allow no further question in this set (only tables far smaller
+// than the built-in ones come to that): the set ends with the questions asked,
+// as if that many had been chosen.
+std::optional<Next> EndSetEarly(Session& s) {
+  s.ledger.asked -= 1;
+  s.settings.questionCount = s.ledger.asked;
+  if (s.ledger.asked == 0) return Next::kMenus;
+  if (s.settings.quiz) ShowReviewList(s);
+  return EndOfSet(s);
+}
+
 }  // namespace
 
 void DrawQuestionScreen(Session& s) {
   const bool quiz = s.settings.quiz;
+  // The editor's reference, and the colours of the question (session.h).
   s.window.row = kQuestionWindowRow;
   s.window.col = kQuestionWindowCol;
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
-  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kWhole);
   if (!quiz) DrawKeyLegend(s);
 
   drawWindow(s.con, {.footer = QuestionWindowFooter(quiz),
@@ -87,7 +98,7 @@ std::optional<Next> RunQuestion(Session& s) {
   const SelectionSettings& settings = s.settings;
 
   q.secondTry = false;
-  q.itemMark = kFullMark;
+  q.itemMark = marks::kFullMark;
   q.openReference = OpenReference::kNone;
   if (settings.quiz && ledger.asked == settings.questionCount) {
     ShowReviewList(s);
@@ -96,7 +107,8 @@ std::optional<Next> RunQuestion(Session& s) {
   NumberNextQuestion(ledger, q);
   if (ledger.asked > settings.questionCount) return EndOfSet(s);
 
-  GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); });
+  if (!GenerateQuestion(q, ledger, settings, s.ions, [&s] { return s.con.Random(); }))
+    return EndSetEarly(s);
   return AskQuestion(s);
 }
 
@@ -125,7 +137,7 @@ std::optional<Next> AskQuestion(Session& s) {
 
   // The star marks a question with errors or paid help in the review list.
   std::string& first = ledger.firstAnswer[ledger.asked];
-  if (q.itemMark < kFullMark && first.rfind('*', 0) != 0) first = "*" + first;
+  if (q.itemMark < marks::kFullMark && first.rfind('*', 0) != 0) first = "*" + first;
   return std::nullopt;
 }
 

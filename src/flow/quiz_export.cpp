@@ -6,7 +6,7 @@
 #include "entry/answer_rules.h"
 #include "flow/markup.h"
 #include "flow/sheet_words.h"
-#include "judge/judge.h"
+#include "judge/marks.h"
 #include "screen/title_text.h"
 #include "text/zip_writer.h"
 
@@ -206,7 +206,7 @@ std::string QtiResource(const std::string& id, const char* type, const std::stri
 }  // namespace
 
 double SecondTryPenalty() {
-  return static_cast<double>(kWrongAnswerCost) / kQuestionMarks;
+  return static_cast<double>(marks::kWrongAnswerCost) / marks::kFullMark;
 }
 
 std::string MoodleQuiz(const Worksheet& sheet) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "flow/worksheet.h"
+#include "flow/sheet_model.h"
 
 namespace iondril {
 

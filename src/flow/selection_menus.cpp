@@ -79,7 +79,7 @@ std::string RunMenu(Session& s, const MenuWindow& w, int& choice, int last) {
 
 void DrawBackdropAndLegend(Session& s) {
   Console& con = s.con;
-  DrawScreenBackdrop(con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(con, s.palette, BackdropMode::kWhole);
   const int fg = s.palette.colourDisplay ? kYellow : kBlack;
   con.PrintAt(4, 61, fg, kLightGrey, std::string{kArrowUp, kArrowDown} + " MOVES MENU BAR ");
   con.PrintAt(5, 61, fg, kLightGrey, kArrowRight + std::string(" NEXT MENU SCREEN"));

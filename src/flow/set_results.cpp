@@ -4,6 +4,7 @@
 
 #include "entry/formula_display.h"
 #include "judge/help_level.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -30,7 +31,7 @@ WindowSpec CyanWindow(const Session& s, int row, int height, int col, int width)
 }
 
 void DrawMenuBackdrop(Session& s) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kWhole);
 }
 
 // The text padded with blanks and cut to `width`.
@@ -100,7 +101,7 @@ void DrawReviewList(Session& s) {
 }  // namespace
 
 int SetHighestMarks(int count) {
-  return 4 * count;
+  return marks::kFullMark * count;
 }
 
 float ScorePercentage(float ratio) {
@@ -108,12 +109,12 @@ float ScorePercentage(float ratio) {
   return std::floor(scaled) / 10.0f;
 }
 
-ScoreLines MakeScoreLines(int marks, int count) {
+ScoreLines MakeScoreLines(int earned, int count) {
   ScoreLines lines;
-  lines.marks = "You got " + NumberText(marks) + "/" + NumberText(SetHighestMarks(count)) +
+  lines.marks = "You got " + NumberText(earned) + "/" + NumberText(SetHighestMarks(count)) +
                 "for the" + NumberText(count) + "questions";
   lines.percentage =
-      "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(marks, count))) + "%.";
+      "you tried.  That's " + NumberText(ScorePercentage(SuccessRatio(earned, count))) + "%.";
   lines.prompt = "Want to REVIEW these QUESTIONS (Y/N)? ";
   return lines;
 }

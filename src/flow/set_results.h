@@ -26,14 +26,14 @@ void ShowReviewList(Session& s);
 // The highest marks of a set of `count` questions.
 int SetHighestMarks(int count);
 
-// The three score texts (rows 4, 6 and 8 of the score window) for `marks` of
+// The three score texts (rows 4, 6 and 8 of the score window) for `earned` marks of
 // `count` questions.
 struct ScoreLines {
   std::string marks;
   std::string percentage;
   std::string prompt;
 };
-ScoreLines MakeScoreLines(int marks, int count);
+ScoreLines MakeScoreLines(int earned, int count);
 
 // The score's percentage of a success ratio, INT(1000 x ratio + 0.5) / 10, in
 // single precision.

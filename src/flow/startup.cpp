@@ -1,5 +1,8 @@
 #include "flow/startup.h"
 
+#include <stdexcept>
+
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "entry/formula_display.h"
 #include "screen/backdrop.h"
@@ -110,7 +113,7 @@ void StartUp(Session& s) {
   con.SetPrintScreenEnabled(false);
   s.palette = ScreenPalette::For(!con.IsMonochrome());
   s.settings = SelectionSettings{};
-  DrawScreenBackdrop(con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(con, s.palette, BackdropMode::kWhole);
   s.downMarker = Chr(kTriangleDown);
   s.upMarker = Chr(kTriangleUp);
   s.instructions.lines.fill(std::string(kInstructionWidth, ' '));
@@ -124,7 +127,9 @@ void StartUp(Session& s) {
   DrawFontWindow(s);
   con.SetColor(kLightGrey, kBlue);
   con.RandomSeedFromClock();
-  LoadSessionData(s);
+  // The program has checked the built-in data before it started (BuiltInDataFault).
+  if (const LoadStatus status = LoadSessionData(s); !status.IsOk())
+    throw std::runtime_error(DescribeBuiltInDataFault(status));
   WaitForEnter(con);
 }
 

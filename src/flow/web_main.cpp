@@ -1,5 +1,8 @@
 // iondril in a browser page: the drill on the web terminal, started again by
 // Enter after the student has left it.
+#include <string>
+
+#include "chem/drill_data.h"
 #include "flow/command_options.h"
 #include "flow/drill.h"
 #include "screen/backdrop.h"
@@ -37,6 +40,11 @@ int main() {
   if (options.command != iondril::Command::kDrill) {
     // The address holds no option of any other command: a value was refused.
     terminal.ShowMessage("iondril: " + options.error);
+    return 0;
+  }
+  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty()) {
+    // The drill cannot start on tables it cannot read.
+    terminal.ShowMessage("iondril: " + fault);
     return 0;
   }
   for (;;) {

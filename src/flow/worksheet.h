@@ -1,138 +1,14 @@
-// Printable worksheets and quizzes for learning platforms: questions made by
-// the drill's own generator, in sets as the drill makes them, with every
-// answer the drill accepts, in one to four versions. The same options and
-// seed give the same output, byte for byte.
+// Printable worksheets and quizzes for learning platforms, in the format the
+// options name. The same options and seed give the same output, byte for byte.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "chem/ion_tables.h"
-#include "chem/question_record.h"
-#include "chem/selection_settings.h"
-#include "judge/accepted_answers.h"
+#include "flow/sheet_model.h"
 
 namespace iondril {
-
-enum class SheetFormat {
-  kText,        // plain text, 80 columns
-  kHtml,        // one page to print
-  kMoodle,      // Moodle XML
-  kGift,        // Moodle's GIFT text
-  kQti,         // an IMS QTI 2.1 package (a zip)
-  kBlackboard,  // Blackboard's tab-separated question upload
-};
-
-// A choice by the name an option takes for it.
-template <class Value>
-struct NamedChoice {
-  const char* name;
-  Value value;
-};
-
-// The name of `value` in its table ("" when it has none).
-template <class Value, size_t N>
-constexpr const char* ChoiceName(const NamedChoice<Value> (&table)[N], Value value) {
-  for (const NamedChoice<Value>& choice : table)
-    if (choice.value == value) return choice.name;
-  return "";
-}
-
-// The choice of this name in the table, if it has one.
-template <class Value, size_t N>
-std::optional<Value> ChoiceNamed(const NamedChoice<Value> (&table)[N], std::string_view name) {
-  for (const NamedChoice<Value>& choice : table)
-    if (name == choice.name) return choice.value;
-  return std::nullopt;
-}
-
-// The formats by the names --format takes, in the order the usage lists them.
-inline constexpr NamedChoice<SheetFormat> kSheetFormats[] = {
-    {"text", SheetFormat::kText},     {"html", SheetFormat::kHtml},
-    {"moodle", SheetFormat::kMoodle}, {"gift", SheetFormat::kGift},
-    {"qti", SheetFormat::kQti},       {"blackboard", SheetFormat::kBlackboard},
-};
-
-// Whether the format is a quiz for a platform (each question with its
-// answers) rather than pages to print.
-constexpr bool IsQuizFormat(SheetFormat format) {
-  return format != SheetFormat::kText && format != SheetFormat::kHtml;
-}
-
-// Which pages a printed sheet holds.
-enum class SheetPart {
-  kBoth,   // each version's questions, then its key
-  kSheet,  // the students' pages only
-  kKey,    // the keys only
-};
-inline constexpr NamedChoice<SheetPart> kSheetParts[] = {
-    {"sheet", SheetPart::kSheet}, {"key", SheetPart::kKey}, {"both", SheetPart::kBoth}};
-
-inline constexpr int kSheetMaxCount = 40;
-inline constexpr int kSheetSetSize = kMostQuestions;
-inline constexpr int kSheetMaxVersions = 4;
-// Each version after the first starts from a seed this much above the one before.
-inline constexpr std::uint32_t kVersionSeedStep = 1000;
-
-// The selections of a sheet, numbered as in the menus, and its form.
-struct WorksheetOptions {
-  int positiveKind = 1;
-  int questionType = 1;  // taken as 3 with positiveKind 1, as the menus do
-  int negativeKind = 1;
-  int mix = 1;
-  int count = 10;  // 1 to kSheetMaxCount
-  SheetFormat format = SheetFormat::kText;
-  int versions = 1;  // 1 to kSheetMaxVersions
-  SheetPart part = SheetPart::kBoth;
-};
-
-// One question of a sheet and its answers.
-struct WorksheetQuestion {
-  QuestionRecord record;           // as the generator left it
-  std::string shown;               // the formula (NAME asked) or the name (FORMULA asked)
-  std::string first;               // the review list's first answer
-  std::string second;              // its second accepted name, or ""
-  std::vector<KeyAnswer> answers;  // every answer the drill accepts, `first` first
-};
-
-// One version: its index (0 for A), its seed and its questions.
-struct SheetVersion {
-  int index = 0;
-  std::uint32_t seed = 0;
-  std::vector<WorksheetQuestion> questions;
-};
-
-// What a sheet or quiz is made of: its options and selections, the seed given
-// and every version.
-struct Worksheet {
-  WorksheetOptions options;
-  SelectionSettings settings;
-  std::uint32_t seed = 0;
-  std::vector<SheetVersion> versions;
-};
-
-// The drill's selections for the options: TYPE 3 with MONO, quiz off.
-SelectionSettings WorksheetSettings(const WorksheetOptions& options);
-
-// The seed of version `index` (0 for A): the seed given, then kVersionSeedStep
-// more for each version after it, counted on from 0 past 4294967295.
-std::uint32_t VersionSeed(std::uint32_t seed, int index);
-
-// The sheet's questions from a generator seeded with `seed`, in sets of at
-// most kSheetSetSize, each set starting its record afresh.
-std::vector<WorksheetQuestion> MakeWorksheetQuestions(const WorksheetOptions& options,
-                                                      const IonTables& ions, std::uint32_t seed);
-
-// Every version of the sheet, from the seed given.
-Worksheet MakeWorksheetVersions(const WorksheetOptions& options, const IonTables& ions,
-                                std::uint32_t seed);
-
-// The command line that makes the same output again.
-std::string RemakeCommand(const Worksheet& sheet);
 
 // The whole output in the options' format. `utf8`: a text sheet shows
 // subscripts with the screen's subscript characters, otherwise plain digits.

@@ -24,13 +24,13 @@ bool IsExitKey(const Key& key) {
 
 }  // namespace
 
-WindowSpec PagerWindow(const Session& s, int row, int height, int col, int bg) {
+WindowSpec PagerWindow(const Session& s, const PagerPlace& place, int bg) {
   return {.shadow = s.palette.colourDisplay,
           .title = {" INSTRUCTIONS: ", "", ""},
           .footer = {" Press ", PagerKeysLegend(), " to continue "},
-          .row = row,
-          .height = height,
-          .col = col,
+          .row = place.row,
+          .height = place.page + 2,
+          .col = place.col,
           .width = 48,
           .bg = bg};
 }
@@ -39,9 +39,13 @@ std::string PagerKeysLegend() {
   return Chr(kArrowDown) + " " + Chr(kArrowUp) + " PgDn PgUp End Home " + Chr(kArrowRight);
 }
 
-void InstructionPager(Session& s, int& top, int count, int& step, int page, int row, int col) {
+void InstructionPager(Session& s, const PagerPlace& place) {
   Console& con = s.con;
-  const int lastTop = count - page - 1;  // the last view ends on line count - 1
+  int& top = s.pagerTop;
+  const int page = place.page;
+  // The last view ends on the text's last line.
+  const int lastTop = s.instructions.instructionCount - page - 1;
+  int step = 0;
   while (true) {
     top += step;
     if (top < 0) {
@@ -53,10 +57,11 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
       beep(con);
     }
     for (int i = 0; i <= page; ++i) {
-      con.Locate(row + i + 1, col + 2);
+      con.Locate(place.row + i + 1, place.col + 2);
       con.Print(InstructionEntry(s.instructions, top + i));
     }
-    con.Announce({row + 1, col + 2, row + page + 1, col + 1 + kInstructionWidth});
+    con.Announce(
+        {place.row + 1, place.col + 2, place.row + page + 1, place.col + 1 + kInstructionWidth});
     LockIndicator(con, s.palette.normalFg, s.palette.normalBg);
 
     const Key key = con.ReadKey();
@@ -89,13 +94,12 @@ void InstructionPager(Session& s, int& top, int count, int& step, int page, int 
 }
 
 void ShowInstructionsScreen(Session& s) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropWhole);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kWhole);
   s.window.fg = kLightGrey;
   s.window.bg = kBlue;
-  drawWindow(s.con, PagerWindow(s, 2, 21, 9, kBlue));
+  drawWindow(s.con, PagerWindow(s, kInstructionsScreenPager, kBlue));
   s.con.SetColor(kLightGrey, kBlue);
-  int step = 0;
-  InstructionPager(s, s.pagerTop, s.instructions.instructionCount, step, 19, 2, 9);
+  InstructionPager(s, kInstructionsScreenPager);
 }
 
 }  // namespace iondril

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/session.h"
 
@@ -16,5 +17,11 @@ void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string&
                     int bg);
 // Draws the open reference window again at no cost (the mark is given back).
 void RedrawOpenReference(Session& s);
+
+// Where the charts, laid out for the built-in tables, and `ions` differ: each
+// ion of the tables that no chart has a place of its own for (a window shows
+// it at a spare place, if it has one left), and each ion a chart shows that
+// the tables lack. Empty for the tables the charts were laid out for.
+std::vector<std::string> UnchartedIons(const IonTables& ions);
 
 }  // namespace iondril

@@ -15,7 +15,7 @@ TextParts QuestionWindowFooter(bool quiz) {
 }
 
 void RestorePracticeScreenFromRow14(Session& s, int questionCol) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropFromRow14);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kFromRow14);
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
   drawWindow(s.con, {.footer = QuestionWindowFooter(s.settings.quiz),

@@ -4,9 +4,11 @@
 #include "help/ion_reference.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
+#include "help/special_help.h"
 #include "judge/accepted_answers.h"
 #include "judge/analysis.h"
 #include "judge/help_level.h"
+#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -55,7 +57,7 @@ WindowSpec AnalysisWindow(const Session& s) {
 // 11 and the question window's lower rows are redrawn, leaving the rows above
 // (question, first answer, "not correct" line) as they are.
 void RestoreForSecondTry(Session& s) {
-  DrawScreenBackdrop(s.con, s.palette, kBackdropFromRow11);
+  DrawScreenBackdrop(s.con, s.palette, BackdropMode::kFromRow11);
   drawWindow(s.con, {.footer = QuestionWindowFooter(false),
                      .row = 10,
                      .height = 4,
@@ -74,7 +76,7 @@ void HandleFirstWrongAnswer(Session& s) {
   s.con.Announce(TextRegion(row, 15, notCorrect));
   const WindowSpec analysis = AnalysisWindow(s);
   drawWindow(s.con, analysis);
-  s.question.itemMark -= kWrongAnswerCost;
+  s.question.itemMark -= marks::kWrongAnswerCost;
   UpdateWrongRatio(s);
   s.con.Locate(12, 13);
   s.con.SetColor(kBrightWhite, kCyan);
@@ -84,6 +86,7 @@ void HandleFirstWrongAnswer(Session& s) {
   RestoreForSecondTry(s);
   SetNormalColours(s);
   s.question.secondTry = true;
+  // The second try's reference for the editor (session.h).
   s.window.row = kSecondTryRow;
   s.window.col = kQuestionWindowCol;
 }
@@ -124,7 +127,7 @@ void HandleSecondWrongAnswer(Session& s) {
   s.con.Announce(TextRegion(row, 12, stillIncorrect));
   s.con.PrintLine();
   s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
-  s.question.itemMark -= kWrongAnswerCost;
+  s.question.itemMark -= marks::kWrongAnswerCost;
   UpdateWrongRatio(s);
   if (s.ledger.f1Pinned) ShowSettingsWindow(s);
 

@@ -5,11 +5,6 @@
 
 namespace iondril {
 
-// The marks a question starts with, which a right first answer with no help
-// earns, and what each wrong answer takes from them.
-inline constexpr int kQuestionMarks = 4;
-inline constexpr int kWrongAnswerCost = 2;
-
 // Adapts the spelling, compares, then shows the right answer or handles the wrong one.
 void JudgeNameAnswer(Session& s);
 

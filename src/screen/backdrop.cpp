@@ -43,27 +43,31 @@ const std::array<std::string, 17>& PictureRows() {
   return rows;
 }
 
+// The first of the picture's rows (counted from `row`) that a mode draws.
+int FirstPictureRow(BackdropMode mode) {
+  switch (mode) {
+    case BackdropMode::kFromRow11:
+      return 9;
+    case BackdropMode::kFromRow14:
+      return 12;
+    case BackdropMode::kFromRow16:
+      return 14;
+    case BackdropMode::kWhole:
+      break;
+  }
+  return 7;
+}
+
 }  // namespace
 
 void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
-                  int mode) {
+                  BackdropMode mode) {
   con.SetColor(fg, bg);
-  int first = 7;
-  switch (mode) {
-    case 1:
-      first = 9;
-      break;
-    case 2:
-      first = 12;
-      break;
-    case 3:
-      first = 14;
-      break;
-    default:
-      con.ClearScreen();
-      con.PrintAt(row + 7, 60, palette.colourDisplay ? kRed : kBrightWhite, bg, " PERIODIC TABLE ");
-      con.SetColor(fg, bg);
-      break;
+  const int first = FirstPictureRow(mode);
+  if (mode == BackdropMode::kWhole) {
+    con.ClearScreen();
+    con.PrintAt(row + 7, 60, palette.colourDisplay ? kRed : kBrightWhite, bg, " PERIODIC TABLE ");
+    con.SetColor(fg, bg);
   }
   const auto& rows = PictureRows();
   for (int offset = first; offset <= 23; ++offset) {
@@ -74,7 +78,7 @@ void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, 
               std::string(TitleText) + " " + VersionText);
 }
 
-void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode) {
+void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, BackdropMode mode) {
   drawBackdrop(con, palette, 2, 1, kBlack, kLightGrey, mode);
 }
 

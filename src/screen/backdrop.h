@@ -7,23 +7,23 @@
 
 namespace iondril {
 
-// Mode 0 (and any but 1-3) clears the screen and draws the whole picture from
-// row + 7; modes 1, 2 and 3 redraw from row + 9, + 12 and + 14 without clearing.
-// The title line goes on row 1 in every mode.
-void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
-                  int mode);
-
-// The modes as the screens use them: the whole picture (clearing the screen),
-// or the lower part redrawn from screen row 11, 14 or 16.
-enum BackdropMode : int {
-  kBackdropWhole = 0,
-  kBackdropFromRow11 = 1,
-  kBackdropFromRow14 = 2,
-  kBackdropFromRow16 = 3,
+// What drawBackdrop draws: the whole picture on a cleared screen, or its lower
+// part again over what is there, from the picture's row 9, 12 or 14 (screen
+// row 11, 14 or 16 as the screens place it, from row 2).
+enum class BackdropMode {
+  kWhole,
+  kFromRow11,
+  kFromRow14,
+  kFromRow16,
 };
 
+// The picture with its top at `row`, `col` in fg on bg, as `mode` says; the
+// title line goes on row 1 in every mode.
+void drawBackdrop(Console& con, const ScreenPalette& palette, int row, int col, int fg, int bg,
+                  BackdropMode mode);
+
 // The backdrop as every screen draws it: from row 2, column 1, black on light grey.
-void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, int mode);
+void DrawScreenBackdrop(Console& con, const ScreenPalette& palette, BackdropMode mode);
 
 // The short tone of a refused key.
 void beep(Console& con);

@@ -1,5 +1,4 @@
-// Framed windows with optional drop shadows, and the shared current window
-// from which the practice screen's parts place themselves.
+// Framed windows with optional drop shadows.
 #pragma once
 
 #include <array>
@@ -33,15 +32,6 @@ struct WindowSpec {
   int frameFg = 15;
   int bg = 1;
   WindowMode mode = WindowMode::kWholeBox;
-};
-
-// The current window: the reference position and text colours that window
-// steps fill before drawing and later steps place themselves by.
-struct CurrentWindow {
-  int row = 2;
-  int col = 10;
-  int fg = 7;
-  int bg = 1;
 };
 
 // Draws the box: frame, blank interior, title, footer, and the shadow, which

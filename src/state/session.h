@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -13,6 +14,25 @@
 #include "screen/window.h"
 
 namespace iondril {
+
+// The current window: the place from which the parts of the practice screen
+// place themselves, and the colours they write in. Its place follows the
+// question through these steps, and only these move it:
+// - drawing a question puts it at the question window's corner (row 2,
+//   column 10), the editor's reference;
+// - the editor, while it runs, puts it at the start of the answer line (5
+//   rows down, 2 columns on), so that every help window opened meanwhile puts
+//   the cursor back after the answer (PutCursorAfterAnswer);
+// - the editor, when it ends, puts it back at its reference, one column on;
+//   the judge writes its lines below that row;
+// - the judge, granting a second try, puts it at the second try's reference
+//   (row 6, column 10) for the editor's next call.
+struct CurrentWindow {
+  int row = 2;
+  int col = 10;
+  int fg = 7;
+  int bg = 1;
+};
 
 struct Session {
   explicit Session(Console& console) : con(console) {}
@@ -37,6 +57,13 @@ struct Session {
   int pagerTop = 0;  // the instruction text's place, kept between the pager's showings
 };
 
+// The cursor after a help window: on the current window's row, as far from
+// its column as the answer is long, which is just after the answer while the
+// editor runs.
+inline void PutCursorAfterAnswer(Session& s) {
+  s.con.Locate(s.window.row, s.window.col + static_cast<int>(s.question.answer.size()));
+}
+
 // Puts data loaded by loadIonTables into the session: the instruction text,
 // the menu texts and the ion tables.
 inline void TakeLoadedData(Session& s, LoadedData data) {
@@ -45,11 +72,13 @@ inline void TakeLoadedData(Session& s, LoadedData data) {
   s.ions = std::move(data.ions);
 }
 
-// Loads the built-in data into the session, in its subscript mode.
-inline void LoadSessionData(Session& s) {
+// Loads the built-in data into the session, in its subscript mode, as the
+// drill takes it (LoadDrillData); on a fault the session keeps what it had.
+inline LoadStatus LoadSessionData(Session& s) {
   LoadedData data;
-  loadIonTables(s.fontSubscripts, data);
-  TakeLoadedData(s, std::move(data));
+  LoadStatus status = LoadDrillData(s.fontSubscripts, data);
+  if (status.IsOk()) TakeLoadedData(s, std::move(data));
+  return status;
 }
 
 }  // namespace iondril

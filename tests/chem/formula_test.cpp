@@ -99,12 +99,14 @@ std::map<std::string, int> ElementCounts(const std::string& formula) {
 // and balances the charges.
 TEST(BuildFormula, EveryIonPairCancelsDownAndBalances) {
   const IonTables& t = BuiltInIons();
+  int negatives = 0;
+  for (int k = 1; k <= 5; ++k) negatives += t.classCount[k];
   int pairs = 0;
   for (int p = 1; p <= t.monoCount + t.multiCount; ++p) {
     const PositiveIon& pos = t.positive[p];
     for (StateSelector selector : {kSingleState, kLowerState, kUpperState}) {
       if (pos.charge[selector].empty()) continue;
-      for (int n = 1; n <= 60; ++n) {
+      for (int n = 1; n <= negatives; ++n) {
         const NegativeIon& neg = t.negative[n];
         const QuestionRecord q = Question(t, p, selector, n);
         const int plus = std::stoi(pos.charge[selector]);
@@ -125,7 +127,8 @@ TEST(BuildFormula, EveryIonPairCancelsDownAndBalances) {
       }
     }
   }
-  EXPECT_EQ(pairs, (14 + 12 * 2) * 60);
+  // Each single-state ion in its state, each two-state ion in both.
+  EXPECT_EQ(pairs, (t.monoCount + 2 * t.multiCount) * negatives);
 }
 
 TEST(AdoptAcetateForm, AnAnswerInAnotherFormBecomesTheTableForm) {

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "screen/cp437.h"
+#include "support/small_data.h"
 
 namespace iondril {
 namespace {
+
+using testing::LineOf;
+using testing::SmallDataStream;
+using testing::WithLineAfter;
+using testing::WithLineAs;
 
 std::string Padded(std::string text) {
   text.resize(kInstructionWidth, ' ');
@@ -19,185 +25,9 @@ const std::string kBlankLine(kInstructionWidth, ' ');
 
 LoadedData Load(bool fontSubscripts) {
   LoadedData data;
-  loadIonTables(fontSubscripts, data);
+  const LoadStatus status = loadIonTables(fontSubscripts, data);
+  EXPECT_TRUE(status.IsOk()) << status.Text();
   return data;
-}
-
-TEST(IonTables, CountsAndSideTablesAfterLoading) {
-  const IonTables t = Load(false).ions;
-  EXPECT_EQ(t.monoCount, 14);
-  EXPECT_EQ(t.multiCount, 12);
-  EXPECT_EQ(t.nonmetalTail, 4);
-  EXPECT_EQ(t.classCount, (std::array<int, 6>{0, 12, 7, 21, 8, 12}));
-  EXPECT_EQ(t.acetateEntry, 53);
-  EXPECT_EQ(t.acetateFormulas[1], "CH3COO");  // written unquoted after leading blanks
-  EXPECT_EQ(t.acetateFormulas[2], "C2H3O2");
-  EXPECT_EQ(t.negative[53].formula, "CH3CO2");
-}
-
-TEST(IonTables, PositiveTableEntryByEntry) {
-  struct Row {
-    const char* name;
-    const char* ous;
-    const char* ic;
-    const char* symbol;
-    const char* single;
-    const char* low;
-    const char* high;
-  };
-  const std::vector<Row> rows = {
-      {"hydrogen", "", "", "H", "1", "", ""},
-      {"lithium", "", "", "Li", "1", "", ""},
-      {"sodium", "", "", "Na", "1", "", ""},
-      {"potassium", "", "", "K", "1", "", ""},
-      {"silver", "", "", "Ag", "1", "", ""},
-      {"beryllium", "", "", "Be", "2", "", ""},
-      {"magnesium", "", "", "Mg", "2", "", ""},
-      {"calcium", "", "", "Ca", "2", "", ""},
-      {"barium", "", "", "Ba", "2", "", ""},
-      {"zinc", "", "", "Zn", "2", "", ""},
-      {"boron", "", "", "B", "3", "", ""},
-      {"aluminum", "", "", "Al", "3", "", ""},
-      {"silicon", "", "", "Si", "4", "", ""},
-      {"ammonium", "", "", "NH4", "1", "", ""},
-      {"copper", "cuprous", "cupric", "Cu", "", "1", "2"},
-      {"mercury", "mercurous", "mercuric", "Hg", "", "1", "2"},
-      {"iron", "ferrous", "ferric", "Fe", "", "2", "3"},
-      {"manganese", "manganous", "manganic", "Mn", "", "2", "4"},
-      {"tin", "stannous", "stannic", "Sn", "", "2", "4"},
-      {"lead", "plumbous", "plumbic", "Pb", "", "2", "4"},
-      {"arsenic", "arsenious", "arsenic", "As", "", "3", "5"},
-      {"antimony", "antimonous", "antimonic", "Sb", "", "3", "5"},
-      {"nitrogen", "nitrous", "nitric", "N", "", "3", "5"},
-      {"phosphorus", "phosphorous", "phosphoric", "P", "", "3", "5"},
-      {"carbon", "carbonous", "carbonic", "C", "", "2", "4"},
-      {"sulfur", "sulfurous", "sulfuric", "S", "", "4", "6"},
-      {"end", "", "", "", "", "", ""},  // entry 27 keeps the end marker
-  };
-  const IonTables t = Load(false).ions;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const PositiveIon& ion = t.positive[k + 1];
-    const Row& r = rows[k];
-    SCOPED_TRACE("entry " + std::to_string(k + 1));
-    EXPECT_EQ(ion.name, r.name);
-    EXPECT_EQ(ion.ousName, r.ous);
-    EXPECT_EQ(ion.icName, r.ic);
-    EXPECT_EQ(ion.symbol, r.symbol);
-    EXPECT_EQ(ion.charge, (std::array<std::string, 3>{r.single, r.low, r.high}));
-  }
-  EXPECT_EQ(t.positive[28].name, "");
-}
-
-TEST(IonTables, NegativeTableEntryByEntry) {
-  struct Row {
-    const char* name;
-    const char* formula;
-    const char* charge;
-  };
-  const std::vector<Row> rows = {
-      {"hydride", "H", "1"},
-      {"fluoride", "F", "1"},
-      {"chloride", "Cl", "1"},
-      {"bromide", "Br", "1"},
-      {"iodide", "I", "1"},
-      {"oxide", "O", "2"},
-      {"sulfide", "S", "2"},
-      {"nitride", "N", "3"},
-      {"phosphide", "P", "3"},
-      {"antimonide", "Sb", "3"},
-      {"arsenide", "As", "3"},
-      {"carbide", "C", "4"},
-      {"chlorate", "ClO3", "1"},
-      {"bromate", "BrO3", "1"},
-      {"iodate", "IO3", "1"},
-      {"nitrate", "NO3", "1"},
-      {"carbonate", "CO3", "2"},
-      {"sulfate", "SO4", "2"},
-      {"phosphate", "PO4", "3"},
-      {"perchlorate", "ClO4", "1"},
-      {"chlorite", "ClO2", "1"},
-      {"hypochlorite", "ClO", "1"},
-      {"perbromate", "BrO4", "1"},
-      {"bromite", "BrO2", "1"},
-      {"hypobromite", "BrO", "1"},
-      {"periodate", "IO4", "1"},
-      {"iodite", "IO2", "1"},
-      {"hypoiodite", "IO", "1"},
-      {"pernitrate", "NO4", "1"},
-      {"nitrite", "NO2", "1"},
-      {"hyponitrite", "NO", "1"},
-      {"percarbonate", "CO4", "2"},
-      {"carbonite", "CO2", "2"},
-      {"hypocarbonite", "CO", "2"},
-      {"persulfate", "SO5", "2"},
-      {"sulfite", "SO3", "2"},
-      {"hyposulfite", "SO2", "2"},
-      {"perphosphate", "PO5", "3"},
-      {"phosphite", "PO3", "3"},
-      {"hypophosphite", "PO2", "3"},
-      {"hydrogen carbonate", "HCO3", "1"},
-      {"hydrogen percarbonate", "HCO4", "1"},
-      {"hydrogen sulfate", "HSO4", "1"},
-      {"hydrogen sulfite", "HSO3", "1"},
-      {"dihydrogen phosphate", "H2PO4", "1"},
-      {"dihydrogen phosphite", "H2PO3", "1"},
-      {"monohydrogen phosphite", "HPO3", "2"},
-      {"monohydrogen perphosphate", "HPO5", "2"},
-      {"hydroxide", "OH", "1"},
-      {"cyanide", "CN", "1"},
-      {"cyanate", "OCN", "1"},
-      {"permanganate", "MnO4", "1"},
-      {"acetate", "CH3CO2", "1"},
-      {"oxalate", "C2O4", "2"},
-      {"hydrogen oxalate", "HC2O4", "1"},
-      {"chromate", "CrO4", "2"},
-      {"dichromate", "Cr2O7", "2"},
-      {"thiosulfate", "S2O3", "2"},
-      {"hydrogen sulfide", "HS", "1"},
-      {"thiocyanate", "SCN", "1"},
-      {"end", "", ""},  // entry 61 keeps the end marker
-  };
-  const IonTables t = Load(false).ions;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const NegativeIon& ion = t.negative[k + 1];
-    SCOPED_TRACE("entry " + std::to_string(k + 1));
-    EXPECT_EQ(ion.name, rows[k].name);
-    EXPECT_EQ(ion.formula, rows[k].formula);
-    EXPECT_EQ(ion.charge, rows[k].charge);
-  }
-  EXPECT_EQ(t.negative[0].name, "");
-  EXPECT_EQ(t.negative[62].name, "");
-}
-
-TEST(IonTables, SulphurSlotsPairEntriesWithTheOtherSpelling) {
-  const IonTables t = Load(false).ions;
-  const std::vector<std::pair<int, std::string>> positive = {
-      {26, "sulphur"}, {26, "sulphurous"}, {26, "sulphuric"}};
-  for (int g = 1; g <= 10; ++g) {
-    const SulphurSlot& slot = t.positiveSulphur[g];
-    if (g <= 3) {
-      EXPECT_EQ(slot.entry, positive[g - 1].first) << g;
-      EXPECT_EQ(slot.text, positive[g - 1].second) << g;
-    } else {
-      EXPECT_EQ(slot.entry, 0) << g;
-      EXPECT_EQ(slot.text, "") << g;
-    }
-  }
-  const std::vector<std::pair<int, std::string>> negative = {
-      {7, "sulphide"},           {18, "sulphate"},     {35, "persulphate"},
-      {36, "sulphite"},          {37, "hyposulphite"}, {43, "hydrogen sulphate"},
-      {44, "hydrogen sulphite"}, {58, "thiosulphate"}, {59, "hydrogen sulphide"},
-      {60, "thiocyanate"}};
-  for (int j = 1; j <= 20; ++j) {
-    const SulphurSlot& slot = t.negativeSulphur[j];
-    if (j <= 10) {
-      EXPECT_EQ(slot.entry, negative[j - 1].first) << j;
-      EXPECT_EQ(slot.text, negative[j - 1].second) << j;
-    } else {
-      EXPECT_EQ(slot.entry, 0) << j;
-      EXPECT_EQ(slot.text, "") << j;
-    }
-  }
 }
 
 TEST(IonTables, MenuTexts) {
@@ -249,7 +79,7 @@ const char kSmallStream[] =
     "a,b,c,d\n"
     "end,,\n"
     "end,,,,,\n"
-    "4\n"
+    "0\n"
     "end,,\n"
     "end,,\n"
     "end,,\n"
@@ -267,7 +97,7 @@ const std::string kAcetateForm =
 
 TEST(IonTables, TwoLineModeKeepsThePlainFormulaLines) {
   LoadedData data;
-  LoadIonTablesFrom(kSmallStream, false, data);
+  ASSERT_TRUE(LoadIonTablesFrom(kSmallStream, false, data).IsOk());
   const InstructionLines& text = data.instructions;
   EXPECT_EQ(text.instructionCount, 7);
   const std::vector<std::string> expected = {"   10 questions, and return after each set",
@@ -288,13 +118,13 @@ TEST(IonTables, TwoLineModeKeepsThePlainFormulaLines) {
   EXPECT_EQ(data.menus.mixes[3], "d");
   EXPECT_EQ(data.ions.monoCount, 0);
   EXPECT_EQ(data.ions.multiCount, 0);
-  EXPECT_EQ(data.ions.nonmetalTail, 4);
+  EXPECT_EQ(data.ions.nonmetalTail, 0);
   EXPECT_EQ(data.ions.classCount, (std::array<int, 6>{}));
 }
 
 TEST(IonTables, FontModeReplacesTheFormulaLinesAndBlanksTheirSubscriptLines) {
   LoadedData data;
-  LoadIonTablesFrom(kSmallStream, true, data);
+  ASSERT_TRUE(LoadIonTablesFrom(kSmallStream, true, data).IsOk());
   const InstructionLines& text = data.instructions;
   EXPECT_EQ(text.instructionCount, 7);
   EXPECT_EQ(text.lines[0], Padded("   10 questions, and return after each set"));
@@ -330,6 +160,179 @@ TEST(IonTables, BuiltInInstructionsTakeTheFontFormsInFontModeOnly) {
     }
   }
   EXPECT_EQ(changed, 4);
+}
+
+// Every field of an entry lands in its place, the side tables are filled,
+// and each table's end marker stays in the entry after its last ion.
+TEST(LoadIonTables, PutsEachItemInItsPlace) {
+  LoadedData data;
+  const LoadStatus status = LoadIonTablesFrom(SmallDataStream(), false, data);
+  ASSERT_TRUE(status.IsOk()) << status.Text();
+  const IonTables& t = data.ions;
+  EXPECT_EQ(t.monoCount, 12);
+  EXPECT_EQ(t.multiCount, 6);
+  EXPECT_EQ(t.nonmetalTail, 0);
+  EXPECT_EQ(t.classCount, (std::array<int, 6>{0, 4, 3, 1, 1, 3}));
+
+  const PositiveIon& sodium = t.positive[3];
+  EXPECT_EQ(sodium.name, "sodium");
+  EXPECT_EQ(sodium.symbol, "Na");
+  EXPECT_EQ(sodium.charge, (std::array<std::string, 3>{"1", "", ""}));
+  const PositiveIon& iron = t.positive[15];
+  EXPECT_EQ(iron.name + " " + iron.ousName + " " + iron.icName + " " + iron.symbol,
+            "iron ferrous ferric Fe");
+  EXPECT_EQ(iron.charge, (std::array<std::string, 3>{"", "2", "3"}));
+  EXPECT_EQ(t.positive[19].name, "end");
+  EXPECT_EQ(t.positive[19].symbol, "");
+  EXPECT_EQ(t.positive[20].name, "");
+
+  EXPECT_EQ(t.negative[0].name, "");
+  const NegativeIon& sulfate = t.negative[6];
+  EXPECT_EQ(sulfate.name + " " + sulfate.formula + " " + sulfate.charge, "sulfate SO4 2");
+  EXPECT_EQ(t.negative[10].name, "hydroxide");  // the classes lie one after another
+  EXPECT_EQ(t.negative[11].formula, "CH3CO2");
+  EXPECT_EQ(t.acetateEntry, 11);
+  EXPECT_EQ(t.acetateFormulas[1], "CH3COO");
+  EXPECT_EQ(t.acetateFormulas[2], "C2H3O2");
+  EXPECT_EQ(t.negative[13].name, "end");
+  EXPECT_EQ(t.negative[14].name, "");
+
+  EXPECT_EQ(t.negativeSulphur[1].entry, 4);
+  EXPECT_EQ(t.negativeSulphur[1].text, "sulphide");
+  EXPECT_EQ(t.negativeSulphur[2].entry, 6);
+  EXPECT_EQ(t.negativeSulphur[2].text, "sulphate");
+  EXPECT_EQ(t.negativeSulphur[3].entry, 0);
+  EXPECT_EQ(t.negativeSulphur[3].text, "");
+  EXPECT_EQ(t.positiveSulphur[1].entry, 0);
+}
+
+TEST(SulphurSpelling, SulfWrittenSulphOrTheNameItself) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sulfur", "sulphur"},
+      {"sulfurous", "sulphurous"},
+      {"hydrogen sulfite", "hydrogen sulphite"},
+      {"thiosulfate", "thiosulphate"},
+      {"thiocyanate", "thiocyanate"},
+      {"silicate", "silicate"},
+      {"sulfosulfate", "sulphosulphate"},
+  };
+  for (const auto& [name, other] : cases) EXPECT_EQ(SulphurSpelling(name), other) << name;
+}
+
+// A stream that does not hold what a place asks for stops the reading at that
+// item, with its line, what was expected and what was found; the tables are
+// never read on out of step.
+TEST(LoadIonTables, StopsAtTheFirstItemOutOfPlace) {
+  const std::string& small = SmallDataStream();
+  struct Case {
+    const char* what;
+    std::string stream;
+    int line;  // of the small stream as edited; 0 for a fault on no line
+    std::string message;
+  };
+  const std::string silicate = WithLineAfter(small, "phosphate, PO4, 3", "silicate, SiO3, 2");
+  const std::vector<Case> cases = {
+      {"an item left out: the next entry's name in the charge's place",
+       WithLineAs(small, "sodium, Na, 1", "sodium, Na"), LineOf(small, "potassium, K, 1"),
+       "the charge of sodium: expected a charge, one digit from 1 to 6, found \"potassium\""},
+      {"a formula starting with S but no sulphur spelling after it", silicate,
+       LineOf(silicate, "phosphate, PO4, 3") + 2,
+       "silicate (SiO3), an oxy-acid ion whose formula starts with S, is followed by the other "
+       "spelling of silicate (the sulphur rule): expected \"silicate\""},
+      {"a sulphur spelling that is not the name's other one",
+       WithLineAs(small, "sulphate", "sulfate"), LineOf(small, "sulphate"), "found \"sulfate\""},
+      {"sulf in a name whose formula the sulphur rule passes by",
+       WithLineAfter(small, "hydroxide, OH, 1", "sulfamate, NH2SO3, 1"),
+       LineOf(small, "hydroxide, OH, 1") + 1,
+       "sulfamate (NH2SO3) has sulf in its name, but the sulphur rule does not hold for its "
+       "formula"},
+      {"the two-state sulfur entry without its three spellings",
+       WithLineAfter(small, "lead, plumbous, plumbic, Pb, 2, 4",
+                     "sulfur, sulfurous, sulfuric, S, 4, 6\nsulphur, sulphurous"),
+       LineOf(small, "end, \"\", \"\", \"\", \"\", \"\"") + 2,
+       "sulfur (S), a two-state positive ion whose symbol is S, is followed by the other "
+       "spelling of sulfuric (the sulphur rule): expected \"sulphuric\""},
+      {"a charge no formula is built with", WithLineAs(small, "nitrate, NO3, 1", "nitrate, NO3, 5"),
+       LineOf(small, "nitrate, NO3, 1"), "expected a charge, one digit from 1 to 4, found \"5\""},
+      {"a name with a capital", WithLineAs(small, "zinc, Zn, 2", "Zinc, Zn, 2"),
+       LineOf(small, "zinc, Zn, 2"), "found \"Zinc\""},
+      {"an end marker that holds an item", WithLineAs(small, "end, \"\", \"\"", "end, \"\", \"x\""),
+       LineOf(small, "end, \"\", \"\""),
+       "the end marker of the single-state positive ions: expected an empty item"},
+      {"more non-metals than two-state ions", WithLineAs(small, "0", "7"), LineOf(small, "0"),
+       "the number of non-metals (7) is more than there are two-state ions (6)"},
+      {"an instruction line longer than the windows",
+       WithLineAs(small, "\"   A small text.\"", "\"" + std::string(45, 'x') + "\""), 2,
+       "instruction line 1: expected a line of at most 44 characters"},
+      {"a stream that ends within a table", small.substr(0, small.find("# acid oxy-acid")),
+       LineOf(small, "# acid oxy-acid ions") - 1,
+       "the name of the next of the acid oxy-acid ions (or their end marker \"end\"): expected "
+       "a name in small letters, its words parted by one blank, found the end of the data"},
+      {"items after the last end marker", small + "extra, X, 1\n",
+       LineOf(small + "extra, X, 1\n", "extra, X, 1"), "expected the end of the data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedData data;
+    const LoadStatus status = LoadIonTablesFrom(c.stream, false, data);
+    ASSERT_FALSE(status.IsOk());
+    EXPECT_EQ(status.Line(), c.line) << status.Text();
+    EXPECT_NE(status.Message().find(c.message), std::string::npos) << status.Message();
+  }
+}
+
+// What the tables have room for is read; one more is a fault, not an overflow.
+TEST(LoadIonTables, TablesFullToTheirCapacityAndNoFurther) {
+  const std::string& small = SmallDataStream();
+  // `count` more lines of the form made by `line(k)` after the line `after`.
+  const auto more = [&](const std::string& after, int count, auto line) {
+    std::string lines;
+    for (int k = 0; k < count; ++k) lines += (k ? "\n" : "") + line(k);
+    return WithLineAfter(small, after, lines);
+  };
+  // A name of small letters only, different for each k.
+  const auto word = [](int k) {
+    return std::string("ion") + char('a' + k / 26) + char('a' + k % 26);
+  };
+  struct Case {
+    const char* what;
+    std::string full;
+    std::string over;
+    std::string message;
+  };
+  // Twelve single-state and six two-state ions stand in the small tables,
+  // twelve negative ions, two of them with a sulphur spelling.
+  const auto single = [&](int k) { return word(k) + ", X, 1"; };
+  const auto simple = [&](int k) { return word(k) + ", X, 1"; };
+  const auto sulfur = [&](int k) {
+    return "sulf" + word(k) + ", S" + std::to_string(k + 2) + ", 1\nsulph" + word(k);
+  };
+  const auto twoState = [&](int k) {
+    return word(k) + ", " + word(k) + "ous, " + word(k) + "ic, S, 2, 4\n" + word(k) + ", " +
+           word(k) + "ous, " + word(k) + "ic";
+  };
+  const std::vector<Case> cases = {
+      {"39 positive ions", more("silver, Ag, 1", 39 - 18, single),
+       more("silver, Ag, 1", 40 - 18, single), "do not end within entry 40"},
+      {"64 negative ions", more("fluoride, F, 1", 64 - 12, simple),
+       more("fluoride, F, 1", 65 - 12, simple), "do not end within entry 65"},
+      {"20 negative sulphur spellings", more("nitrate, NO3, 1", 20 - 2, sulfur),
+       more("nitrate, NO3, 1", 21 - 2, sulfur),
+       "more sulphur spellings of negative ions than the 20 the tables have room for"},
+      {"10 positive sulphur spellings (three ions whose symbol is S)",
+       more("copper, cuprous, cupric, Cu, 1, 2", 3, twoState),
+       more("copper, cuprous, cupric, Cu, 1, 2", 4, twoState),
+       "more sulphur spellings of positive ions than the 10 the tables have room for"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedData data;
+    const LoadStatus full = LoadIonTablesFrom(c.full, false, data);
+    EXPECT_TRUE(full.IsOk()) << full.Text();
+    const LoadStatus over = LoadIonTablesFrom(c.over, false, data);
+    ASSERT_FALSE(over.IsOk());
+    EXPECT_NE(over.Message().find(c.message), std::string::npos) << over.Text();
+  }
 }
 
 }  // namespace

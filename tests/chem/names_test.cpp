@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "chem_fixture.h"
@@ -101,12 +103,58 @@ TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
   for (const Case& c : cases) {
     const NegativeIon& neg = t.negative[testing::NegativeEntry(t, c.negative)];
     std::string result;
-    MakeAcidName(neg.name, neg.formula, result);
+    MakeAcidName(t, neg.name, neg.formula, result);
     EXPECT_EQ(result, c.acid) << c.negative;
   }
   std::string kept = "kept";
-  MakeAcidName("hydride", "H", kept);  // no acid name: the result is left alone
+  MakeAcidName(t, "hydride", "H", kept);  // no acid name: the result is left alone
   EXPECT_EQ(kept, "kept");
+}
+
+// Every simple ion of the tables either makes a hydro-...-ic acid or is one
+// of those known to make none, so that a simple ion added to the tables is
+// placed on one side or the other; and every hydro-acid ion is in the tables.
+// The acid names follow the oxy-acid ions the tables hold: an ion put in their
+// place has its acid, and a simple ion whose formula it contains still has none.
+TEST(MakeAcidName, FollowsTheTablesOxyAcidIons) {
+  IonTables t = BuiltInIons();
+  NegativeIon& phosphate = t.negative[testing::NegativeEntry(t, "phosphate")];
+  phosphate.name = "arsenate";
+  phosphate.formula = "AsO4";
+  struct Case {
+    const char* name;
+    const char* formula;
+    const char* acid;
+  };
+  const Case cases[] = {
+      {"arsenate", "AsO4", "arsenic acid"},
+      {"arsenide", "As", ""},
+      {"phosphate", "PO4", ""},  // no longer an ion of the tables
+      {"phosphite", "PO3", "phosphorous acid"},
+      {"silicate", "SiO3", ""},
+  };
+  for (const Case& c : cases) {
+    std::string result;
+    MakeAcidName(t, c.name, c.formula, result);
+    EXPECT_EQ(result, c.acid) << c.name;
+  }
+  phosphate.name = "silicate";
+  phosphate.formula = "SiO3";
+  std::string silicic;
+  MakeAcidName(t, "silicate", "SiO3", silicic);
+  EXPECT_EQ(silicic, "silicic acid");  // Si is no sulfur: no "ur"
+}
+
+TEST(MakeAcidName, EverySimpleIonIsAHydroAcidIonOrKnownToMakeNone) {
+  const std::set<std::string> withoutAcid = {"H", "O", "C", "N", "P", "As", "Sb"};
+  const IonTables& t = BuiltInIons();
+  std::set<std::string> simple;
+  for (int i = 1; i <= t.classCount[1]; ++i) simple.insert(t.negative[i].formula);
+  const std::set<std::string> hydro(std::begin(kHydroAcidIons), std::end(kHydroAcidIons));
+  for (const std::string& formula : simple)
+    EXPECT_TRUE(hydro.count(formula) || withoutAcid.count(formula))
+        << formula << " is a simple ion of the tables: does it make a hydro-acid?";
+  for (const std::string& formula : hydro) EXPECT_TRUE(simple.count(formula)) << formula;
 }
 
 TEST(BuildNames, StockOusIcAndAlternateNames) {
@@ -283,12 +331,13 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
 
   RespellSulfur(t, q, ledger, QuestionType::kBoth);
   const IonTables& original = BuiltInIons();
-  for (int i = 1; i <= 27; ++i) {
+  for (std::size_t i = 1; i < t.positive.size(); ++i) {
     EXPECT_EQ(t.positive[i].name, original.positive[i].name) << i;
     EXPECT_EQ(t.positive[i].ousName, original.positive[i].ousName) << i;
     EXPECT_EQ(t.positive[i].icName, original.positive[i].icName) << i;
   }
-  for (int i = 1; i <= 61; ++i) EXPECT_EQ(t.negative[i].name, original.negative[i].name) << i;
+  for (std::size_t i = 1; i < t.negative.size(); ++i)
+    EXPECT_EQ(t.negative[i].name, original.negative[i].name) << i;
   for (int j = 1; j <= 20; ++j)
     EXPECT_EQ(t.negativeSulphur[j].text, original.negativeSulphur[j].text) << j;
   EXPECT_EQ(q.names, (Names{"sulfur(VI) oxide", "", "sulfuric oxide", "sulfur trioxide"}));
@@ -317,8 +366,15 @@ TEST(RespellSulfur, RebuildsTheReviewEntryByTheQuestionsType) {
 // A slot whose text reads "end" stops the exchange of its table there.
 TEST(RespellSulfur, StopsAtASlotThatReadsEnd) {
   IonTables t = BuiltInIons();
+  // The respelling stops at the slot of persulfate among the negative ions,
+  // and at the second of sulfur's three names.
+  const int persulfate = testing::NegativeEntry(t, "persulfate");
+  int stop = 1;
+  while (t.negativeSulphur[stop].entry != persulfate) ++stop;
+  ASSERT_GT(stop, 1);
   t.positiveSulphur[2].text = "end";
-  t.negativeSulphur[3].text = "end";
+  t.negativeSulphur[stop].text = "end";
+  const IonTables before = t;
   QuestionRecord q = Question(t, {"sulfur", kUpperState, "sulfite"});
   SetLedger ledger;
   RespellSulfur(t, q, ledger, QuestionType::kBoth);
@@ -326,10 +382,12 @@ TEST(RespellSulfur, StopsAtASlotThatReadsEnd) {
   ASSERT_NE(sulfur, 0);
   EXPECT_EQ(t.positive[sulfur].ousName, "sulfurous");
   EXPECT_EQ(t.positive[sulfur].icName, "sulfuric");
-  EXPECT_EQ(t.negative[7].name, "sulphide");
-  EXPECT_EQ(t.negative[18].name, "sulphate");
-  EXPECT_EQ(t.negative[35].name, "persulfate");
-  EXPECT_EQ(t.negative[36].name, "sulfite");
+  for (int j = 1; j < static_cast<int>(t.negativeSulphur.size()); ++j) {
+    const int entry = before.negativeSulphur[j].entry;
+    const std::string expected =
+        j < stop ? before.negativeSulphur[j].text : before.negative[entry].name;
+    EXPECT_EQ(t.negative[entry].name, expected) << "slot " << j;
+  }
   EXPECT_EQ(q.names[0], "sulphur(VI) sulfite");
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chem_fixture.h"
+#include "support/small_data.h"
 #include "text/text.h"
 
 namespace iondril {
@@ -54,18 +55,26 @@ SelectionSettings Settings(int positiveKind, int negativeKind, int type = 1, int
   return s;
 }
 
-// The first and last negative ion that each class is drawn from, as the
-// tables list them; the derivative class draws from the oxy-acid ions too.
+// The first and last negative ion that each class is drawn from: the class's
+// own entries, and for the derivative class the oxy-acid ions' too.
 std::pair<int, int> DrawnEntries(const IonTables& t, NegativeClass negativeClass) {
-  static const std::map<NegativeClass, std::pair<const char*, const char*>> kEnds = {
-      {NegativeClass::kSimple, {"hydride", "carbide"}},
-      {NegativeClass::kOxyAcid, {"chlorate", "phosphate"}},
-      {NegativeClass::kDerivative, {"chlorate", "hypophosphite"}},
-      {NegativeClass::kAcidOxyAcid, {"hydrogen carbonate", "monohydrogen perphosphate"}},
-      {NegativeClass::kSpecial, {"hydroxide", "thiocyanate"}},
-  };
-  const auto& [first, last] = kEnds.at(negativeClass);
-  return {testing::NegativeEntry(t, first), testing::NegativeEntry(t, last)};
+  const int k = static_cast<int>(negativeClass) + 1;
+  int last = 0;
+  for (int c = 1; c <= k; ++c) last += t.classCount[c];
+  const int own = last - t.classCount[k] + 1;
+  return {negativeClass == NegativeClass::kDerivative ? own - t.classCount[k - 1] : own, last};
+}
+
+// The last negative entry of the tables.
+int LastNegative(const IonTables& t) {
+  int last = 0;
+  for (int c = 1; c <= 5; ++c) last += t.classCount[c];
+  return last;
+}
+
+// The draw r that makes INT(count * r + first) pick `entry`: the middle of its share.
+double DrawOf(int entry, int first, int count) {
+  return (entry - first + 0.5) / count;
 }
 
 // Every formula the tables can make, for the formulas a question may have
@@ -77,7 +86,8 @@ const std::vector<std::string>& EveryFormula() {
     for (int p = 1; p <= t.monoCount + t.multiCount; ++p)
       for (StateSelector s : {kSingleState, kLowerState, kUpperState})
         if (!t.positive[p].charge[s].empty())
-          for (int n = 1; n <= 60; ++n) formulas.push_back(Question(t, p, s, n).formula);
+          for (int n = 1; n <= LastNegative(t); ++n)
+            formulas.push_back(Question(t, p, s, n).formula);
     return formulas;
   }();
   return all;
@@ -149,7 +159,7 @@ SetLedger RunCheckedSet(const SelectionSettings& settings, unsigned seed, int co
     const SetLedger before = ledger;
     const std::string previous = q.formula;
     ledger.asked = k;
-    GenerateQuestion(q, ledger, settings, t, random);
+    EXPECT_TRUE(GenerateQuestion(q, ledger, settings, t, random));
     SCOPED_TRACE("seed " + std::to_string(seed) + " question " + std::to_string(k) + " " +
                  q.formula);
     CheckQuestion(q, before, previous, settings, t);
@@ -185,7 +195,7 @@ TEST(GenerateQuestion, EverySelectionKeepsTheRulesOverManySets) {
         QuestionRecord q;
         SetLedger ledger;
         for (int k = 1; k <= 10; ++k) {
-          GenerateQuestion(q, ledger, Settings(pk, nk), t, random);
+          ASSERT_TRUE(GenerateQuestion(q, ledger, Settings(pk, nk), t, random));
           positives.insert(q.positiveIndex);
         }
       }
@@ -218,7 +228,7 @@ TEST(GenerateQuestion, NonmetalsWithSimpleIonsAndAmmoniumWithSpecialIons) {
       QuestionRecord q;
       SetLedger ledger;
       for (int k = 1; k <= 10; ++k) {
-        GenerateQuestion(q, ledger, Settings(2, nk), t, random);
+        ASSERT_TRUE(GenerateQuestion(q, ledger, Settings(2, nk), t, random));
         if (nk == 1) multiSimple.insert(q.formula);
         if (q.positiveIndex == t.monoCount) ammoniumClasses.insert(q.negativeClass);
       }
@@ -246,7 +256,7 @@ TEST(GenerateQuestion, EverySelectionCompletesItsSets) {
         try {
           for (int k = 1; k <= 10; ++k) {
             ledger.asked = k;
-            GenerateQuestion(q, ledger, Settings(pk, nk), t, random);
+            ASSERT_TRUE(GenerateQuestion(q, ledger, Settings(pk, nk), t, random));
           }
         } catch (const TooManyDraws&) {
           ADD_FAILURE() << "KIND " << pk << "/" << nk << " seed " << seed << " stuck at question "
@@ -266,9 +276,15 @@ TEST(GenerateQuestion, EverySelectionCompletesItsSets) {
 // one becoming the formula that the next candidates are compared with.
 TEST(GenerateQuestion, ARejectedFormulaIsWhatTheNextDrawsAreComparedWith) {
   const IonTables& t = BuiltInIons();
-  // MULTI with simple ions: state INT(2r + 1), ion INT(12r + 15), anion INT(12r + 1).
-  const double lower = 0.1, upper = 0.9, copper = 0.01, iron = 0.2;
-  const double chloride = 0.2, oxide = 0.45;
+  // MULTI with simple ions: state INT(2r + 1), ion INT(N r + M + 1), anion INT(S r + 1).
+  const auto positive = [&](const char* name) {
+    return DrawOf(testing::PositiveEntry(t, name), t.monoCount + 1, t.multiCount);
+  };
+  const auto negative = [&](const char* name) {
+    return DrawOf(testing::NegativeEntry(t, name), 1, t.classCount[1]);
+  };
+  const double lower = 0.1, upper = 0.9, copper = positive("copper"), iron = positive("iron");
+  const double chloride = negative("chloride"), oxide = negative("oxide");
   ScriptedDraw draw({upper, copper, chloride,  // CuCl2
                      upper, iron, oxide,       // Fe2O3
                      lower, copper, chloride,  // chloride already used: drawn again once
@@ -281,7 +297,7 @@ TEST(GenerateQuestion, ARejectedFormulaIsWhatTheNextDrawsAreComparedWith) {
   std::vector<std::string> formulas;
   for (int k = 1; k <= 3; ++k) {
     ledger.asked = k;
-    GenerateQuestion(q, ledger, settings, t, random);
+    ASSERT_TRUE(GenerateQuestion(q, ledger, settings, t, random));
     formulas.push_back(q.formula);
   }
   EXPECT_EQ(formulas, (std::vector<std::string>{"CuCl2", "Fe2O3", "FeO"}));
@@ -296,9 +312,18 @@ TEST(GenerateQuestion, ARejectedFormulaIsWhatTheNextDrawsAreComparedWith) {
 
 TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
   const IonTables& t = BuiltInIons();
-  // MONO with simple ions: ion INT(13r + 1), anion INT(12r + 1).
-  const double hydrogen = 0.0, sodium = 0.16, boron = 10.5 / 13;
-  const double hydride = 0.0, fluoride = 0.1, chloride = 0.2, bromide = 0.3, oxide = 0.45;
+  // MONO with simple ions: ion INT((M - 1) r + 1), ammonium left out; anion INT(S r + 1).
+  const auto positive = [&](const char* name) {
+    return DrawOf(testing::PositiveEntry(t, name), 1, t.monoCount - 1);
+  };
+  const auto negative = [&](const char* name) {
+    return DrawOf(testing::NegativeEntry(t, name), 1, t.classCount[1]);
+  };
+  const double hydrogen = positive("hydrogen"), sodium = positive("sodium"),
+               boron = positive("boron");
+  const double hydride = negative("hydride"), fluoride = negative("fluoride"),
+               chloride = negative("chloride"), bromide = negative("bromide"),
+               oxide = negative("oxide");
   ScriptedDraw draw({
       hydrogen, hydride,   // H is in hydride: draw B again
       chloride,            // HCl
@@ -316,7 +341,7 @@ TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
   std::vector<std::string> formulas;
   for (int k = 1; k <= 3; ++k) {
     ledger.asked = k;
-    GenerateQuestion(q, ledger, Settings(1, 1), t, random);
+    ASSERT_TRUE(GenerateQuestion(q, ledger, Settings(1, 1), t, random));
     formulas.push_back(q.formula);
   }
   EXPECT_EQ(formulas, (std::vector<std::string>{"HCl", "B2O3", "NaCl"}));
@@ -326,25 +351,31 @@ TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
 
 // Draw A takes the class (ALL only), the state (MULTI and BOTH), the ion and,
 // with special or all ions, the ammonium chance, in that order; ammonium then
-// takes a class of its own. Draws at the ends of the ranges.
+// takes a class of its own. Draws at the ends of the ranges; the negative ion
+// is drawn by its name, in the range of its class.
 TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
+  const IonTables& t = BuiltInIons();
+  const int s = t.classCount[1], o = t.classCount[2], d = t.classCount[3], a = t.classCount[4];
+  const auto negative = [&](const char* name, int first, int count) {
+    return DrawOf(testing::NegativeEntry(t, name), first, count);
+  };
   struct Case {
     const char* what;
     int positiveKind;
     int negativeKind;
     std::vector<double> draws;
-    int positiveIndex;
+    const char* positive;
     StateSelector stateSelector;
     NegativeClass negativeClass;
     const char* formula;
   };
   const Case cases[] = {
-      // class INT(5r) 3, state INT(3r) 1, ion INT(7r + 16) skips copper, no ammonium, HSO4
+      // class INT(5r) 3, state INT(3r) 1, the first ion after copper, no ammonium, HSO4
       {"both, all ions",
        3,
        6,
-       {0.7, 0.5, 0.0, 0.5, 0.3},
-       16,
+       {0.7, 0.5, 0.0, 0.5, negative("hydrogen sulfate", s + o + d + 1, a)},
+       "mercury",
        kLowerState,
        NegativeClass::kAcidOxyAcid,
        "HgHSO4"},
@@ -352,40 +383,40 @@ TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
       {"multi, special ions",
        2,
        5,
-       {0.9, 0.99, 0.01, 0.6, 0.5},
-       14,
+       {0.9, 0.99, 0.01, 0.6, negative("iodite", s + 1, o + d)},
+       "ammonium",
        kSingleState,
        NegativeClass::kDerivative,
        "NH4IO2"},
-      // ion INT(13r + 2) skips hydrogen, 0.05 is no ammonium, SCN
+      // the first ion after hydrogen, 0.05 is no ammonium, the last special ion
       {"mono, special ions",
        1,
        5,
-       {0.0, 0.05, 0.99},
-       2,
+       {0.0, 0.05, 0.999},
+       "lithium",
        kSingleState,
        NegativeClass::kSpecial,
        "LiSCN"},
-      // class 0, ammonium by the ordinary draw, then its own class 3, HCO3
+      // class 0, ammonium (the last ion) by the ordinary draw, then its own
+      // class 3, its first ion
       {"mono, all ions",
        1,
        6,
-       {0.0, 0.99, 0.9, 0.99, 0.0},
-       14,
+       {0.0, 0.999, 0.9, 0.99, 0.0},
+       "ammonium",
        kSingleState,
        NegativeClass::kAcidOxyAcid,
        "NH4HCO3"},
-      // state 1, ion INT(8r + 15) stops before the non-metals, PO4
+      // state 1, the last ion before the non-metals, PO4
       {"multi, oxy-acid ions",
        2,
        2,
-       {0.0, 0.999, 0.999},
-       22,
+       {0.0, 0.999, negative("phosphate", s + 1, o)},
+       "antimony",
        kLowerState,
        NegativeClass::kOxyAcid,
        "SbPO4"},
   };
-  const IonTables& t = BuiltInIons();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedDraw draw(c.draws);
@@ -393,16 +424,124 @@ TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
     SetLedger ledger;
     ledger.asked = 1;
     try {
-      GenerateQuestion(q, ledger, Settings(c.positiveKind, c.negativeKind), t, std::ref(draw));
+      ASSERT_TRUE(
+          GenerateQuestion(q, ledger, Settings(c.positiveKind, c.negativeKind), t, std::ref(draw)));
     } catch (const TooManyDraws&) {
       ADD_FAILURE() << "more draws than scripted";
       continue;
     }
-    EXPECT_EQ(q.positiveIndex, c.positiveIndex);
+    EXPECT_EQ(q.positiveIndex, testing::PositiveEntry(t, c.positive));
     EXPECT_EQ(q.stateSelector, c.stateSelector);
     EXPECT_EQ(q.negativeClass, c.negativeClass);
     EXPECT_EQ(q.formula, c.formula);
     EXPECT_EQ(draw.next, draw.values.size());
+  }
+}
+
+// A source that always gives the same value: draws that never find a pair.
+struct ConstantDraw {
+  explicit ConstantDraw(double v) : value(v) {}
+  double operator()() {
+    ++calls;
+    return value;
+  }
+  double value;
+  long calls = 0;
+};
+
+// Draws stuck on a refused pair (hydrogen with hydride, over and over) stop
+// after kMostDrawsPerQuestion and take a pair the rules allow, for every
+// question of a set.
+TEST(GenerateQuestion, DrawsStuckOnARefusedPairEndInAnAllowedOne) {
+  const IonTables& t = BuiltInIons();
+  const SelectionSettings settings = Settings(1, 1);
+  ConstantDraw draw(0.0);
+  const RandomDraw random = std::ref(draw);
+  QuestionRecord q;
+  SetLedger ledger;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE("question " + std::to_string(k));
+    const SetLedger before = ledger;
+    const std::string previous = q.formula;
+    ledger.asked = k;
+    const long callsBefore = draw.calls;
+    ASSERT_TRUE(GenerateQuestion(q, ledger, settings, t, random));
+    // Each draw A or B takes one value here, and the pick one more.
+    EXPECT_LE(draw.calls - callsBefore, kMostDrawsPerQuestion + 2);
+    CheckQuestion(q, before, previous, settings, t);
+  }
+  EXPECT_EQ(ledger.formulasUsed.substr(0, 2), "HF");  // the first pair allowed
+}
+
+// A set longer than the tables can fill ends with a report, not a spin: the
+// small tables have eleven single-state ions to pair with simple ions.
+TEST(GenerateQuestion, ASetTheTablesCannotGoOnWithIsReported) {
+  LoadedData data;
+  ASSERT_TRUE(LoadIonTablesFrom(testing::SmallDataStream(), false, data).IsOk());
+  const IonTables& t = data.ions;
+  ASSERT_EQ(MostQuestionsInASet(t, PositiveKind::kSingleState, NegativeKind::kSimple), 11);
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    CappedDraw draw(seed, 12 * (kMostDrawsPerQuestion + 2));
+    QuestionRecord q;
+    SetLedger ledger;
+    int made = 0;
+    try {
+      for (ledger.asked = 1; ledger.asked <= 12; ++ledger.asked) {
+        const SetLedger before = ledger;
+        if (!GenerateQuestion(q, ledger, Settings(1, 1), t, std::ref(draw))) {
+          EXPECT_EQ(ledger.formulasUsed, before.formulasUsed);  // nothing recorded
+          break;
+        }
+        ++made;
+      }
+    } catch (const TooManyDraws&) {
+      ADD_FAILURE() << "the draws did not stop";
+    }
+    EXPECT_EQ(made, 11);
+  }
+}
+
+// The tables must let every selection draw each ion and fill a set; the fault
+// names the selection by its menu texts.
+TEST(CheckSelections, RefusesTablesThatCannotFillASelection) {
+  const std::string& small = testing::SmallDataStream();
+  struct Case {
+    const char* what;
+    std::string stream;
+    std::string fault;  // "" for sound tables
+  };
+  const Case cases[] = {
+      {"the small tables", small, ""},
+      {"a single-state ion fewer", testing::WithLineAs(small, "zinc, Zn, 2", ""),
+       "the tables leave 9 positive ions in their states for \"1) MONO\" with \"4) ACID\", too "
+       "few for a set of 10 questions"},
+      {"no acid oxy-acid ion", testing::WithLineAs(small, "hydrogen carbonate, HCO3, 1", ""),
+       "the tables hold no acid oxy-acid ions to draw for \"1) MONO\" with \"4) ACID\""},
+      {"no special ion",
+       testing::WithLineAs(
+           testing::WithLineAs(
+               testing::WithLineAs(
+                   testing::WithLineAs(testing::WithLineAs(small, "hydroxide, OH, 1", ""),
+                                       "acetate, CH3CO2, 1", ""),
+                   "CH3COO", ""),
+               "C2H3O2", ""),
+           "cyanide, CN, 1", ""),
+       "the tables hold no special compound ions to draw for \"1) MONO\" with \"5) SPECIAL\""},
+      {"hydrogen not first",
+       testing::WithLineAfter(testing::WithLineAs(small, "hydrogen, H, 1", ""), "lithium, Li, 1",
+                              "hydrogen, H, 1"),
+       "the single-state positive ions must begin with hydrogen (H) and end with ammonium (NH4)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedData data;
+    const LoadStatus loaded = LoadIonTablesFrom(c.stream, false, data);
+    ASSERT_TRUE(loaded.IsOk()) << loaded.Text();
+    const LoadStatus status = CheckSelections(data.ions, data.menus);
+    EXPECT_EQ(status.IsOk(), c.fault.empty()) << status.Text();
+    EXPECT_NE(status.Message().find(c.fault), std::string::npos) << status.Message();
+    EXPECT_EQ(status.Line(), 0);
   }
 }
 

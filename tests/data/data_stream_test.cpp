@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chem/ion_tables.h"
@@ -10,17 +11,10 @@
 namespace iondril {
 namespace {
 
-// The items a stream yields, read back through the instruction lines (the
-// first items of every stream), up to the "end" line.
+// The texts of the items a stream yields.
 std::vector<std::string> Items(const std::string& stream) {
-  LoadedData data;
-  LoadIonTablesFrom(stream + "\nend\n", false, data);
   std::vector<std::string> items;
-  for (int e = 0; e < data.instructions.instructionCount; ++e) {
-    std::string line = data.instructions.lines[e];
-    line.erase(line.find_last_not_of(' ') + 1);
-    items.push_back(line);
-  }
+  for (const StreamItem& item : StreamItems(stream)) items.push_back(item.text);
   return items;
 }
 
@@ -51,14 +45,27 @@ TEST(DataStream, ItemsQuotedAndUnquoted) {
   for (const Case& c : cases) EXPECT_EQ(Items(c.stream), c.items) << c.stream;
 }
 
-TEST(DataStream, ReadingPastTheEndGivesEmptyTexts) {
-  LoadedData data;
-  LoadIonTablesFrom("\"end\"\n\"form one\"\n", true, data);
-  EXPECT_EQ(data.instructions.instructionCount, 0);
-  EXPECT_EQ(data.instructions.lines[1].substr(0, 8), "form one");
-  EXPECT_EQ(data.instructions.lines[2], std::string(kInstructionWidth, ' '));
-  EXPECT_EQ(data.menus.positiveKinds[0], "");
-  EXPECT_EQ(data.ions.positive[40].name, "");  // no end marker: the table fills, no further
+// Each item knows its line, counted over every line of the stream: the
+// skipped ones too, so that a fault names the line an editor shows.
+TEST(DataStream, ItemsKeepTheirLines) {
+  std::vector<std::pair<std::string, int>> items;
+  for (const StreamItem& item : StreamItems("a, b\n\n# a remark\nc\n\"d, e\", f"))
+    items.emplace_back(item.text, item.line);
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                       {"a", 1}, {"b", 1}, {"c", 4}, {"d, e", 5}, {"f", 5}}));
+}
+
+// A line of the built-in stream is told by its file and its line there.
+TEST(DataStream, BuiltInPlacesNameTheFileAndItsLine) {
+  const std::string_view stream = BuiltInDataStream();
+  int instructionLines = 0;
+  for (const char ch : stream.substr(0, stream.find("# The menu texts")))
+    instructionLines += ch == '\n';
+  EXPECT_EQ(BuiltInDataPlace(1), "instructions.txt line 1");
+  EXPECT_EQ(BuiltInDataPlace(instructionLines),
+            "instructions.txt line " + std::to_string(instructionLines));
+  EXPECT_EQ(BuiltInDataPlace(instructionLines + 1), "ion_tables.txt line 1");
+  EXPECT_EQ(BuiltInDataPlace(instructionLines + 105), "ion_tables.txt line 105");
 }
 
 TEST(DataStream, BuiltInStreamIsPlainAscii) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/source_files.h"
 #include "support/teacher_page.h"
 
 namespace iondril::docs {
 namespace {
+
+using testing::ReadText;
 
 constexpr const char* kRegenerate =
     "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='LayerTable.*'";

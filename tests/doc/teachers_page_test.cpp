@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/questions.h"
+#include "support/source_files.h"
 #include "text/text.h"
 
 namespace iondril::docs {
@@ -17,10 +18,15 @@ namespace {
 using testing::BuiltInIons;
 using testing::NegativeEntry;
 using testing::PositiveEntry;
+using testing::ReadText;
+using testing::SourcePath;
+using testing::WriteText;
 
 constexpr const char* kRegenerate =
     "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='TeachersPage.*'";
 
+// Fails when a generated region of the page differs from what the tables
+// make; with IONDRIL_UPDATE_DOCS set, rewrites the regions in place instead.
 void CheckPage(const std::string& relative, const std::vector<Region>& regions,
                const Markers& markers) {
   CheckGeneratedRegions(relative, regions, markers, "the ion tables", kRegenerate);

@@ -13,6 +13,7 @@
 #include "support/key_script.h"
 #include "support/questions.h"
 #include "support/rig.h"
+#include "support/small_data.h"
 
 namespace iondril {
 namespace {
@@ -435,6 +436,35 @@ TEST_F(PracticeSet, QuizSetShowsTheReviewAfterTheLastPause) {
   EXPECT_EQ(next, Next::kExitQuestion);
   EXPECT_EQ(rig.s.ledger.asked, 2);
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
+}
+
+// Tables with three single-state ions to draw with the simple ions: a quiz
+// set of five ends after three questions, with its review of three, instead
+// of drawing on for a fourth that the rules cannot make.
+TEST(ShortTables, ASetEndsWithTheQuestionsTheTablesCouldMake) {
+  std::string stream = testing::SmallDataStream();
+  for (const char* line :
+       {"potassium, K, 1", "silver, Ag, 1", "beryllium, Be, 2", "magnesium, Mg, 2",
+        "calcium, Ca, 2", "barium, Ba, 2", "zinc, Zn, 2", "aluminum, Al, 3"})
+    stream = testing::WithLineAs(stream, line, "");
+  LoadedData data;
+  ASSERT_TRUE(LoadIonTablesFrom(stream, false, data).IsOk());
+  ASSERT_EQ(MostQuestionsInASet(data.ions, PositiveKind::kSingleState, NegativeKind::kSimple), 3);
+  Rig rig;
+  rig.LoadData(false);
+  TakeLoadedData(rig.s, data);
+  SelectionSettings& settings = rig.s.settings;
+  settings.positiveKind = PositiveKind::kSingleState;
+  settings.negativeKind = NegativeKind::kSimple;
+  settings.quiz = true;
+  settings.questionCount = 5;
+  for (const char* key : {" ", " ", " ", "\r"}) rig.term.Press(key);
+  Next next = Next::kMenus;
+  ASSERT_FALSE(rig.Run([&] { next = StartSet(rig.s); }));
+  EXPECT_EQ(next, Next::kExitQuestion);
+  EXPECT_EQ(rig.s.ledger.asked, 3);
+  EXPECT_EQ(settings.questionCount, 3);
+  EXPECT_TRUE(rig.term.ScriptEmpty());
 }
 
 }  // namespace

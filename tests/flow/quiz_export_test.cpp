@@ -9,6 +9,7 @@
 #include "chem/question_generation.h"
 #include "flow/practice_loop.h"
 #include "judge/judge.h"
+#include "judge/marks.h"
 #include "screen/palette.h"
 #include "support/questions.h"
 #include "support/rig.h"
@@ -40,7 +41,7 @@ TEST(SecondTryPenalty, LeavesTheMarksOfTheDrillsSecondTry) {
   q = testing::Question(s.ions, {"iron", kUpperState, "sulfate"});
   q.direction = Direction::kNameAsked;
   PrepareNameQuestion(q, s.ledger, s.settings, s.ions);
-  q.itemMark = kQuestionMarks;
+  q.itemMark = marks::kFullMark;
   DrawQuestionScreen(s);
   s.window.row = 2;
   s.window.col = 11;
@@ -51,7 +52,7 @@ TEST(SecondTryPenalty, LeavesTheMarksOfTheDrillsSecondTry) {
   q.answer = "ferric sulfate";
   ASSERT_FALSE(rig.Run([&] { JudgeNameAnswer(s); }));
   EXPECT_EQ(s.ledger.totalMarks, 2);
-  EXPECT_DOUBLE_EQ(s.ledger.totalMarks, kQuestionMarks * (1 - SecondTryPenalty()));
+  EXPECT_DOUBLE_EQ(s.ledger.totalMarks, marks::kFullMark * (1 - SecondTryPenalty()));
 }
 
 // A sheet made by hand, of one question that shows and accepts what GIFT reads

@@ -9,6 +9,7 @@
 #include "help/help_fixture.h"
 #include "help/ion_reference.h"
 #include "help/settings_window.h"
+#include "help/special_help.h"
 #include "screen/key.h"
 
 namespace iondril {
@@ -79,13 +80,14 @@ TEST(InstructionPager, Keys) {
     rig.LoadData(true);
     NumberedText(rig, 50);
     for (const auto& key : c.keys) rig.term.Press(key);
-    int top = c.start;
-    int step = 0;
-    // The geometry of the instructions screen (page 19) or of the F5 window (page 8).
-    const int row = c.page == 19 ? 2 : 14, col = c.page == 19 ? 9 : 6;
-    const bool ranOut = rig.Run([&] { InstructionPager(rig.s, top, 50, step, c.page, row, col); });
+    rig.s.pagerTop = c.start;
+    // The instructions screen's pager (page 19) or the F5 window's (page 8).
+    const PagerPlace place = c.page == 19 ? kInstructionsScreenPager : kF5WindowPager;
+    ASSERT_EQ(place.page, c.page);
+    const int row = place.row, col = place.col;
+    const bool ranOut = rig.Run([&] { InstructionPager(rig.s, place); });
     EXPECT_EQ(!ranOut, c.left);
-    EXPECT_EQ(top, c.top);
+    EXPECT_EQ(rig.s.pagerTop, c.top);
     EXPECT_EQ(rig.term.Beeps(), c.beeps);
     // The view on the screen: page + 1 lines at rows row + 1 on, from column col + 2.
     const std::string first = "entry " + std::to_string(c.top);
@@ -93,16 +95,6 @@ TEST(InstructionPager, Keys) {
     const std::string last = "entry " + std::to_string(c.top + c.page);
     EXPECT_EQ(rig.Text(row + 1 + c.page, col + 2, 44), last + std::string(44 - last.size(), ' '));
   }
-}
-
-TEST(InstructionPager, StepBeforeTheFirstView) {
-  Rig rig;
-  rig.LoadData(true);
-  NumberedText(rig, 50);
-  int top = 10, step = -3;
-  ASSERT_TRUE(rig.Run([&] { InstructionPager(rig.s, top, 50, step, 8, 14, 6); }));
-  EXPECT_EQ(top, 7);
-  EXPECT_EQ(rig.Text(15, 8, 7), "entry 7");
 }
 
 TEST(InstructionsScreen, WindowAndPositionKeptForTheF5Window) {
@@ -135,10 +127,7 @@ TEST(InstructionsScreen, WindowAndPositionKeptForTheF5Window) {
   // place it is left at.
   rig.term.Press(KeyText(kScanDown));
   rig.term.Press("\x1b");
-  int step = 0;
-  ASSERT_FALSE(rig.Run([&] {
-    InstructionPager(rig.s, rig.s.pagerTop, rig.s.instructions.instructionCount, step, 8, 14, 6);
-  }));
+  ASSERT_FALSE(rig.Run([&] { InstructionPager(rig.s, kF5WindowPager); }));
   EXPECT_EQ(rig.s.pagerTop, 21);
   EXPECT_EQ(rig.Text(15, 8, 8), "entry 21");
 }
@@ -268,9 +257,8 @@ TEST(InstructionText, HelpKeyParagraphsMatchTheWindows) {
     SCOPED_TRACE(name);
     EXPECT_NE(f5.find(name), std::string::npos) << f5;
     rig.term.Press(key);
-    int top = 8, step = 0;
-    EXPECT_FALSE(
-        rig.Run([&] { InstructionPager(rig.s, top, text.instructionCount, step, 8, 14, 6); }));
+    rig.s.pagerTop = 8;
+    EXPECT_FALSE(rig.Run([&] { InstructionPager(rig.s, kF5WindowPager); }));
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "chem/names.h"
 #include "help/help_fixture.h"
@@ -18,178 +21,7 @@ using testing::Rig;
 
 using testing::Compound;
 
-const Compound kSodiumChloride{"sodium", kSingleState, "chloride"};
-const Compound kAmmoniumNitrate{"ammonium", kSingleState, "nitrate"};
-const Compound kIronIIIChloride{"iron", kUpperState, "chloride"};
-const Compound kIronIIChloride{"iron", kLowerState, "chloride"};
-const Compound kSodiumNitrate{"sodium", kSingleState, "nitrate"};
-const Compound kSodiumHypobromite{"sodium", kSingleState, "hypobromite"};
-const Compound kSodiumHydrogenCarbonate{"sodium", kSingleState, "hydrogen carbonate"};
-const Compound kSodiumAcetate{"sodium", kSingleState, "acetate"};
 const Compound kIronIIINitrate{"iron", kUpperState, "nitrate"};
-
-struct TableCase {
-  const char* what;
-  Compound compound;
-  int questionType;
-  bool positiveWindow;
-  std::vector<std::pair<int, Cells>> rows;  // rows 17 to 24, each in full
-};
-
-// Every table in two-line mode, where each cell reads as plain text and the
-// subscripts stand on the row below.
-TEST(IonReference, TablesCellForCell) {
-  const std::vector<TableCase> cases = {
-      {"single-state, sodium chloride",
-       kSodiumChloride,
-       3,
-       true,
-       {{17, {{3, "H +1 hydrogen"}}},
-        {18,
-         {{3, "Li+1 lithium"}, {20, "Be+2 beryllium"}, {37, "Ag+1 silver"}, {51, "B +3 boron"}}},
-        {19,
-         {{3, "Na+1 sodium"}, {20, "Mg+2 magnesium"}, {51, "Al+3 aluminum"}, {67, "Si+4 silicon"}}},
-        {20, {{3, "K +1 potassium"}, {20, "Ca+2 calcium"}, {37, "Zn+2 zinc"}}},
-        {21, {{20, "Ba+2 barium"}}},
-        {22, {}},
-        {23, {}},
-        {24, {}}}},
-      {"single-state, ammonium nitrate: the ammonium row",
-       kAmmoniumNitrate,
-       3,
-       true,
-       {{21, {{20, "Ba+2 barium"}}}, {22, {{3, "NH +1 ammonium"}}}, {23, {{5, "4"}}}, {24, {}}}},
-      {"two-state, TYPE 1: no Latin stems",
-       kIronIIIChloride,
-       1,
-       true,
-       {{17, {{23, "C +2,+4 carbon"}, {43, "N +3,+5 nitrogen"}}},
-        {18, {{3, "Mn+2,+4 manganese"}, {43, "P +3,+5 phosphorus"}, {64, "S +4,+6 sulfur"}}},
-        {19, {{3, "Fe+2,+3 iron"}, {43, "As+3,+5 arsenic"}}},
-        {20, {{3, "Cu+1,+2 copper"}, {23, "Sn+2,+4 tin"}, {43, "Sb+3,+5 antimony"}}},
-        {21, {{3, "Hg+1,+2 mercury"}, {23, "Pb+2,+4 lead"}}},
-        {22, {}},
-        {23, {}},
-        {24, {}}}},
-      {"two-state, TYPE 4: Latin stems and the endings",
-       kIronIIChloride,
-       4,
-       true,
-       {{17, {{23, "C +2,+4 carbon"}, {43, "N +3,+5 nitrogen"}}},
-        {18, {{3, "Mn+2,+4 manganese"}, {43, "P +3,+5 phosphorus"}, {64, "S +4,+6 sulfur"}}},
-        {19, {{3, "Fe+2,+3 iron"}, {43, "As+3,+5 arsenic"}}},
-        {20, {{11, "ferrum"}}},
-        {21, {{3, "Cu+1,+2 copper"}, {23, "Sn+2,+4 tin"}, {43, "Sb+3,+5 antimony"}}},
-        {22, {{11, "cuprum"}, {31, "stannum"}}},
-        {23, {{3, "Hg+1,+2 mercury"}, {23, "Pb+2,+4 lead"}, {53, "lower oxidation state -OUS"}}},
-        {24, {{31, "plumbum"}, {53, "upper oxidation state  -IC"}}}}},
-      {"simple negative ions",
-       kSodiumChloride,
-       3,
-       false,
-       {{17, {{66, "H -1 hydride"}}},
-        {18,
-         {{18, "C -4 carbide"}, {33, "N -3 nitride"}, {50, "O -2 oxide"}, {66, "F -1 fluoride"}}},
-        {19, {{33, "P -3 phosphide"}, {50, "S -2 sulfide"}, {66, "Cl-1 chloride"}}},
-        {20, {{33, "As-3 arsenide"}, {66, "Br-1 bromide"}}},
-        {21, {{33, "Sb-3 antimonide"}, {66, "I -1 iodide"}}},
-        {22, {}},
-        {23, {}},
-        {24, {}}}},
-      {"oxy-acid ions",
-       kSodiumNitrate,
-       3,
-       false,
-       {{17, {{26, "ClO -1 chlorate"}, {45, "CO -2 carbonate"}, {63, "PO -3 phosphate"}}},
-        {18, {{29, "3"}, {47, "3"}, {65, "4"}}},
-        {19, {{26, "BrO -1 bromate"}, {45, "SO -2 sulfate"}}},
-        {20, {{29, "3"}, {47, "4"}}},
-        {21, {{27, "IO -1 iodate"}}},
-        {22, {{29, "3"}}},
-        {23, {{27, "NO -1 nitrate"}}},
-        {24, {{29, "3"}}}}},
-      {"derivative oxy-acid ions, the family of hypobromite",
-       kSodiumHypobromite,
-       3,
-       false,
-       {{17,
-         {{3, "BrO -1 perbromate"},
-          {22, "CO -2 percarbonate"},
-          {42, "SO -2 persulfate"},
-          {61, "PO -3 perphosphate"}}},
-        {18, {{6, "4"}, {24, "4"}, {44, "5"}, {63, "5"}}},
-        {19,
-         {{3, "BrO -1 bromate"},
-          {22, "CO -2 carbonate"},
-          {42, "SO -2 sulfate"},
-          {61, "PO -3 phosphate"}}},
-        {20, {{6, "3"}, {24, "3"}, {44, "4"}, {63, "4"}}},
-        {21,
-         {{3, "BrO -1 bromite"},
-          {22, "CO -2 carbonite"},
-          {42, "SO -2 sulfite"},
-          {61, "PO -3 phosphite"}}},
-        {22, {{6, "2"}, {24, "2"}, {44, "3"}, {63, "3"}}},
-        {23,
-         {{3, "BrO-1 hypobromite"},
-          {22, "CO-2  hypocarbonite"},
-          {42, "SO -2 hyposulfite"},
-          {61, "PO -3 hypophosphite"}}},
-        {24, {{44, "2"}, {63, "2"}}}}},
-      {"acid oxy-acid ions",
-       kSodiumHydrogenCarbonate,
-       3,
-       false,
-       {{17,
-         {{3, "HCO -1 hyd. percarbonate"},
-          {29, "HSO -1 hyd. persulfate"},
-          {55, "HPO -2 monohyd. phosphate"}}},
-        {18, {{6, "4"}, {32, "5"}, {58, "4"}}},
-        {19,
-         {{3, "HCO -1 hyd. carbonate"},
-          {29, "HSO -1 hydrogen sulfate"},
-          {55, "HPO -2 monohyd. phosphite"}}},
-        {20, {{6, "3"}, {32, "4"}, {58, "3"}}},
-        {21,
-         {{3, "HCO -1 hyd. carbonite"},
-          {29, "HSO -1 hydrogen sulfite"},
-          {55, "H PO -1 dihyd. phosphate"}}},
-        {22, {{6, "2"}, {32, "3"}, {56, "2"}, {59, "4"}}},
-        {23,
-         {{3, "HCO-1  hyd. hypocarbonite"},
-          {29, "HSO -1 hyd. hyposulfite"},
-          {55, "H PO -1 dihyd. phosphite"}}},
-        {24, {{32, "2"}, {56, "2"}, {59, "3"}}}}},
-      {"special compound ions",
-       kSodiumAcetate,
-       3,
-       false,
-       {{17,
-         {{3, "NH +1 ammonium"},
-          {19, "OH-1 hydroxide"},
-          {38, "CH CO -1 acetate"},
-          {60, "CrO -2 chromate"}}},
-        {18, {{5, "4"}, {40, "3"}, {43, "2"}, {63, "4"}}},
-        {19, {{19, "CN-1 cyanide"}, {38, "C O -2 oxalate"}, {60, "Cr O -2 dichromate"}}},
-        {20, {{39, "2"}, {41, "4"}, {62, "2"}, {64, "7"}}},
-        {21, {{19, "OCN-1 cyanate"}, {38, "HC O -1 hyd. oxalate"}, {60, "MnO -1 permanganate"}}},
-        {22, {{40, "2"}, {42, "4"}, {63, "4"}}},
-        {23, {{19, "SCN-1 thiocyanate"}, {38, "S O -2 thiosulfate"}, {60, "HS-1 hyd. sulfide"}}},
-        {24, {{39, "2"}, {41, "3"}}}}},
-  };
-  for (const TableCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Rig rig;
-    rig.LoadData(false);
-    AskQuestion(rig, c.compound);
-    rig.s.settings.questionType = testing::Type(c.questionType);
-    if (c.positiveWindow)
-      ShowPositiveReference(rig.s);
-    else
-      ShowNegativeReference(rig.s);
-    for (const auto& [row, cells] : c.rows) ExpectFramedRow(rig, row, cells);
-  }
-}
 
 TEST(IonReference, FrameTitlesAndColours) {
   Rig rig;
@@ -275,22 +107,29 @@ TEST(IonReference, DerivativeFamilies) {
   EXPECT_EQ(rig.Text(21, 3, 15), "ClO₂⁻¹ chlorite");
   EXPECT_EQ(rig.Text(23, 3, 18), "ClO⁻¹ hypochlorite");
 
-  // For persulfate one of the four families is drawn each time it is opened.
-  const std::set<std::string> families = {"Cl", "Br", "I", "N"};
+  // For persulfate, of the sulfur family in the fixed columns, one of the
+  // other families (chlorine, bromine, iodine, nitrogen) is drawn each time
+  // the window is opened, and shown whole.
+  const IonTables& t = rig.s.ions;
+  std::map<std::string, std::vector<std::string>> families;  // element -> names
+  for (int i = t.classCount[1] + 1; i <= t.classCount[1] + t.classCount[2] + t.classCount[3]; ++i) {
+    const std::string& formula = t.negative[i].formula;
+    const std::string element = formula.substr(0, formula.find('O'));
+    if (element != "C" && element != "S" && element != "P")
+      families[element].push_back(t.negative[i].name);
+  }
   std::set<std::string> seen;
-  rig.s.question.negativeIndex = testing::NegativeEntry(rig.s.ions, "persulfate");
+  rig.s.question.negativeIndex = testing::NegativeEntry(t, "persulfate");
   for (int i = 0; i < 24; ++i) {
     ShowNegativeReference(rig.s);
-    const std::string top = rig.Text(17, 3, 19);
-    const std::string element = top.substr(0, top.find('O'));
-    ASSERT_TRUE(families.count(element)) << top;
+    std::string column;  // the first column, row under row
+    for (int row = 17; row <= 23; row += 2) column += rig.Text(row, 3, 19) + "|";
+    const std::size_t start = column.find_first_not_of(" |");
+    const std::string element = column.substr(start, column.find('O', start) - start);
+    ASSERT_TRUE(families.count(element)) << column;
     seen.insert(element);
-    const std::string lower = element == "Cl"   ? "chlor"
-                              : element == "Br" ? "brom"
-                              : element == "I"  ? "iod"
-                                                : "nitr";
-    EXPECT_NE(top.find("per" + lower + "ate"), std::string::npos) << top;
-    EXPECT_NE(rig.Row(23).find(element + "O⁻¹ hypo" + lower + "ite"), std::string::npos);
+    for (const std::string& name : families[element])
+      EXPECT_NE(column.find(" " + name + " "), std::string::npos) << name << " in " << column;
   }
   EXPECT_GE(seen.size(), 2u);
 }

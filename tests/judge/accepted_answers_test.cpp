@@ -192,7 +192,7 @@ std::set<std::string> Candidates(const QuestionRecord& q, QuestionType type) {
     for (int count = 1; count <= 6; ++count)
       texts.insert(MakePrefixName(pos.name, neg.name, count));
     std::string acid;
-    MakeAcidName(neg.name, neg.formula, acid);
+    MakeAcidName(ions, neg.name, neg.formula, acid);
     if (!acid.empty()) texts.insert(acid);
     RespellSulfur(ions, record, ledger, type);
   }

@@ -30,7 +30,7 @@ const char* const kPicture[] = {
 
 TEST(Backdrop, WholePictureCellForCell) {
   Rig rig;
-  drawBackdrop(rig.con, ScreenPalette::For(true), 2, 1, kBlack, kLightGrey, 0);
+  drawBackdrop(rig.con, ScreenPalette::For(true), 2, 1, kBlack, kLightGrey, BackdropMode::kWhole);
   EXPECT_EQ(rig.Row(1), std::string(49, ' ') + "BINARIUM (1.0)" + std::string(17, ' '));
   for (int r = 2; r <= 8; ++r) EXPECT_EQ(rig.Row(r), std::string(80, ' ')) << r;
   EXPECT_EQ(rig.Row(9), "  I" + std::string(56, ' ') + " PERIODIC TABLE " + std::string(5, ' '));
@@ -42,22 +42,23 @@ TEST(Backdrop, WholePictureCellForCell) {
 
 TEST(Backdrop, MonochromeLabelAndTitleColours) {
   Rig rig;
-  drawBackdrop(rig.con, ScreenPalette::For(false), 2, 1, kBlack, kLightGrey, 0);
+  drawBackdrop(rig.con, ScreenPalette::For(false), 2, 1, kBlack, kLightGrey, BackdropMode::kWhole);
   EXPECT_EQ(rig.At(9, 61).fg, kBrightWhite);
   EXPECT_EQ(rig.At(1, 50).fg, kBlack);
 }
 
 TEST(Backdrop, RedrawModesStartLowerWithoutClearing) {
   struct Case {
-    int mode;
+    BackdropMode mode;
     int firstRow;
   };
-  for (const Case c : {Case{1, 11}, Case{2, 14}, Case{3, 16}}) {
+  for (const Case c : {Case{BackdropMode::kFromRow11, 11}, Case{BackdropMode::kFromRow14, 14},
+                       Case{BackdropMode::kFromRow16, 16}}) {
     Rig rig;
     for (int r = 1; r <= 25; ++r) rig.con.PrintAt(r, 1, 2, 3, std::string(80, '#'));
     drawBackdrop(rig.con, ScreenPalette::For(true), 2, 1, kBlack, kLightGrey, c.mode);
-    for (int r = 2; r < c.firstRow; ++r) EXPECT_EQ(rig.Row(r), std::string(80, '#')) << c.mode;
-    for (int r = c.firstRow; r <= 25; ++r) EXPECT_EQ(rig.Row(r), kPicture[r - 10]) << c.mode;
+    for (int r = 2; r < c.firstRow; ++r) EXPECT_EQ(rig.Row(r), std::string(80, '#')) << c.firstRow;
+    for (int r = c.firstRow; r <= 25; ++r) EXPECT_EQ(rig.Row(r), kPicture[r - 10]) << c.firstRow;
     EXPECT_EQ(rig.Text(1, 50, 14), "BINARIUM (1.0)");
     EXPECT_EQ(rig.Text(1, 1, 49), std::string(49, '#'));
   }

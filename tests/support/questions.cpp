@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chem/draw_rules.h"
+#include "chem/drill_data.h"
 #include "chem/formula.h"
 #include "chem/names.h"
 
@@ -11,7 +12,8 @@ namespace iondril::testing {
 const LoadedData& BuiltInData() {
   static const LoadedData data = [] {
     LoadedData loaded;
-    loadIonTables(false, loaded);
+    const LoadStatus status = LoadDrillData(false, loaded);
+    if (!status.IsOk()) ADD_FAILURE() << "the built-in data: " << status.Text();
     return loaded;
   }();
   return data;

@@ -1,5 +1,7 @@
 #include "support/rig.h"
 
+#include <gtest/gtest.h>
+
 namespace iondril::testing {
 
 void Rig::LoadData(bool fontSubscripts) {
@@ -7,7 +9,8 @@ void Rig::LoadData(bool fontSubscripts) {
   s.palette = ScreenPalette::For(!term.IsMonochrome());
   s.downMarker = Chr(kTriangleDown);
   s.upMarker = Chr(kTriangleUp);
-  LoadSessionData(s);
+  const LoadStatus status = LoadSessionData(s);
+  if (!status.IsOk()) ADD_FAILURE() << "the built-in data: " << status.Text();
 }
 
 std::string Rig::Text(int r, int c, int len) const {

@@ -14,9 +14,14 @@
 #include "chem/formula.h"
 #include "chem/names.h"
 #include "support/questions.h"
+#include "support/source_files.h"
 #include "text/text.h"
 
 namespace iondril::docs {
+
+using testing::ReadText;
+using testing::SourcePath;
+using testing::WriteText;
 
 namespace {
 
@@ -372,12 +377,6 @@ std::string MarkerLine(const Markers& m, const std::string& body) {
   return m.open + body + m.close;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 std::string RoffPlain(const std::string& text) {
@@ -488,19 +487,6 @@ RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& r
     }
   }
   return update;
-}
-
-std::string SourcePath(const std::string& relative) {
-  return std::string(IONDRIL_SOURCE_DIR) + "/" + relative;
-}
-
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
 }
 
 void CheckGeneratedRegions(const std::string& relative, const std::vector<Region>& regions,

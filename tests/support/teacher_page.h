@@ -51,12 +51,6 @@ struct RegionUpdate {
 RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
                            const Markers& markers);
 
-// The path of a file of the source tree given from its top ("doc/teachers.md").
-std::string SourcePath(const std::string& relative);
-
-// Reads the whole file at `path` into `text`; false when it cannot be read.
-bool ReadText(const std::string& path, std::string& text);
-
 // Fails the test when a generated region of the page at `relative` differs
 // from `regions`, which `source` makes ("the ion tables"); with
 // IONDRIL_UPDATE_DOCS set, rewrites those regions in place instead.

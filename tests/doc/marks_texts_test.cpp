@@ -1,0 +1,127 @@
+// Every text that states the marks states the ones the judge and the help
+// windows use: the instructions, the README, the man page and the teachers'
+// page.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "judge/marks.h"
+#include "support/questions.h"
+#include "support/source_files.h"
+
+namespace iondril {
+namespace {
+
+using testing::ReadText;
+using testing::SourcePath;
+
+// `text` with every run of blanks and line ends as one blank.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    const bool blank = ch == ' ' || ch == '\n' || ch == '\t';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : ch;
+  }
+  return out;
+}
+
+// The phrase with each {name} replaced by the number the marks give it.
+std::string Filled(std::string phrase) {
+  using namespace marks;
+  const std::map<std::string, int> values = {
+      {"{full}", kFullMark},
+      {"{second}", kSecondTryMark},
+      {"{wrong}", kWrongAnswerCost},
+      {"{reference}", kReferenceWindowCost},
+      {"{special}", kSpecialHelpCost},
+      {"{full less reference}", kFullMark - kReferenceWindowCost},
+      {"{second less special}", kSecondTryMark - kSpecialHelpCost},
+  };
+  for (const auto& [name, value] : values) {
+    for (std::size_t at = phrase.find(name); at != std::string::npos; at = phrase.find(name))
+      phrase.replace(at, name.size(), std::to_string(value));
+  }
+  return phrase;
+}
+
+// The instruction text as one line; its blank lines stay as " | ", so that a
+// phrase can be tied to the paragraph of its key.
+std::string InstructionText() {
+  const InstructionLines& text = testing::BuiltInData().instructions;
+  std::string joined;
+  for (int e = 0; e < text.instructionCount; ++e) {
+    const std::string line = OneLine(text.lines[e]);
+    joined += line == " " || line.empty() ? " |" : " " + line;
+  }
+  return OneLine(joined);
+}
+
+struct Statement {
+  const char* file;    // relative to the top of the source tree; "" for the instructions
+  const char* phrase;  // with {names} for the marks
+};
+
+TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
+  const std::vector<Statement> statements = {
+      {"",
+       "F2 POSITIVE IONS: shows the symbols, oxidation states and names of positive ions of "
+       "the kind in the question; it goes off when the next question starts. ({reference} MARK "
+       "penalty each time used)"},
+      {"",
+       "F3 NEGATIVE IONS: shows the formulas, oxidation states and names of negative ions of "
+       "the class in the question; it goes off when the next question starts. ({reference} "
+       "MARK penalty each time used)"},
+      {"", "Press any key to go back to your answer. ({special} MARK penalty each time used) |"},
+      {"", "A correct answer on the first try earns {full} marks, less any help penalties."},
+      {"", "A correct second answer earns {second} marks, less penalties."},
+      {"README.md",
+       "F2 and F3 ion tables ({reference} mark each), F4 special help ({special} "
+       "marks)"},
+      {"doc/iondril.1",
+       "F2 and F3 the ion tables ({reference} mark each time), F4 the special "
+       "help ({special} marks)"},
+      {"doc/iondril.1",
+       "A right answer at the first try earns {full} marks, at the second try "
+       "{second};"},
+      {"doc/iondril.1",
+       "F2 and F3 cost {reference} mark each time they are opened, F4 {special}; "
+       "F1 and F5 are free; each wrong answer costs {wrong}."},
+      {"doc/teachers.md",
+       "A question is worth {full} marks when it is answered right at the first "
+       "try, and {second} at the second try."},
+      {"doc/teachers.md",
+       "cost {reference} mark each time they are opened; F4 (special help: the "
+       "two ions of the question with their charges) costs {special}. A wrong "
+       "answer costs {wrong}."},
+      {"doc/teachers.md",
+       "right at once after one look at F2 earns {full less reference}; right at "
+       "the second try after F4 earns {second less special}."},
+      {"doc/teachers.md", "the marks out of {full} per question"},
+  };
+  std::map<std::string, std::string> texts;
+  texts[""] = InstructionText();
+  for (const Statement& statement : statements) {
+    const std::string file = statement.file;
+    if (!texts.count(file)) {
+      std::string raw;
+      ASSERT_TRUE(ReadText(SourcePath(file), raw)) << "cannot read " << file;
+      texts[file] = OneLine(raw);
+    }
+    const std::string phrase = Filled(statement.phrase);
+    EXPECT_TRUE(texts[file].find(phrase) != std::string::npos)
+        << (file.empty() ? "the instruction text" : file) << " does not say\n  " << phrase
+        << "\nas the marks of judge/marks.h have it: write the text again.";
+  }
+}
+
+TEST(MarksTexts, MarksTextCountsOneMarkAndMore) {
+  EXPECT_EQ(marks::MarksText(1), "1 mark");
+  EXPECT_EQ(marks::MarksText(2), "2 marks");
+  EXPECT_EQ(marks::MarksText(0), "0 marks");
+}
+
+}  // namespace
+}  // namespace iondril
