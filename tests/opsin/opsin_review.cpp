@@ -347,7 +347,10 @@ std::string PositiveLabel(const IonTables& ions, const AskableCompound& c) {
 
 int Run(int argc, char** argv) {
   LoadedData data;
-  loadIonTables(false, data);
+  if (const LoadStatus status = loadIonTables(false, data); !status.IsOk()) {
+    std::cerr << "opsin_review: the built-in tables do not load: " << status.Text() << "\n";
+    return 1;
+  }
   const IonTables& ions = data.ions;
   const std::vector<AskableCompound> all = AllAskableCompounds(ions);
   const std::string mode = argc > 1 ? argv[1] : "";
