@@ -53,7 +53,7 @@ TEST(AllAskableCompounds, IsWhatTheGeneratorAsksInEverySelection) {
         SetLedger ledger;
         for (int k = 1; k <= kMostQuestions; ++k) {
           NumberNextQuestion(ledger, q);
-          GenerateQuestion(q, ledger, s, t, random);
+          ASSERT_TRUE(GenerateQuestion(q, ledger, s, t, random));
           PrepareQuestion(q, ledger, s, t, random);
           const Key key{q.positiveIndex, q.stateSelector, q.negativeIndex};
           asked.insert(key);

@@ -227,7 +227,7 @@ TEST(AcceptedAnswers, TheJudgeTakesTheKeyAndNothingElseOfTheSameIons) {
         StartSetRecord(ledger, q);
         for (int i = 0; i < kMostQuestions; ++i) {
           NumberNextQuestion(ledger, q);
-          GenerateQuestion(q, ledger, settings, fresh, random);
+          ASSERT_TRUE(GenerateQuestion(q, ledger, settings, fresh, random));
           PrepareQuestion(q, ledger, settings, fresh, random);
           const std::vector<std::string> key =
               Texts(AcceptedAnswers(q, fresh, settings.questionType));
