@@ -17,11 +17,12 @@ struct Word {
   std::string_view word;
 };
 
-constexpr std::array<Word<NoteKind>, 4> kKindWords = {{
+constexpr std::array<Word<NoteKind>, 5> kKindWords = {{
     {NoteKind::kInventedIon, "invented"},
     {NoteKind::kNoSuchCompound, "nonexistent"},
     {NoteKind::kWrongName, "misnamed"},
     {NoteKind::kConvention, "convention"},
+    {NoteKind::kWrongFormula, "formula"},
 }};
 constexpr std::array<Word<std::optional<StateSelector>>, 4> kStateWords = {{
     {kSingleState, "single"},
@@ -85,6 +86,16 @@ int EntryNamed(const Table& table, int last, std::string_view name) {
   return 0;
 }
 
+// The kinds' keywords as a list: "invented, ... or formula".
+std::string KindWords() {
+  std::string words;
+  for (std::size_t k = 0; k < kKindWords.size(); ++k) {
+    if (k > 0) words += k + 1 == kKindWords.size() ? " or " : ", ";
+    words += kKindWords[k].word;
+  }
+  return words;
+}
+
 // Reads one note's fields; each step fails with what it expected.
 class NoteReader {
  public:
@@ -98,8 +109,7 @@ class NoteReader {
     Note note;
     note.line = line_;
     const std::optional<NoteKind> kind = NoteKindOfKeyword(fields[0]);
-    if (!kind)
-      return Fail(Expected("a kind (invented, nonexistent, misnamed or convention)", fields[0]));
+    if (!kind) return Fail(Expected("a kind (" + KindWords() + ")", fields[0]));
     note.kind = *kind;
     if (!ReadSubject(fields[1], note.subject)) return std::nullopt;
     if (!ReadNames(fields[2], note.names)) return std::nullopt;
@@ -303,6 +313,27 @@ std::vector<const Note*> NotesFor(const ChemistryNotes& notes, const AskableComp
   for (const Note& note : notes.notes)
     if (NoteConcerns(note, compound)) found.push_back(&note);
   return found;
+}
+
+LeftOutPairs RealCompoundsOnly(const ChemistryNotes& notes,
+                               const std::vector<AskableCompound>& compounds) {
+  LeftOutPairs leftOut;
+  for (const AskableCompound& c : compounds) {
+    for (int line = MenuLine(QuestionType::kStockOnly); line <= MenuLine(QuestionType::kOusIcOnly);
+         ++line) {
+      const auto type = OnMenuLine<QuestionType>(line);
+      const auto askedUnderNote = [&](const Note& note) {
+        if (!LeftOutByReal(note.kind) || !NoteConcerns(note, c)) return false;
+        if (note.names.empty()) return true;
+        return std::any_of(c.names.begin(), c.names.end(), [&](const CatalogueName& name) {
+          return name.AcceptedIn(type) && NoteConcerns(note, c, name.slot);
+        });
+      };
+      if (std::any_of(notes.notes.begin(), notes.notes.end(), askedUnderNote))
+        leftOut.LeaveOut(type, c.positiveIndex, c.state, c.negativeIndex);
+    }
+  }
+  return leftOut;
 }
 
 }  // namespace iondril

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chem/compound_catalogue.h"
+#include "chem/draw_rules.h"
 #include "chem/ion_tables.h"
 
 namespace iondril {
@@ -19,7 +20,14 @@ enum class NoteKind {
   kNoSuchCompound,  // "nonexistent": the pairing gives no compound that exists
   kWrongName,       // "misnamed": a name that teaches a wrong state, or that chemists do not use
   kConvention,      // "convention": a way of the drill that textbooks do not share
+  kWrongFormula,    // "formula": the compound exists, but not with the drill's formula
 };
+
+// Whether real compounds only (--real) leaves out the questions a note of
+// this kind concerns: all but the conventions, which ask what exists.
+constexpr bool LeftOutByReal(NoteKind kind) {
+  return kind != NoteKind::kConvention;
+}
 
 // The keyword of a kind in the notes, and the kind of a keyword.
 std::string_view NoteKindKeyword(NoteKind kind);
@@ -84,5 +92,10 @@ bool NoteConcerns(const Note& note, const AskableCompound& compound, NameSlot na
 
 // The notes about a compound (about any of its names), in the order of the text.
 std::vector<const Note*> NotesFor(const ChemistryNotes& notes, const AskableCompound& compound);
+
+// What real compounds only leaves out: in each TYPE, every compound that a note
+// of a kind LeftOutByReal concerns as a whole or under a name the TYPE accepts.
+LeftOutPairs RealCompoundsOnly(const ChemistryNotes& notes,
+                               const std::vector<AskableCompound>& compounds);
 
 }  // namespace iondril

@@ -102,4 +102,30 @@ std::vector<DrawnPair> DrawablePairs(const IonTables& ions, PositiveKind positiv
   return pairs;
 }
 
+void LeftOutPairs::LeaveOut(QuestionType type, int positive, StateSelector state, int negative) {
+  byType_[MenuLine(type)].insert({positive, state, negative});
+}
+
+bool LeftOutPairs::LeavesOut(QuestionType type, int positive, StateSelector state,
+                             int negative) const {
+  return byType_[MenuLine(type)].count({positive, state, negative}) != 0;
+}
+
+int LeftOutPairs::Count(QuestionType type) const {
+  return static_cast<int>(byType_[MenuLine(type)].size());
+}
+
+bool LeavesOut(const SelectionSettings& settings, int positive, StateSelector state, int negative) {
+  return settings.leftOut != nullptr &&
+         settings.leftOut->LeavesOut(settings.questionType, positive, state, negative);
+}
+
+std::vector<DrawnPair> DrawablePairs(const IonTables& ions, const SelectionSettings& settings) {
+  std::vector<DrawnPair> pairs = DrawablePairs(ions, settings.positiveKind, settings.negativeKind);
+  std::erase_if(pairs, [&settings](const DrawnPair& pair) {
+    return LeavesOut(settings, pair.positive, pair.state, pair.negative);
+  });
+  return pairs;
+}
+
 }  // namespace iondril

@@ -1,9 +1,20 @@
 #include "chem/drill_data.h"
 
+#include <string>
+#include <utility>
+
+#include "chem/compound_catalogue.h"
 #include "chem/question_generation.h"
 #include "data/data_stream.h"
 
 namespace iondril {
+
+namespace {
+
+// The notes' file, as a fault of the built-in data names it.
+constexpr const char* kBuiltInNotesFile = "chemistry_notes.txt";
+
+}  // namespace
 
 LoadStatus LoadDrillDataFrom(std::string_view stream, bool fontSubscripts, LoadedData& data) {
   const LoadStatus status = LoadIonTablesFrom(stream, fontSubscripts, data);
@@ -12,7 +23,31 @@ LoadStatus LoadDrillDataFrom(std::string_view stream, bool fontSubscripts, Loade
 }
 
 LoadStatus LoadDrillData(bool fontSubscripts, LoadedData& data) {
-  return LoadDrillDataFrom(BuiltInDataStream(), fontSubscripts, data);
+  if (LoadStatus status = LoadDrillDataFrom(BuiltInDataStream(), fontSubscripts, data);
+      !status.IsOk())
+    return status;
+  ChemistryNotes notes;
+  return LoadBuiltInNotes(data.ions, notes);
+}
+
+LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
+  NotesOrError read = LoadBuiltInChemistryNotes(ions);
+  if (read.error) {
+    // The notes are a text of their own, so the fault names its place itself.
+    return LoadStatus::Fault(0, std::string(kBuiltInNotesFile) + " line " +
+                                    std::to_string(read.error->line) + ": " +
+                                    read.error->message);
+  }
+  notes = std::move(read.notes);
+  return LoadStatus::Ok();
+}
+
+LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
+                                 std::shared_ptr<const LeftOutPairs>& leftOut) {
+  ChemistryNotes notes;
+  if (LoadStatus status = LoadBuiltInNotes(ions, notes); !status.IsOk()) return status;
+  leftOut = std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+  return LoadStatus::Ok();
 }
 
 std::string DescribeBuiltInDataFault(const LoadStatus& status) {

@@ -52,13 +52,29 @@ void DrawNegativeIon(QuestionRecord& q, SetLedger& ledger, const IonTables& ions
 
 enum class Redraw { kNone, kPositive, kNegative };
 
+// Whether draw B can give the positive ion of draw A a negative ion that the
+// rules do not refuse and the run does not leave out.
+bool AnyNegativeLeft(const QuestionRecord& q, const SelectionSettings& settings,
+                     const IonTables& ions) {
+  const DrawRange negatives = DrawnNegativeIons(ions, q.negativeClass);
+  for (int n = negatives.first; n <= negatives.last; ++n) {
+    if (!RefusesPairing(ions.positive[q.positiveIndex], ions.negative[n]) &&
+        !LeavesOut(settings, q.positiveIndex, q.stateSelector, n))
+      return true;
+  }
+  return false;
+}
+
 // The checks on a drawn pair, in their order: which draw must be made again.
-Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const IonTables& ions) {
+Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const SelectionSettings& settings,
+                 const IonTables& ions) {
   const PositiveIon& positive = ions.positive[q.positiveIndex];
   const NegativeIon& negative = ions.negative[q.negativeIndex];
   const std::string& symbol = positive.symbol;
   const std::string& negativeFormula = negative.formula;
   if (RefusesPairing(positive, negative)) return Redraw::kNegative;
+  if (LeavesOut(settings, q.positiveIndex, q.stateSelector, q.negativeIndex))
+    return Redraw::kNegative;
   if (Contains(q.formula, negativeFormula)) return Redraw::kNegative;
   if (Contains(ledger.anionsUsed, negativeFormula) && q.anionRetryArmed) {
     q.anionRetryArmed = false;
@@ -80,15 +96,21 @@ void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions) {
   BuildFormula(q, ions);
 }
 
+// Whether the pairs may share an ion with the question before.
+enum class Sharing { kRefused, kAllowed };
+
 // The pairs that pass every check against the set so far, a negative ion used
-// before included (the draws allow it at the second try).
+// before included (the draws allow it at the second try); with kAllowed, the
+// checks against the question before are left out.
 std::vector<DrawnPair> AllowedPairs(const QuestionRecord& q, const SetLedger& ledger,
-                                    const SelectionSettings& settings, const IonTables& ions) {
+                                    const SelectionSettings& settings, const IonTables& ions,
+                                    Sharing sharing) {
   std::vector<DrawnPair> allowed;
   QuestionRecord candidate = q;
-  for (const DrawnPair& pair : DrawablePairs(ions, settings.positiveKind, settings.negativeKind)) {
+  for (const DrawnPair& pair : DrawablePairs(ions, settings)) {
     const std::string& symbol = ions.positive[pair.positive].symbol;
-    if (Contains(q.formula, ions.negative[pair.negative].formula) || Contains(q.formula, symbol))
+    if (sharing == Sharing::kRefused &&
+        (Contains(q.formula, ions.negative[pair.negative].formula) || Contains(q.formula, symbol)))
       continue;
     TakePair(candidate, pair, ions);
     if (Contains(ledger.cationsUsed, candidate.cationKey) ||
@@ -101,24 +123,30 @@ std::vector<DrawnPair> AllowedPairs(const QuestionRecord& q, const SetLedger& le
 
 // Draws pairs until one passes the checks and gives a formula not used in the
 // set. After kMostDrawsPerQuestion draws it takes one of the allowed pairs at
-// random instead; false when none is left.
+// random instead; false when none is left. A run that leaves pairings out
+// can be left only pairs that share an ion with the question before: it takes
+// one of those rather than end the set short of the positive ions it has left.
 bool DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& settings,
               const IonTables& ions, const RandomDraw& random) {
   const long lastDraw = ledger.draws + kMostDrawsPerQuestion;
   while (ledger.draws < lastDraw) {
     DrawPositiveIon(q, ledger, settings, ions, random);
+    // A run that leaves pairings out draws A again when it left out all of its ion's.
+    if (settings.leftOut != nullptr && !AnyNegativeLeft(q, settings, ions)) continue;
     const PositiveIon& pos = ions.positive[q.positiveIndex];
     Redraw redraw;
     do {
       DrawNegativeIon(q, ledger, ions, random);
       q.cationKey = pos.symbol + pos.charge[q.stateSelector];
-      redraw = CheckPair(q, ledger, ions);
+      redraw = CheckPair(q, ledger, settings, ions);
     } while (redraw == Redraw::kNegative && ledger.draws < lastDraw);
     if (redraw != Redraw::kNone) continue;
     BuildFormula(q, ions);
     if (!Contains(ledger.formulasUsed, q.formula)) return true;
   }
-  const std::vector<DrawnPair> allowed = AllowedPairs(q, ledger, settings, ions);
+  std::vector<DrawnPair> allowed = AllowedPairs(q, ledger, settings, ions, Sharing::kRefused);
+  if (allowed.empty() && settings.leftOut != nullptr)
+    allowed = AllowedPairs(q, ledger, settings, ions, Sharing::kAllowed);
   if (allowed.empty()) return false;
   const int pick = Int(static_cast<double>(allowed.size()) * random());
   TakePair(q, allowed[std::min(static_cast<std::size_t>(pick), allowed.size() - 1)], ions);
@@ -189,13 +217,26 @@ bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSetti
   return true;
 }
 
-int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative) {
+namespace {
+
+// The positive ions in their states among the pairs: the most questions of a set.
+int DistinctCationKeys(const IonTables& ions, const std::vector<DrawnPair>& pairs) {
   std::set<std::string> cationKeys;
-  for (const DrawnPair& pair : DrawablePairs(ions, positive, negative)) {
+  for (const DrawnPair& pair : pairs) {
     const PositiveIon& pos = ions.positive[pair.positive];
     cationKeys.insert(pos.symbol + pos.charge[pair.state]);
   }
   return static_cast<int>(cationKeys.size());
+}
+
+}  // namespace
+
+int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative) {
+  return DistinctCationKeys(ions, DrawablePairs(ions, positive, negative));
+}
+
+int MostQuestionsInASet(const IonTables& ions, const SelectionSettings& settings) {
+  return DistinctCationKeys(ions, DrawablePairs(ions, settings));
 }
 
 LoadStatus CheckSelections(const IonTables& ions, const MenuText& menus) {

@@ -36,6 +36,8 @@ inline constexpr long kMostDrawsPerQuestion = 10000;
 // their states that the draws can pair with a negative ion, as no positive
 // ion returns in the same state within a set.
 int MostQuestionsInASet(const IonTables& ions, PositiveKind positive, NegativeKind negative);
+// The same for the settings' selection, without the pairings their run leaves out.
+int MostQuestionsInASet(const IonTables& ions, const SelectionSettings& settings);
 
 // Faults unless every selection can be drawn from the tables (each draw has
 // an entry to pick, hydrogen first and ammonium last among the single-state

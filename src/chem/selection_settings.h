@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace iondril {
+
+class LeftOutPairs;  // draw_rules.h
 
 // KIND of POSITIVE IONS.
 enum class PositiveKind {
@@ -75,6 +78,9 @@ struct SelectionSettings {
   bool quiz = false;
   int questionCount = kMostQuestions;       // 1 to kMostQuestions
   std::array<std::string, 4> summaryLines;  // 43-character framed lines for the F1 window
+  // The pairings the run leaves out besides those the rules refuse: set for
+  // real compounds only (--real), empty for the drill as its tables go.
+  std::shared_ptr<const LeftOutPairs> leftOut;
 };
 
 }  // namespace iondril

@@ -13,6 +13,7 @@ constexpr const char* kHelp = "--help";
 constexpr const char* kVersion = "--version";
 constexpr const char* kWorksheet = "--worksheet";
 constexpr const char* kSeed = "--seed";
+constexpr const char* kReal = "--real";
 constexpr const char* kFormat = "--format";
 constexpr const char* kPart = "--part";
 
@@ -114,6 +115,11 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
       if (attached) return Refused(name + " takes no value");
       continue;
     }
+    if (name == kReal) {
+      if (attached) return Refused(name + " takes no value");
+      options.realCompoundsOnly = true;
+      continue;
+    }
     if (!sheet && name != kSeed) {
       // The switch rule reads it, as it reads any other argument.
       options.switches.push_back(arg);
@@ -123,7 +129,7 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     if (number == nullptr && name != kFormat && name != kPart) {
       return Refused("unknown option " + QuotedForMessage(name) +
                      "; --worksheet takes --positive, --type, --negative, --mix, --count, "
-                     "--versions, --seed, --part and --format");
+                     "--versions, --seed, --real, --part and --format");
     }
 
     const std::string accepts = number != nullptr ? Accepts(*number)

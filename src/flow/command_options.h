@@ -22,6 +22,7 @@ enum class Command {
 struct CommandOptions {
   Command command = Command::kDrill;
   std::optional<std::uint32_t> seed;  // the drill's or the sheet's; empty: from the clock
+  bool realCompoundsOnly = false;     // --real: no question the chemistry notes object to
   std::vector<std::string> switches;  // the drill's arguments left for the switch rule
   WorksheetOptions worksheet;
   std::string error;  // one line, without the program's name
@@ -29,8 +30,8 @@ struct CommandOptions {
 
 // Reads the arguments after the program's name. --help, then --version, win
 // wherever they stand; --worksheet anywhere makes a worksheet run that takes
-// only worksheet options; otherwise --seed is taken out and every other
-// argument is left for the switch rule. Options
+// only worksheet options; otherwise --seed and --real are taken out and every
+// other argument is left for the switch rule. Options
 // take their value as the next argument or after "=".
 CommandOptions ParseCommandLine(const std::vector<std::string>& args);
 

@@ -26,9 +26,10 @@ namespace {
 
 // The usage up to the help keys' line.
 constexpr const char* kUsage =
-    "Usage: iondril [--seed S] [/vga | /ega | /bat]\n"
+    "Usage: iondril [--seed S] [--real] [/vga | /ega | /bat]\n"
     "       iondril --worksheet [--positive K] [--type T] [--negative N] [--mix M]\n"
-    "               [--count C] [--versions V] [--seed S] [--part sheet|key|both]\n"
+    "               [--count C] [--versions V] [--seed S] [--real]\n"
+    "               [--part sheet|key|both]\n"
     "               [--format text|html|moodle|gift|qti|blackboard]\n"
     "       iondril --help | --version\n"
     "A drill in naming inorganic compounds and writing their formulas.\n"
@@ -38,6 +39,9 @@ constexpr const char* kUsage =
     "  (nothing)    a note on the switches; subscripts on the row below\n"
     "  --seed S     start the random source from S (0 to 4294967295) instead of\n"
     "               the clock: the same choices in the menus give the same sets\n"
+    "  --real       real compounds only: no question on an ion, a compound or a\n"
+    "               name that the drill's notes on its chemistry object to (the\n"
+    "               teachers' page lists them); the drill and the sheets alike\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "Only the second character of the switch counts, so -vga works like /vga.\n"
@@ -114,7 +118,13 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   if (const iondril::LoadStatus status = iondril::LoadDrillData(false, data); !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
-  return WriteOutput(iondril::MakeWorksheet(options.worksheet, data.ions, seed, utf8));
+  iondril::WorksheetOptions sheet = options.worksheet;
+  if (options.realCompoundsOnly) {
+    if (const iondril::LoadStatus status = iondril::LoadRealCompoundsOnly(data.ions, sheet.leftOut);
+        !status.IsOk())
+      return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
+  }
+  return WriteOutput(iondril::MakeWorksheet(sheet, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {
@@ -125,6 +135,7 @@ int RunDrillOnTerminal(const iondril::CommandOptions& options) {
   iondril::RandomSource random(options.seed);
   iondril::Console console(terminal, random);
   iondril::Session session(console);
+  session.realCompoundsOnly = options.realCompoundsOnly;
   iondril::RunDrill(session);
   return 0;
 }

@@ -1,9 +1,12 @@
 #include "flow/selection_menus.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "chem/question_generation.h"
 #include "entry/lock_indicator.h"
+#include "help/settings_window.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -177,6 +180,9 @@ bool HowManyScreen(Session& s) {
                    .col = 50,
                    .width = 28,
                    .bg = kCyan});
+  // A selection the run thins (real compounds only) may hold fewer questions than a set.
+  const int most = std::min(kMostQuestions, MostQuestionsInASet(s.ions, set));
+  set.questionCount = std::min(set.questionCount, most);
   const int row = top + 1;
   const int fg = s.palette.highlightFg;
   const int bg = s.palette.highlightBg;
@@ -188,7 +194,7 @@ bool HowManyScreen(Session& s) {
     const Key key = con.ReadKey();
     if (key == kLeftKey) return false;
     if (key == kEnterKey || key == kRightKey) return true;
-    if (const auto count = NextCount(set.questionCount, key)) {
+    if (const auto count = NextCount(set.questionCount, key, most)) {
       set.questionCount = *count;
     } else {
       beep(con);
@@ -200,28 +206,24 @@ bool HowManyScreen(Session& s) {
 
 }  // namespace
 
-std::string SummaryLine(const std::string& menuText) {
-  std::string text = menuText;
-  text.resize(40, ' ');
-  return kBoxVertical + (" " + text) + kBoxVertical;
-}
-
 std::string CountFieldText(int count) {
   return count == 10 ? "10 " : " " + std::to_string(count) + " ";
 }
 
-std::optional<int> NextCount(int count, const Key& key) {
+std::optional<int> NextCount(int count, const Key& key, int most) {
   if (key == kUpKey) {
     ++count;
   } else if (key == kDownKey) {
     --count;
   } else if (const std::optional<int> digit = key.Digit()) {
-    count = *digit;
+    const int typed = *digit == 0 ? kMostQuestions : *digit;
+    if (typed > most) return std::nullopt;
+    return typed;
   } else {
     return std::nullopt;
   }
-  if (count < 1) return kMostQuestions;
-  if (count > kMostQuestions) return 1;
+  if (count < 1) return most;
+  if (count > most) return 1;
   return count;
 }
 

@@ -16,16 +16,13 @@ namespace iondril {
 // kSet (count field confirmed, colours 7 on 1).
 Next SelectionStart(Session& s);
 
-// A summary line for the F1 window: kBoxVertical, a blank, the text padded
-// (or cut) to 40, kBoxVertical; 43 characters.
-std::string SummaryLine(const std::string& menuText);
-
 // The count field's text from column 73: " 5 " for 1 to 9, "10 " for 10.
 std::string CountFieldText(int count);
 
-// The count after one key of the count field, wrapped to 1-10; nullopt for a
-// key the field refuses (Enter, the arrows left and right included: the
-// caller handles those first).
-std::optional<int> NextCount(int count, const Key& key);
+// The count after one key of the count field, wrapped to 1 to `most` (10, or
+// fewer where the run leaves a selection fewer questions); nullopt for a key
+// the field refuses (Enter, the arrows left and right included: the caller
+// handles those first), and for a digit above `most` ("0" is 10).
+std::optional<int> NextCount(int count, const Key& key, int most = kMostQuestions);
 
 }  // namespace iondril

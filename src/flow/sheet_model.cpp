@@ -16,6 +16,7 @@ SelectionSettings WorksheetSettings(const WorksheetOptions& options) {
   settings.negativeKind = OnMenuLine<NegativeKind>(options.negativeKind);
   settings.mix = OnMenuLine<Mix>(options.mix);
   settings.questionCount = std::min(options.count, kSheetSetSize);
+  settings.leftOut = options.leftOut;
   return settings;
 }
 
@@ -31,10 +32,21 @@ std::vector<WorksheetQuestion> MakeWorksheetQuestions(const WorksheetOptions& op
   QuestionRecord q;
   SetLedger ledger;
   std::vector<WorksheetQuestion> questions;
-  for (int k = 0; k < options.count; ++k) {
-    if (k % kSheetSetSize == 0) StartSetRecord(ledger, q);
+  int inSet = kSheetSetSize;  // the questions of the set being drawn; a full set starts the next
+  while (static_cast<int>(questions.size()) < options.count) {
+    if (inSet == kSheetSetSize) {
+      StartSetRecord(ledger, q);
+      inSet = 0;
+    }
     NumberNextQuestion(ledger, q);
-    if (!GenerateQuestion(q, ledger, settings, ions, random)) break;  // the rules allow no more
+    if (!GenerateQuestion(q, ledger, settings, ions, random)) {
+      // A selection left with fewer ions than a set (real compounds only)
+      // ends its sets early; a set that cannot start ends the sheet.
+      if (inSet == 0) break;
+      inSet = kSheetSetSize;
+      continue;
+    }
+    ++inSet;
     PrepareQuestion(q, ledger, settings, ions, random);
     questions.push_back({q, ledger.questionText[ledger.asked], ledger.firstAnswer[ledger.asked],
                          ledger.secondAnswer[ledger.asked],
@@ -62,6 +74,7 @@ std::string RemakeCommand(const Worksheet& sheet) {
       std::to_string(MenuLine(s.negativeKind)) + " --mix " + std::to_string(MenuLine(s.mix)) +
       " --count " + std::to_string(o.count) + " --seed " + std::to_string(sheet.seed);
   if (o.versions != 1) command += " --versions " + std::to_string(o.versions);
+  if (o.leftOut != nullptr) command += " --real";
   if (o.part != SheetPart::kBoth)
     command += std::string(" --part ") + ChoiceName(kSheetParts, o.part);
   if (o.format != SheetFormat::kText)

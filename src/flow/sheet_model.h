@@ -87,6 +87,8 @@ struct WorksheetOptions {
   SheetFormat format = SheetFormat::kText;
   int versions = 1;  // 1 to kSheetMaxVersions
   SheetPart part = SheetPart::kBoth;
+  // The pairings the sheet leaves out (real compounds only); empty: none.
+  std::shared_ptr<const LeftOutPairs> leftOut;
 };
 
 // One question of a sheet and its answers.

@@ -130,6 +130,11 @@ void StartUp(Session& s) {
   // The program has checked the built-in data before it started (BuiltInDataFault).
   if (const LoadStatus status = LoadSessionData(s); !status.IsOk())
     throw std::runtime_error(DescribeBuiltInDataFault(status));
+  if (s.realCompoundsOnly) {
+    if (const LoadStatus status = LoadRealCompoundsOnly(s.ions, s.settings.leftOut);
+        !status.IsOk())
+      throw std::runtime_error(DescribeBuiltInDataFault(status));
+  }
   WaitForEnter(con);
 }
 

@@ -52,6 +52,7 @@ int main() {
     iondril::RandomSource random(options.seed);
     iondril::Console console(terminal, random);
     iondril::Session session(console);
+    session.realCompoundsOnly = options.realCompoundsOnly;
     iondril::RunDrill(session);
     ShowDrillEnded(console);
   }

@@ -1,6 +1,9 @@
 #include "help/settings_window.h"
 
 #include <string>
+#include <vector>
+
+#include "chem/draw_rules.h"
 
 #include "judge/marks.h"
 #include "screen/cp437.h"
@@ -17,7 +20,17 @@ constexpr int kSettingsCol = 38;
 constexpr int kSettingsHeight = 5;  // rows 20 to 25
 constexpr int kSettingsInner = 41;  // the window's width less its two corners
 
+// The line added below the selections, a row higher up, when the run asks
+// real compounds only.
+constexpr const char* kRealCompoundsLine = "REAL COMPOUNDS ONLY";
+
 }  // namespace
+
+std::string SummaryLine(const std::string& menuText) {
+  std::string text = menuText;
+  text.resize(40, ' ');
+  return kBoxVertical + (" " + text) + kBoxVertical;
+}
 
 void ShowSettingsWindow(Session& s) {
   Console& con = s.con;
@@ -32,19 +45,21 @@ void ShowSettingsWindow(Session& s) {
   // total fills the rest.
   const std::string itemAndLine =
       item + HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size()));
+  std::vector<std::string> lines(s.settings.summaryLines.begin(), s.settings.summaryLines.end());
+  if (s.settings.leftOut != nullptr) lines.push_back(SummaryLine(kRealCompoundsLine));
+  const int extraLines = static_cast<int>(lines.size() - s.settings.summaryLines.size());
+  const int top = kSettingsRow - extraLines;
   const WindowSpec spec{.title = {"", title, ""},
                         .footer = {itemAndLine, total, ""},
-                        .row = kSettingsRow,
-                        .height = kSettingsHeight,
+                        .row = top,
+                        .height = kSettingsHeight + extraLines,
                         .col = kSettingsCol,
                         .width = kSettingsInner + 2,
                         .bg = kBrown};
   drawWindow(con, spec);
   // The summary lines are framed already: each covers its row of the window.
-  for (int i = 0; i < 4; ++i) {
-    con.PrintAt(kSettingsRow + 1 + i, kSettingsCol, kBrightWhite, kBrown,
-                s.settings.summaryLines[i]);
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    con.PrintAt(top + 1 + static_cast<int>(i), kSettingsCol, kBrightWhite, kBrown, lines[i]);
   con.Announce(WindowRegion(spec));
 
   con.SetColor(s.window.fg, s.window.bg);

@@ -1,12 +1,19 @@
 // The F1 settings window: the selections and the marks so far.
 #pragma once
 
+#include <string>
+
 #include "state/session.h"
 
 namespace iondril {
 
+// A summary line for the F1 window: kBoxVertical, a blank, the text padded
+// (or cut) to 40, kBoxVertical; 43 characters.
+std::string SummaryLine(const std::string& menuText);
+
 // Draws the F1 window (rows 20-25, columns 38-80): the chosen selections and
-// the marks so far. Sets f1Pinned, and puts the cursor back after the answer.
+// the marks so far; for real compounds only, a row higher, a line saying so
+// below the selections. Sets f1Pinned, and puts the cursor back after the answer.
 void ShowSettingsWindow(Session& s);
 
 }  // namespace iondril

@@ -113,6 +113,7 @@ const AddressName kAddressNames[] = {
     {"MONO", &PageOptions::monochrome, ""},
     {"KEYS", &PageOptions::keyBar, ""},
     {"SEED", nullptr, "--seed"},
+    {"REAL", nullptr, "--real"},
 };
 
 const AddressName* FindAddressName(const std::string& name) {

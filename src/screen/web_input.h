@@ -45,7 +45,7 @@ struct PageOptions {
 // The options in an address's query ("?/vga", "?mono", "?/ega&mono&seed=5"):
 // parts joined by "&", percent-decoded. A part is a word or name=value; the
 // known names (in any case) are the page's switches ("mono", "keys") and the
-// command-line options ("seed=5" for "--seed=5"). Another name=value, such as
+// command-line options ("seed=5" for "--seed=5", "real" for "--real"). Another name=value, such as
 // the "utm_source=..." a platform adds to links, is ignored; the other words,
 // joined by blanks, are the command tail.
 PageOptions OptionsFromQuery(std::string_view query);

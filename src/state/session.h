@@ -46,6 +46,7 @@ struct Session {
   std::string downMarker;
   std::string upMarker;
 
+  bool realCompoundsOnly = false;  // --real: the start-up leaves out what the notes object to
   SelectionSettings settings;
   InstructionLines instructions;
   MenuText menus;

@@ -81,8 +81,8 @@ TEST(ChemistryNotes, NotesForACompound) {
       {"sodium", kSingleState, "percarbonate", {K::kInventedIon}},
       {"sodium", kSingleState, "phosphite", {K::kInventedIon}},
       {"hydrogen", kSingleState, "phosphite", {K::kConvention}},  // H3PO3 is real
-      {"mercury", kLowerState, "chloride", {K::kConvention}},
-      {"mercury", kLowerState, "oxide", {K::kConvention, K::kNoSuchCompound}},
+      {"mercury", kLowerState, "chloride", {K::kWrongFormula}},
+      {"mercury", kLowerState, "oxide", {K::kWrongFormula, K::kNoSuchCompound}},
       {"nitrogen", kLowerState, "hydride", {K::kWrongName, K::kWrongName}},
       {"manganese", kUpperState, "oxide", {K::kWrongName}},  // "manganic" only
   };
@@ -161,7 +161,7 @@ TEST(LoadChemistryNotesFrom, RefusesWithTheLineAndWhatWasExpected) {
       {"invented | ion carbide | all\n", 1,
        "expected 4 fields, kind | subject | names | note, found 3"},
       {"\nwrong | ion carbide | all | x\n", 2,
-       "expected a kind (invented, nonexistent, misnamed or convention), found 'wrong'"},
+       "expected a kind (invented, nonexistent, misnamed, convention or formula), found 'wrong'"},
       {"invented | cation iron | all | x\n", 1,
        "expected a subject (ion, positive, compound or pairing), found 'cation'"},
       {"invented | ion carbonide | all | x\n", 1,

@@ -157,7 +157,7 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
       // Unknown options and stray arguments.
       {{"--worksheet", "--colour", "red"},
        "unknown option '--colour'; --worksheet takes --positive, --type, --negative, --mix, "
-       "--count, --versions, --seed, --part and --format"},
+       "--count, --versions, --seed, --real, --part and --format"},
       {{"--worksheet", "/vga"}, "--worksheet takes options only, not '/vga'"},
       {{"--worksheet=yes"}, "--worksheet takes no value"},
       // A value is shown on one line, and cut when it is long.
@@ -210,14 +210,44 @@ TEST(ParseCommandLine, TheAddressOptionsAreTheCommandLines) {
       {"?seed", {"--seed"}},
       {"?seed=", {"--seed="}},
       {"?utm_source=x&fbclid=y", {}},
+      {"?real&seed=5", {"--real", "--seed", "5"}},
+      {"?real=1", {"--real=1"}},
   };
   for (const Case& c : cases) {
     const CommandOptions page = ParseCommandLine(OptionsFromQuery(c.query).arguments);
     const CommandOptions line = ParseCommandLine(c.args);
     EXPECT_EQ(page.command, line.command) << c.query;
     EXPECT_EQ(page.seed, line.seed) << c.query;
+    EXPECT_EQ(page.realCompoundsOnly, line.realCompoundsOnly) << c.query;
     EXPECT_EQ(page.error, line.error) << c.query;
     EXPECT_TRUE(page.switches.empty()) << c.query;
+  }
+}
+
+// Real compounds only is the drill's and the sheets' alike, and takes no value.
+TEST(ParseCommandLine, RealCompoundsOnly) {
+  struct Case {
+    Args args;
+    Command command;
+    bool real;
+    Args switches;
+  };
+  const Case cases[] = {
+      {{}, Command::kDrill, false, {}},
+      {{"--real"}, Command::kDrill, true, {}},
+      {{"/vga", "--real", "--seed", "3"}, Command::kDrill, true, {"/vga"}},
+      {{"--worksheet", "--real", "--count", "40"}, Command::kWorksheet, true, {}},
+      {{"--real=yes"}, Command::kRefused, false, {}},
+      {{"--worksheet", "--real=1"}, Command::kRefused, false, {}},
+  };
+  for (const Case& c : cases) {
+    const CommandOptions options = ParseCommandLine(c.args);
+    EXPECT_EQ(options.command, c.command) << Join(c.args);
+    EXPECT_EQ(options.realCompoundsOnly, c.real) << Join(c.args);
+    EXPECT_EQ(options.switches, c.switches) << Join(c.args);
+    if (c.command == Command::kRefused) {
+      EXPECT_EQ(options.error, "--real takes no value");
+    }
   }
 }
 

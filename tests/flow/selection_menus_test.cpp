@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "chem/drill_data.h"
+#include "chem/question_generation.h"
+#include "help/settings_window.h"
 #include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
@@ -306,6 +310,18 @@ TEST(SelectionMenus, CountKeysWrapAround) {
     SCOPED_TRACE(std::to_string(c.count) + " and key " + c.key.Text());
     EXPECT_EQ(NextCount(c.count, c.key), c.next);
   }
+  // A selection that holds fewer questions than a set wraps at what it holds.
+  const CountCase thinned[] = {
+      {7, kUpKey, 1},
+      {1, kDownKey, 7},
+      {4, Key::Character('7'), 7},
+      {4, Key::Character('8'), std::nullopt},
+      {4, Key::Character('0'), std::nullopt},
+  };
+  for (const CountCase& c : thinned) {
+    SCOPED_TRACE(std::to_string(c.count) + " of at most 7, and key " + c.key.Text());
+    EXPECT_EQ(NextCount(c.count, c.key, 7), c.next);
+  }
   EXPECT_EQ(CountFieldText(5), " 5 ");
   EXPECT_EQ(CountFieldText(10), "10 ");
 }
@@ -439,6 +455,31 @@ TEST(SelectionMenus, CountFieldBesideTheChosenMix) {
   ASSERT_FALSE(up.Walk({kEnter, kEnter, kEnter, KeyText(kScanUp)}));
   EXPECT_EQ(up.Text(16, 71, 7), "   1  │");  // mix 1: the window's middle row is 16
   EXPECT_EQ(up.At(16, 72).bg, kRed);
+}
+
+// Real compounds only leaves MULTI with the acid oxy-acid ions fewer positive
+// ions than a set: the field starts at what the selection holds and keeps to it.
+TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
+  MenuRig rig;
+  ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+  SelectionSettings thinned = rig.s.settings;
+  thinned.positiveKind = PositiveKind::kTwoState;
+  thinned.negativeKind = NegativeKind::kAcidOxyAcid;
+  const int most = MostQuestionsInASet(rig.s.ions, thinned);
+  ASSERT_LT(most, kMostQuestions);
+  const std::string mostText = std::to_string(most);
+
+  ASSERT_FALSE(rig.Walk({"2", kEnter, kEnter, "4", kEnter, kEnter}));
+  EXPECT_EQ(rig.Text(16, 71, 7), "   " + mostText + "  │");
+  EXPECT_EQ(rig.s.settings.questionCount, most);
+
+  MenuRig keys;
+  ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.leftOut).IsOk());
+  // Up wraps at the top to 1, down from 1 to the top; a digit above it beeps.
+  ASSERT_TRUE(keys.Walk({"2", kEnter, kEnter, "4", kEnter, kEnter, KeyText(kScanUp),
+                         KeyText(kScanDown), "9", "0", "2", kEnter}));
+  EXPECT_EQ(keys.s.settings.questionCount, 2);
+  EXPECT_EQ(keys.term.Beeps(), 2);
 }
 
 }  // namespace

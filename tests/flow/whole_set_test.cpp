@@ -2,8 +2,10 @@
 // back to the menus or on to the exit.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "chem/drill_data.h"
 #include "flow/exit.h"
 #include "flow/practice_loop.h"
 #include "flow/selection_menus.h"
@@ -19,8 +21,11 @@ const std::string kEnter = "\r";
 // The program from the first menu on, with `keys`: the hand-overs are
 // recorded until the script runs out or the program ends.
 struct Play {
-  explicit Play(const std::vector<std::string>& keys) {
+  explicit Play(const std::vector<std::string>& keys, bool realCompoundsOnly = false) {
     rig.LoadData(true);
+    if (realCompoundsOnly) {
+      EXPECT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+    }
     for (const auto& key : keys) rig.term.Press(key);
     rig.Run([&] {
       Next next = Next::kMenus;
@@ -98,6 +103,21 @@ TEST(WholeSet, QuizSetToTheReviewListAndTheExit) {
     EXPECT_EQ(play.handOvers.back(), Next::kEnd);
     EXPECT_TRUE(play.rig.con.PrintScreenEnabled());
   }
+}
+
+// Real compounds only leaves MULTI with the acid oxy-acid ions fewer than ten
+// questions: the quiz set the count field offers is asked whole, to its review.
+TEST(WholeSet, AThinnedSelectionAsksTheSetItOffers) {
+  const std::vector<std::string> menus = {"2", kEnter, kEnter, "4", kEnter, "q", kEnter, kEnter};
+  Play offered(menus, true);
+  const int most = offered.rig.s.settings.questionCount;
+  ASSERT_LT(most, kMostQuestions);
+  Play play(Join(menus, std::vector<std::string>(static_cast<size_t>(most), " ")), true);
+  EXPECT_EQ(play.rig.Text(3, 1, 51), "The QUESTIONS asked and their correct ANSWERS are: ");
+  const int lastRow = 3 + 2 * most;
+  EXPECT_EQ(play.rig.Text(lastRow, 1, 3), " " + std::to_string(most) + " ") << play.rig.Dump();
+  EXPECT_EQ(play.rig.Text(lastRow + 2, 1, 3), "   ");
+  EXPECT_EQ(play.rig.s.ledger.asked, most);
 }
 
 TEST(WholeSet, EscAtAQuizPauseLeavesForTheMenus) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
+#include "chem/question_generation.h"
 #include "flow/exit.h"
 #include "flow/practice_loop.h"
 #include "flow/sheet_words.h"
@@ -284,6 +287,43 @@ TEST(Worksheet, SameOptionsAndSeedGiveTheSameOutputInEveryFormat) {
   const auto first = MakeWorksheetQuestions(Options(3, 2, 6, 1, 13), Data().ions, 77);
   const auto longer = MakeWorksheetQuestions(Options(3, 2, 6, 1, 40), Data().ions, 77);
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].shown, longer[i].shown);
+}
+
+// Real compounds only: every selection's sheet of 40 asks no pairing it
+// leaves out and is full; a selection thinned below a set makes shorter sets,
+// each with no positive ion twice; the command that makes it again says --real.
+TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
+  std::shared_ptr<const LeftOutPairs> leftOut;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, leftOut).IsOk());
+  for (int pk = 1; pk <= 3; ++pk) {
+    for (int type = pk == 1 ? 3 : 1; type <= (pk == 1 ? 3 : 5); ++type) {
+      for (int nk = 1; nk <= 6; ++nk) {
+        WorksheetOptions options = Options(pk, type, nk, 1, 40);
+        options.leftOut = leftOut;
+        SCOPED_TRACE(Trace(options));
+        const SelectionSettings settings = WorksheetSettings(options);
+        const int most = std::min(kSheetSetSize, MostQuestionsInASet(Data().ions, settings));
+        const auto sheet = MakeWorksheetQuestions(options, Data().ions, 500 + pk * 60 + nk);
+        ASSERT_EQ(sheet.size(), 40u);
+        std::set<std::string> cations;
+        for (size_t k = 0; k < sheet.size(); ++k) {
+          const QuestionRecord& q = sheet[k].record;
+          EXPECT_FALSE(leftOut->LeavesOut(settings.questionType, q.positiveIndex, q.stateSelector,
+                                          q.negativeIndex))
+              << q.formula;
+          if (q.number == 1) cations.clear();
+          EXPECT_TRUE(cations.insert(q.cationKey).second) << q.cationKey;
+          EXPECT_EQ(q.number, static_cast<int>(k) % most + 1) << "question " << k + 1;
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
+  WorksheetOptions options = Options(2, 3, 4, 1, 40);
+  options.leftOut = leftOut;
+  const std::string text = MakeWorksheet(options, Data().ions, 5, false);
+  EXPECT_TRUE(Contains(text, "--count 40 --seed 5 --real")) << text;
+  EXPECT_FALSE(Contains(MakeWorksheet(Options(2, 3, 4, 1, 40), Data().ions, 5, false), "--real"));
 }
 
 // Versions: A from the seed given, each next one from 1000 more, counted on

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "chem/draw_rules.h"
 #include "help/help_fixture.h"
 
 namespace iondril {
@@ -73,6 +76,29 @@ TEST(SettingsWindow, SelectionsAndMarks) {
     EXPECT_EQ(rig.con.Fg(), kLightGrey);
     EXPECT_EQ(rig.con.Bg(), kBlue);
   }
+}
+
+// Real compounds only adds a line below the selections, the window a row higher.
+TEST(SettingsWindow, RealCompoundsOnlySaysSoBelowTheSelections) {
+  Rig rig;
+  Session& s = rig.s;
+  s.settings.summaryLines = {SummaryLine("1) MONO OXIDATION STATES"),
+                             SummaryLine("3) RN and OUS/IC Evaluate RN and OUS/IC"),
+                             SummaryLine("1) SIMPLE IONS"),
+                             SummaryLine("1) BOTH FORMULAS and NAMES")};
+  s.settings.leftOut = std::make_shared<LeftOutPairs>();
+  s.ledger.asked = 1;
+  rig.con.PrintAt(18, 38, kBlack, kLightGrey, "x");
+
+  ShowSettingsWindow(s);
+
+  EXPECT_EQ(rig.Text(18, 38, 1), "x");
+  EXPECT_EQ(rig.Text(19, 38, 43), "┌ F1 KIND, TYPE, KIND and MIX " + Repeat("─", 12) + "┐");
+  EXPECT_EQ(rig.Text(20, 38, 43), "│ 1) MONO OXIDATION STATES                │");
+  EXPECT_EQ(rig.Text(23, 38, 43), "│ 1) BOTH FORMULAS and NAMES              │");
+  EXPECT_EQ(rig.Text(24, 38, 43), "│ REAL COMPOUNDS ONLY                     │");
+  EXPECT_EQ(rig.Text(25, 38, 16), "└ ITEM MARK = 4 ");
+  EXPECT_EQ(rig.At(24, 40), (Cell{'R', kBrightWhite, kBrown}));
 }
 
 }  // namespace

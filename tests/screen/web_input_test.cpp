@@ -150,6 +150,7 @@ TEST(WebInput, TheAddressGivesTheCommandTailTheDisplayAndTheOptions) {
       {"?/bat&SEED=%31%32", "/bat", false, false, {"--seed=12"}},
       {"?seed", "/vga", false, false, {"--seed"}},
       {"?seed=-1&seed=", "/vga", false, false, {"--seed=-1", "--seed="}},
+      {"?real&seed=5", "/vga", false, false, {"--real", "--seed=5"}},
       // What platforms and chat tools add to links changes nothing.
       {"?utm_source=x&fbclid=y", "/vga", false},
       {"?fbclid=IwAR0b&/ega&utm_medium=a%3Db", "/ega", false},
