@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -119,6 +121,11 @@ int RunWorksheet(const iondril::CommandOptions& options) {
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
   iondril::WorksheetOptions sheet = options.worksheet;
+  auto notes = std::make_shared<iondril::ChemistryNotes>();
+  if (const iondril::LoadStatus status = iondril::LoadBuiltInNotes(data.ions, *notes);
+      !status.IsOk())
+    return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
+  sheet.notes = std::move(notes);
   if (options.realCompoundsOnly) {
     if (const iondril::LoadStatus status = iondril::LoadRealCompoundsOnly(data.ions, sheet.leftOut);
         !status.IsOk())

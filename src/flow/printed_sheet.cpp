@@ -166,6 +166,7 @@ std::string TextKeyLine(size_t number, const WorksheetQuestion& q, bool utf8) {
   std::vector<std::string> pieces;
   for (size_t k = 0; k < q.answers.size(); ++k) {
     std::string piece = shown(q.answers[k].text);
+    if (q.answers[k].byConvention) piece += kConventionMark;
     if (k == 0 && q.answers.size() > 1) piece += ";";
     if (k == 1) piece = "also: " + piece;
     if (k > 0 && k + 1 < q.answers.size()) piece += ",";
@@ -181,15 +182,27 @@ std::string TextKeyLine(size_t number, const WorksheetQuestion& q, bool utf8) {
       for (std::string& word : Words(piece)) fitted.push_back(std::move(word));
     }
   }
-  return Fill(fitted, lead, std::string(lead.size(), ' '));
+  const std::string indent(lead.size(), ' ');
+  std::string out = Fill(fitted, lead, indent);
+  for (const std::string& note : q.conventionNotes)
+    out += Fill(Words(std::string(kConventionMark) + " " + note), indent, indent + "  ");
+  return out;
+}
+
+// Whether a question of the version follows a convention of the drill's.
+bool FollowsAConvention(const SheetVersion& version) {
+  return std::any_of(version.questions.begin(), version.questions.end(),
+                     [](const WorksheetQuestion& q) { return !q.conventionNotes.empty(); });
 }
 
 std::string TextKey(const Worksheet& sheet, const SheetVersion& version, bool utf8) {
   std::string out = TextTitle(version) + TextSelections(sheet.settings);
-  out += Paragraph(QuestionCountText(version.questions.size()) + ". " +
-                   SeedSentence(version.index, version.seed));
+  out +=
+      Paragraph(QuestionCountText(version.questions.size()) + ". " + SeedSentence(sheet, version));
   out += Fill(CommandPieces(RemakeCommand(sheet)), "Made again by: ", "    ");
-  out += Paragraph(KeyExactnessNote()) + "\nANSWER KEY\n\n";
+  out += Paragraph(KeyExactnessNote());
+  if (FollowsAConvention(version)) out += Paragraph(ConventionMarkNote());
+  out += "\nANSWER KEY\n\n";
   for (size_t i = 0; i < version.questions.size(); ++i)
     out += TextKeyLine(i + 1, version.questions[i], utf8);
   return out;
@@ -217,7 +230,7 @@ h2 { font-size: 13pt; margin: 4mm 0 0 0; letter-spacing: 0.05em; }
 table.selections { border-collapse: collapse; font-size: 9.5pt; }
 table.selections td { padding: 0.3mm 5mm 0.3mm 0; }
 p { margin: 2mm 0 0 0; }
-p.remake, p.note { font-size: 8.5pt; }
+p.remake, p.note, div.convention { font-size: 8.5pt; }
 span.option { white-space: nowrap; }
 p.name { margin-top: 5mm; }
 span.blank { display: inline-block; border-bottom: 1px solid #000; }
@@ -288,23 +301,31 @@ std::string HtmlKey(const Worksheet& sheet, const SheetVersion& version, bool fi
   std::string out = HtmlTableStart("key", first) + HtmlHead(sheet, version, 2);
   out += "<p class=\"remake\">" +
          EscapeMarkup(QuestionCountText(version.questions.size()) + ". " +
-                      SeedSentence(version.index, version.seed)) +
+                      SeedSentence(sheet, version)) +
          " Made again by: <code>" + HtmlCommand(RemakeCommand(sheet)) + "</code></p>\n";
   out += "<p class=\"note\">" + EscapeMarkup(KeyExactnessNote()) + "</p>\n";
+  if (FollowsAConvention(version))
+    out += "<p class=\"note\">" + EscapeMarkup(ConventionMarkNote()) + "</p>\n";
   out += "<h2>ANSWER KEY</h2>\n</td></tr></thead>\n<tbody>\n";
   for (size_t i = 0; i < version.questions.size(); ++i) {
     const WorksheetQuestion& q = version.questions[i];
     const auto shown = [&](const std::string& a) {
       return ShowsFormula(q) ? EscapeMarkup(a) : HtmlChemical(a);
     };
+    const auto answer = [&](const KeyAnswer& a) {
+      return shown(a.text) + (a.byConvention ? kConventionMark : "");
+    };
     out += "<tr><td class=\"n\">" + std::to_string(i + 1) + ".</td><td class=\"a\">" +
-           shown(q.answers.front().text);
+           answer(q.answers.front());
     if (q.answers.size() > 1) {
       out += "<span class=\"also\">; also: ";
       for (size_t k = 1; k < q.answers.size(); ++k)
-        out += (k > 1 ? ", " : "") + shown(q.answers[k].text);
+        out += (k > 1 ? ", " : "") + answer(q.answers[k]);
       out += "</span>";
     }
+    for (const std::string& note : q.conventionNotes)
+      out += "<div class=\"convention\">" + std::string(kConventionMark) + " " +
+             EscapeMarkup(note) + "</div>";
     out += "</td></tr>\n";
   }
   return out + "</tbody>\n</table>\n";

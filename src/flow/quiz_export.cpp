@@ -80,7 +80,7 @@ std::string CategoryPath(const std::vector<std::string>& names) {
 }
 
 std::string VersionNote(const Worksheet& sheet, const SheetVersion& version) {
-  return "Made by " + RemakeCommand(sheet) + ". " + SeedSentence(version.index, version.seed);
+  return "Made by " + RemakeCommand(sheet) + ". " + SeedSentence(sheet, version);
 }
 
 // --- Moodle XML ---

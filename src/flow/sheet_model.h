@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chem/chemistry_notes.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -89,6 +91,9 @@ struct WorksheetOptions {
   SheetPart part = SheetPart::kBoth;
   // The pairings the sheet leaves out (real compounds only); empty: none.
   std::shared_ptr<const LeftOutPairs> leftOut;
+  // The chemistry notes, for the key to mark the answers only the drill's
+  // conventions accept; empty: nothing marked.
+  std::shared_ptr<const ChemistryNotes> notes;
 };
 
 // One question of a sheet and its answers.
@@ -98,6 +103,9 @@ struct WorksheetQuestion {
   std::string first;               // the review list's first answer
   std::string second;              // its second accepted name, or ""
   std::vector<KeyAnswer> answers;  // every answer the drill accepts, `first` first
+  // What a chemist writes instead, for each note on a convention of the drill
+  // that the question follows (its answers marked byConvention, or the name it shows).
+  std::vector<std::string> conventionNotes;
 };
 
 // One version: its index (0 for A), its seed and its questions.
@@ -114,10 +122,16 @@ struct Worksheet {
   SelectionSettings settings;
   std::uint32_t seed = 0;
   std::vector<SheetVersion> versions;
+  int setSize = kSheetSetSize;  // the questions of each of its sets (SheetSetSize)
 };
 
 // The drill's selections for the options: TYPE 3 with MONO, quiz off.
 SelectionSettings WorksheetSettings(const WorksheetOptions& options);
+
+// The questions of one of the sheet's sets: kSheetSetSize, or as many as the
+// selection holds where the settings leave it fewer (the drill's count field
+// offers no more).
+int SheetSetSize(const SelectionSettings& settings, const IonTables& ions);
 
 // The seed of version `index` (0 for A): the seed given, then kVersionSeedStep
 // more for each version after it, counted on from 0 past 4294967295.

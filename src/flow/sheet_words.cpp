@@ -175,11 +175,21 @@ std::string KeyExactnessNote() {
          "spellings and every way of writing acetate, listed after \"also:\".";
 }
 
-std::string SeedSentence(int version, std::uint32_t seed) {
-  const std::string number = std::to_string(seed);
-  return VersionLabel(version) + ": seed " + number + ". In the drill, iondril --seed " + number +
-         " with these selections asks these questions in sets of ten (see --seed in the man "
-         "page).";
+std::string ConventionMarkNote() {
+  return std::string("An answer marked ") + kConventionMark +
+         " is taken only by a convention of the drill that textbooks do not share; a line "
+         "that starts with " +
+         kConventionMark + " under a question says what a chemist writes.";
+}
+
+std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version) {
+  const std::string number = std::to_string(version.seed);
+  const std::string sets = sheet.setSize == kMostQuestions ? "ten" : std::to_string(sheet.setSize);
+  const bool real = sheet.options.leftOut != nullptr;
+  return VersionLabel(version.index) + ": seed " + number + ". In the drill, iondril --seed " +
+         number + (real ? " --real" : "") +
+         " with these selections asks these questions in sets of " + sets +
+         " (see --seed in the man page).";
 }
 
 std::string VersionLabel(int version) {

@@ -10,6 +10,7 @@
 
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
+#include "flow/sheet_model.h"
 
 namespace iondril {
 
@@ -47,8 +48,14 @@ std::string TypingHint(const SelectionSettings& settings, Direction direction);
 // How the drill compares answers, said on every key.
 std::string KeyExactnessNote();
 
-// Which seed a version comes from and how a class works it in the drill.
-std::string SeedSentence(int version, std::uint32_t seed);
+// What the key's answers marked kConventionMark are, said on a key that marks some.
+inline constexpr const char* kConventionMark = "*";
+std::string ConventionMarkNote();
+
+// Which seed a version comes from and how a class works it in the drill: with
+// the seed, and --real where the sheet asks real compounds only, in sets as
+// long as the sheet's.
+std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version);
 
 // "Version A" for the first version, "Version B" for the next.
 std::string VersionLabel(int version);

@@ -26,11 +26,24 @@ std::array<const std::string*, 3> NameSlots(const QuestionRecord& q) {
 }
 
 // Adds `text` to the answers unless it is empty or listed already.
-void AddAnswer(std::vector<KeyAnswer>& answers, const std::string& text) {
+void AddAnswer(std::vector<KeyAnswer>& answers, const std::string& text,
+               std::optional<NameSlot> slot = std::nullopt) {
   if (text.empty()) return;
   const bool listed = std::any_of(answers.begin(), answers.end(),
                                   [&text](const KeyAnswer& a) { return a.text == text; });
-  if (!listed) answers.push_back({text});
+  if (!listed) answers.push_back({text, slot});
+}
+
+// Which of the question's names an accepted name is: the first slot that holds it.
+std::optional<NameSlot> SlotOfName(const QuestionRecord& q, const std::string& text) {
+  const auto slots = NameSlots(q);
+  constexpr std::array<NameSlot, 3> kSlots = {NameSlot::kStock, NameSlot::kOusIc,
+                                              NameSlot::kAlternate};
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    const bool ousIc = k == 1 && q.stateSelector != kLowerState && q.stateSelector != kUpperState;
+    if (!ousIc && !text.empty() && *slots[k] == text) return kSlots[k];
+  }
+  return std::nullopt;
 }
 
 // The names accepted with the tables as they are: the review's order first.
@@ -39,9 +52,9 @@ void AddAcceptedNames(std::vector<KeyAnswer>& answers, const QuestionRecord& q,
   SetLedger review;
   review.asked = 1;
   RecordNameAnswers(q, review, ions);
-  AddAnswer(answers, review.firstAnswer[1]);
-  AddAnswer(answers, review.secondAnswer[1]);
-  for (const std::string* slot : NameSlots(q)) AddAnswer(answers, *slot);
+  AddAnswer(answers, review.firstAnswer[1], SlotOfName(q, review.firstAnswer[1]));
+  AddAnswer(answers, review.secondAnswer[1], SlotOfName(q, review.secondAnswer[1]));
+  for (const std::string* slot : NameSlots(q)) AddAnswer(answers, *slot, SlotOfName(q, *slot));
 }
 
 }  // namespace

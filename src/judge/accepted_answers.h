@@ -4,9 +4,11 @@
 // force (the answer key).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chem/compound_catalogue.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -41,6 +43,10 @@ bool AnswerIsRight(IonTables& ions, QuestionRecord& q, SetLedger& ledger, Questi
 // letters, or a formula with plain digits and its capitals.
 struct KeyAnswer {
   std::string text;
+  std::optional<NameSlot> slot;  // which of the compound's names; empty for a formula
+  // Accepted by a convention of the drill that textbooks do not share (the
+  // chemistry notes say which); set by the sheets that mark it.
+  bool byConvention = false;
 };
 
 // Every answer the judge accepts for the prepared question `q`, in whichever

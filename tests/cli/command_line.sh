@@ -75,6 +75,18 @@ esac
 run ${remake#iondril }
 cmp -s "$WORK/out" "$WORK/clock" || fail "'$remake' did not make the same sheet"
 
+# Real compounds only: a selection it thins makes shorter sets, which the key
+# says, and its command makes the same sheet again; --real takes no value.
+run --worksheet --real --positive 2 --type 3 --negative 4 --count 40 --seed 5
+[ "$RC" -eq 0 ] || fail "a --real sheet exited $RC"
+tr '\n' ' ' <"$WORK/out" | grep -q "iondril --seed 5 --real with these selections asks these questions in sets of [1-9] " ||
+  fail "the --real key does not say how the drill asks its sets"
+cp "$WORK/out" "$WORK/real"
+run --worksheet --positive 2 --type 3 --negative 4 --count 40 --seed 5 --real
+cmp -s "$WORK/out" "$WORK/real" || fail "--real in another place gave another sheet"
+refused --real --worksheet --real=yes
+refused --real --real=1
+
 # Subscripts by the locale; no terminal is touched (no escape sequence written).
 LC_ALL=C.UTF-8 run --worksheet --mix 2 --seed 3
 grep -q "₂\|₃" "$WORK/out" || fail "no subscript characters in a UTF-8 locale"

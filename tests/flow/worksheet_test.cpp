@@ -326,6 +326,95 @@ TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
   EXPECT_FALSE(Contains(MakeWorksheet(Options(2, 3, 4, 1, 40), Data().ions, 5, false), "--real"));
 }
 
+std::shared_ptr<const ChemistryNotes> BuiltInNotes() {
+  auto notes = std::make_shared<ChemistryNotes>();
+  EXPECT_TRUE(LoadBuiltInNotes(Data().ions, *notes).IsOk());
+  return notes;
+}
+
+// The key marks what only a convention of the drill's takes, with the note
+// under the question: the whole compound's (boron), one name's (hydrogen
+// sulfate for H2SO4), the spelling of the names only (aluminum, not the
+// formula), and a formula that is not the compound's (mercury(I), its formula
+// only). Every NAME answer knows which name it is.
+TEST(Worksheet, TheKeyMarksWhatOnlyTheDrillsConventionsTake) {
+  struct Case {
+    const char* positive;
+    StateSelector state;
+    const char* negative;
+    Direction direction;
+    std::vector<std::string> marked, unmarked;  // answers on the key
+    bool noted;                                 // a convention's line under it
+  };
+  using D = Direction;
+  const Case cases[] = {
+      {"sodium", kSingleState, "chloride", D::kNameAsked, {}, {"sodium chloride"}, false},
+      {"aluminum", kSingleState, "sulfate", D::kNameAsked, {"aluminum sulfate"}, {}, true},
+      {"aluminum", kSingleState, "sulfate", D::kFormulaAsked, {}, {"Al2(SO4)3"}, true},
+      {"hydrogen",
+       kSingleState,
+       "sulfate",
+       D::kNameAsked,
+       {"hydrogen sulfate"},
+       {"sulfuric acid"},
+       true},
+      {"boron", kSingleState, "phosphate", D::kFormulaAsked, {"BPO4"}, {}, true},
+      {"mercury", kLowerState, "chloride", D::kFormulaAsked, {"HgCl"}, {}, true},
+      {"mercury", kLowerState, "chloride", D::kNameAsked, {}, {"mercury(I) chloride"}, true},
+  };
+  const IonTables& t = Data().ions;
+  std::vector<bool> found(std::size(cases));
+  for (int pk = 1; pk <= 2; ++pk) {
+    for (int nk = 1; nk <= 2; ++nk) {
+      for (int mix = 2; mix <= 3; ++mix) {
+        WorksheetOptions options = Options(pk, 3, nk, mix, 40);
+        options.notes = BuiltInNotes();
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+          for (const WorksheetQuestion& w : MakeWorksheetQuestions(options, t, seed)) {
+            const QuestionRecord& q = w.record;
+            for (const KeyAnswer& a : w.answers)
+              EXPECT_EQ(a.slot.has_value(), q.direction == D::kNameAsked) << a.text;
+            for (size_t k = 0; k < std::size(cases); ++k) {
+              const Case& c = cases[k];
+              if (q.positiveIndex != testing::PositiveEntry(t, c.positive) ||
+                  q.stateSelector != c.state ||
+                  q.negativeIndex != testing::NegativeEntry(t, c.negative) ||
+                  q.direction != c.direction)
+                continue;
+              found[k] = true;
+              SCOPED_TRACE(std::string(c.positive) + " " + c.negative);
+              const auto markOf = [&w](const std::string& text) -> std::optional<bool> {
+                for (const KeyAnswer& a : w.answers)
+                  if (a.text == text) return a.byConvention;
+                return std::nullopt;
+              };
+              for (const std::string& text : c.marked) EXPECT_EQ(markOf(text), true) << text;
+              for (const std::string& text : c.unmarked) EXPECT_EQ(markOf(text), false) << text;
+              EXPECT_EQ(!w.conventionNotes.empty(), c.noted);
+            }
+          }
+        }
+      }
+    }
+  }
+  for (size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_TRUE(found[k]) << "no sheet asked " << cases[k].positive << " " << cases[k].negative;
+
+  // Printed: the mark after the answer, the note's line under it, and what
+  // the mark means at the head of the key; nothing of it without the notes.
+  WorksheetOptions options = Options(1, 3, 2, 1, 40);
+  const std::string plain = MakeWorksheet(options, t, 3, false);
+  options.notes = BuiltInNotes();
+  for (const SheetFormat format : {SheetFormat::kText, SheetFormat::kHtml}) {
+    options.format = format;
+    const std::string marked = MakeWorksheet(options, t, 3, false);
+    EXPECT_TRUE(Contains(marked, ConventionMarkNote().substr(0, 20))) << marked;
+    EXPECT_TRUE(Contains(marked, "* the drill accepts only the North American spelling"));
+  }
+  EXPECT_FALSE(Contains(plain, "North American"));
+  EXPECT_FALSE(Contains(plain, "*"));
+}
+
 // Versions: A from the seed given, each next one from 1000 more, counted on
 // past the largest seed; each version's questions are the sheet of its seed.
 TEST(Worksheet, VersionsComeFromSeedsDerivedFromTheOneGiven) {
@@ -536,34 +625,49 @@ TEST(Worksheet, HtmlPage) {
 
 // The drill with the same seed and selections asks the sheet's questions: a
 // class given a seed works the set whose key the teacher printed, and a second
-// quiz set of ten, after the exit question's "no", asks questions 11 to 20.
-TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsInSetsOfTen) {
-  const WorksheetOptions options = Options(3, 4, 6, 1, 20);
-  const auto sheet = MakeWorksheetQuestions(options, Data().ions, 2024);
-  testing::Rig rig(2024);
-  rig.LoadData(true);
-  rig.s.settings = WorksheetSettings(options);
-  rig.s.settings.quiz = true;
-  for (int i = 0; i < 10; ++i) rig.term.Press(" ");
-  rig.term.Press("\r");  // leaves the review list
-  rig.term.Press("n");   // stays in the program
-  for (int i = 0; i < 10; ++i) rig.term.Press(" ");
-  std::vector<SetLedger> sets;
-  rig.Run([&] {
-    ASSERT_EQ(StartSet(rig.s), Next::kExitQuestion);
+// quiz set of ten, after the exit question's "no", asks questions 11 to 20;
+// with real compounds only, a selection it thins does the same in the shorter
+// sets that the count field offers.
+TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
+  std::shared_ptr<const LeftOutPairs> realOnly;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
+  struct Case {
+    WorksheetOptions options;
+    std::shared_ptr<const LeftOutPairs> leftOut;
+  };
+  const Case cases[] = {{Options(3, 4, 6, 1, 20), nullptr}, {Options(2, 3, 4, 1, 20), realOnly}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Trace(c.options));
+    WorksheetOptions options = c.options;
+    options.leftOut = c.leftOut;
+    const auto sheet = MakeWorksheetQuestions(options, Data().ions, 2024);
+    const int setSize = SheetSetSize(WorksheetSettings(options), Data().ions);
+    testing::Rig rig(2024);
+    rig.LoadData(true);
+    rig.s.settings = WorksheetSettings(options);
+    rig.s.settings.questionCount = setSize;  // as the count field offers it
+    rig.s.settings.quiz = true;
+    for (int i = 0; i < setSize; ++i) rig.term.Press(" ");
+    rig.term.Press("\r");  // leaves the review list
+    rig.term.Press("n");   // stays in the program
+    for (int i = 0; i < setSize; ++i) rig.term.Press(" ");
+    std::vector<SetLedger> sets;
+    rig.Run([&] {
+      ASSERT_EQ(StartSet(rig.s), Next::kExitQuestion);
+      sets.push_back(rig.s.ledger);
+      ASSERT_EQ(ExitQuestion(rig.s), Next::kMenus);
+      StartSet(rig.s);  // ends in the second set's review list
+    });
     sets.push_back(rig.s.ledger);
-    ASSERT_EQ(ExitQuestion(rig.s), Next::kMenus);
-    StartSet(rig.s);  // ends in the second set's review list
-  });
-  sets.push_back(rig.s.ledger);
-  ASSERT_EQ(sets.size(), 2u);
-  for (int set = 0; set < 2; ++set) {
-    for (int i = 1; i <= 10; ++i) {
-      const WorksheetQuestion& w = sheet[set * 10 + i - 1];
-      SCOPED_TRACE("question " + std::to_string(set * 10 + i));
-      EXPECT_EQ(sets[set].questionText[i], w.shown);
-      EXPECT_EQ(sets[set].firstAnswer[i], w.first);
-      EXPECT_EQ(sets[set].secondAnswer[i], w.second);
+    ASSERT_EQ(sets.size(), 2u);
+    for (int set = 0; set < 2; ++set) {
+      for (int i = 1; i <= setSize; ++i) {
+        const WorksheetQuestion& w = sheet[set * setSize + i - 1];
+        SCOPED_TRACE("question " + std::to_string(set * setSize + i));
+        EXPECT_EQ(sets[set].questionText[i], w.shown);
+        EXPECT_EQ(sets[set].firstAnswer[i], w.first);
+        EXPECT_EQ(sets[set].secondAnswer[i], w.second);
+      }
     }
   }
 }

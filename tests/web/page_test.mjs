@@ -1,5 +1,5 @@
 // The page around the drill, in headless Chromium: what its address means
-// (?seed=N as the terminal's --seed, the parameters platforms add to links
+// (?seed=N as the terminal's --seed, ?real as its --real, the parameters platforms add to links
 // ignored, a bad value refused), the leave-page question while a set runs,
 // the browser's keys left to it, what a screen reader is told (through the
 // accessibility tree), Print Screen and its download notice, and the
@@ -79,6 +79,21 @@ try {
   } else {
     console.log('note: no terminal edition given; ?seed=5 is not compared with its worksheet');
   }
+  // --- ?real asks real compounds only, as --real does: the first question
+  // is the --real worksheet's, and the F1 window says the option is on.
+  const real = await tab('?real&seed=5');
+  const realSaid = await firstQuestionSaid(real);
+  if (terminalEdition && existsSync(terminalEdition)) {
+    const sheet = execFileSync(terminalEdition, ['--worksheet', '--seed', '5', '--real'], {
+      encoding: 'utf8', env: { ...process.env, LANG: 'C', LC_ALL: 'C' },
+    });
+    const first = /^1\. (.*?) {2,}_/m.exec(sheet);
+    check(first && first[1] === realSaid[1], `?real's first question "${realSaid[1]}" is the --real worksheet's: ${first && first[1]}`);
+  }
+  await press(real, 'F1');
+  await waitForText(real, 'REAL COMPOUNDS ONLY');
+  await real.close();
+
   // The same seed after the drill is started again asks the same again.
   const again = await firstQuestionSaid(await tab('?seed=5&utm_source=newsletter'));
   check(again[1] === said[1], `the same seed, the same question: ${again[1]} and ${said[1]}`);
