@@ -33,26 +33,32 @@ export function sheet(program, selection, extra) {
 
 // The answers of every question on the printed keys, version by version: a
 // key line reads "N. first; also: second, third", its lines after the first
-// indented.
+// indented, and may be followed by the lines of a note that begins with "*".
 export function keyAnswers(program, selection) {
   const text = sheet(program, selection, ['--part', 'key']).toString('latin1');
   const versions = [];
   let entries = null;
+  let inNote = false;  // the lines of a note on the drill's conventions, under a question
   for (const line of text.split('\n')) {
     if (line === 'ANSWER KEY') {
       entries = [];
       versions.push(entries);
     } else if (entries && /^\d+\. /.test(line)) {
       entries.push(line.replace(/^\d+\. /, ''));
-    } else if (entries && /^ +\S/.test(line)) {
+      inNote = false;
+    } else if (entries && /^ +\* /.test(line)) {
+      inNote = true;
+    } else if (entries && !inNote && /^ +\S/.test(line)) {
       entries[entries.length - 1] += ` ${line.trim()}`;
     } else if (line.startsWith('\f')) {
       entries = null;
     }
   }
+  // An answer marked * is taken by a convention of the drill: the mark is not part of it.
+  const answer = (text) => text.replace(/\*$/, '');
   return versions.map((list) => list.map((entry) => {
     const [first, rest] = entry.split('; also: ');
-    return rest === undefined ? [first] : [first, ...rest.split(', ')];
+    return (rest === undefined ? [first] : [first, ...rest.split(', ')]).map(answer);
   }));
 }
 
