@@ -1,5 +1,5 @@
-// Benchmarks: making up a set of questions, judging and analysing a wrong
-// answer, and redrawing a whole screen.
+// Benchmarks: what the start-up loads, making up a set of questions, judging
+// and analysing a wrong answer, and redrawing a whole screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,6 +26,34 @@ const LoadedData& Data() {
   }();
   return data;
 }
+
+// What the start-up loads before its first frame, part by part: the tables
+// read from the built-in stream, the check that every selection can be
+// drawn, and the chemistry notes read against the tables.
+void BM_LoadTables(benchmark::State& state) {
+  for (auto _ : state) {
+    LoadedData d;
+    if (!loadIonTables(false, d).IsOk()) std::abort();
+    benchmark::DoNotOptimize(d.ions.positive.data());
+  }
+}
+BENCHMARK(BM_LoadTables);
+
+void BM_CheckSelections(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!CheckSelections(Data().ions, Data().menus).IsOk()) std::abort();
+  }
+}
+BENCHMARK(BM_CheckSelections);
+
+void BM_LoadNotes(benchmark::State& state) {
+  for (auto _ : state) {
+    ChemistryNotes notes;
+    if (!LoadBuiltInNotes(Data().ions, notes).IsOk()) std::abort();
+    benchmark::DoNotOptimize(notes.notes.data());
+  }
+}
+BENCHMARK(BM_LoadNotes);
 
 // A 10-question set for one selection: positive KIND, negative KIND, TYPE.
 void BM_GenerateSet(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chem/draw_rules.h"
@@ -219,12 +220,15 @@ bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSetti
 
 namespace {
 
-// The positive ions in their states among the pairs: the most questions of a set.
+// The positive ions in their states among the pairs (their cationKeys, which
+// two entries could share): the most questions of a set.
 int DistinctCationKeys(const IonTables& ions, const std::vector<DrawnPair>& pairs) {
+  std::set<std::pair<int, int>> entries;
+  for (const DrawnPair& pair : pairs) entries.insert({pair.positive, pair.state});
   std::set<std::string> cationKeys;
-  for (const DrawnPair& pair : pairs) {
-    const PositiveIon& pos = ions.positive[pair.positive];
-    cationKeys.insert(pos.symbol + pos.charge[pair.state]);
+  for (const auto& [positive, state] : entries) {
+    const PositiveIon& pos = ions.positive[positive];
+    cationKeys.insert(pos.symbol + pos.charge[state]);
   }
   return static_cast<int>(cationKeys.size());
 }
