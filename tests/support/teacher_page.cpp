@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -306,15 +308,146 @@ std::string PrefixNamesMarkdown(const IonTables& ions) {
   return out;
 }
 
-std::string DifferencesMarkdown(const IonTables& ions) {
-  std::string out =
-      Header({"The drill asks", "Its formula", "It accepts (TYPE 3)", "Chemists write"});
-  for (const Difference& d : Differences()) {
-    if (!InTables(ions, d.compound)) continue;
-    const CompoundRef& ref = d.compound;
-    const QuestionRecord q = Question(ions, ref);
-    out += Row({q.names[0], UnicodeFormula(q.formula), Joined(AcceptedNames(ions, ref, 3), ", "),
-                d.chemistsWrite});
+// ---- chemistry notes -----------------------------------------------------
+
+// The name of a positive ion in a state: "sodium", "copper(I)"; "copper" in
+// any state.
+std::string PositiveName(const PositiveIon& ion, const std::optional<StateSelector>& state) {
+  if (!state || *state == kSingleState) return ion.name;
+  return StockName(ion, *state);
+}
+
+// The positive ion of a pattern with its formula: "copper(I) Cu⁺".
+std::string PositiveWords(const IonTables& ions, const CompoundPattern& p) {
+  if (p.positiveIndex == 0) return "every positive ion";
+  const PositiveIon& ion = ions.positive[p.positiveIndex];
+  const bool twoStates = p.positiveIndex > ions.monoCount;
+  if (twoStates && !p.state) return ion.name;
+  return PositiveName(ion, p.state) + " " +
+         UnicodeFormula(PositivePlain(ion, p.state.value_or(kSingleState)));
+}
+
+std::string NegativeWords(const IonTables& ions, int entry) {
+  const NegativeIon& ion = ions.negative[entry];
+  return ion.name + " " + UnicodeFormula(NegativePlain(ion));
+}
+
+// The ions a subject leaves out, by name: "beryllium and copper(I)".
+std::string ExceptionNames(const IonTables& ions, const NoteSubject& subject) {
+  std::vector<std::string> names;
+  for (const CompoundPattern& e : subject.exceptions) {
+    if (e.negativeIndex != 0)
+      names.push_back(ions.negative[e.negativeIndex].name);
+    else if (e.positiveIndex != 0)
+      names.push_back(PositiveName(ions.positive[e.positiveIndex], e.state));
+  }
+  return JoinedList(names);
+}
+
+// "the Stock name of ", "the -ous/-ic and prefix names of "; "" for all names.
+std::string NamesWords(const IonTables& ions, const Note& note) {
+  if (note.names.empty()) return "";
+  const int hydrogen = PositiveEntry(ions, "hydrogen");
+  const int positive = note.subject.pattern.positiveIndex;
+  std::vector<std::string> words;
+  for (NameSlot slot : note.names) {
+    switch (slot) {
+      case NameSlot::kStock:
+        words.push_back("Stock");
+        break;
+      case NameSlot::kOusIc:
+        words.push_back("-ous/-ic");
+        break;
+      case NameSlot::kAlternate:
+        words.push_back(positive == 0          ? "prefix or acid"
+                        : positive == hydrogen ? "acid"
+                                               : "prefix");
+        break;
+    }
+  }
+  return "the " + JoinedList(words) + (words.size() > 1 ? " names of " : " name of ");
+}
+
+// The compound of the catalogue that a pattern names, if it names one.
+const AskableCompound* CatalogueCompound(const std::vector<AskableCompound>& catalogue,
+                                         const CompoundPattern& p) {
+  if (p.positiveIndex == 0 || !p.state || p.negativeIndex == 0) return nullptr;
+  for (const AskableCompound& c : catalogue)
+    if (p.Matches(c)) return &c;
+  return nullptr;
+}
+
+// The names of a compound that a note is about, in the tables' spelling.
+std::vector<std::string> NotedNames(const Note& note, const AskableCompound& c) {
+  std::vector<std::string> names;
+  for (const CatalogueName& name : c.names)
+    if (!name.sulphurSpelling && NoteConcerns(note, c, name.slot)) names.push_back(name.text);
+  return names;
+}
+
+std::string NotesMarkdown(const IonTables& ions, const ChemistryNotes& notes,
+                          const std::vector<AskableCompound>& catalogue) {
+  std::string out;
+  for (NoteKind kind : AllNoteKinds()) {
+    std::vector<const Note*> ofKind;
+    for (const Note& note : notes.notes)
+      if (note.kind == kind) ofKind.push_back(&note);
+    if (ofKind.empty()) continue;
+    const NoteKindText* text = nullptr;
+    for (const NoteKindText& t : NoteKindTexts())
+      if (t.kind == kind) text = &t;
+    out += out.empty() ? "" : "\n";
+    if (text == nullptr) {
+      out += "### " + std::string(NoteKindKeyword(kind)) + "\n\n";
+    } else {
+      out += "### " + std::string(text->heading) + "\n\n" + text->meaning +
+             (text->leftOutByReal ? " `iondril --real` leaves these questions out."
+                                  : " `iondril --real` keeps these questions.") +
+             "\n\n";
+    }
+    out += Header({"About", "The drill asks, for example", "A chemist writes"});
+    for (const Note* note : ofKind)
+      out += Row({NoteSubjectText(*note, ions, catalogue), NoteExampleText(*note, ions, catalogue),
+                  UnicodeNoteText(note->text)});
+  }
+  return out;
+}
+
+// The hydrides the drill asks both ways: hydrogen with an element's simple
+// ion, and the element as a positive ion of the same charge with hydride.
+std::string HydridesMarkdown(const IonTables& ions, const std::vector<AskableCompound>& catalogue) {
+  const int hydrogen = PositiveEntry(ions, "hydrogen");
+  const int hydride = NegativeEntry(ions, "hydride");
+  if (hydrogen == 0 || hydride == 0) return "";
+  auto names = [](const AskableCompound& c) {
+    std::vector<std::string> out;
+    for (const CatalogueName& name : c.names)
+      if (!name.sulphurSpelling) out.push_back(name.text);
+    return Joined(out, ", ");
+  };
+  std::string out;
+  const auto [first, last] = ClassRange(ions, 0);
+  for (int n = first; n <= last; ++n) {
+    const NegativeIon& neg = ions.negative[n];
+    const AskableCompound* hydrogenFirst =
+        CatalogueCompound(catalogue, {hydrogen, kSingleState, n, std::nullopt});
+    if (hydrogenFirst == nullptr) continue;
+    for (int p = 1; p <= ions.monoCount + ions.multiCount; ++p) {
+      const PositiveIon& pos = ions.positive[p];
+      if (pos.symbol != neg.formula) continue;
+      const std::vector<StateSelector> states =
+          p <= ions.monoCount ? std::vector<StateSelector>{kSingleState}
+                              : std::vector<StateSelector>{kLowerState, kUpperState};
+      for (StateSelector state : states) {
+        const AskableCompound* elementFirst =
+            CatalogueCompound(catalogue, {p, state, hydride, std::nullopt});
+        if (pos.charge[state] != neg.charge || elementFirst == nullptr) continue;
+        if (out.empty())
+          out = Header({"Hydrogen first", "Its name", "The element first", "Its names"});
+        out += Row({UnicodeFormula(hydrogenFirst->formulas[0]), names(*hydrogenFirst),
+                    UnicodeFormula(elementFirst->formulas[0]), names(*elementFirst)});
+      }
+    }
   }
   return out;
 }
@@ -409,12 +542,164 @@ std::string UnicodeFormula(std::string_view plain) {
   return out;
 }
 
-std::vector<Region> TeachersPageRegions(const IonTables& ions) {
+namespace {
+
+bool IsUpper(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+bool IsLower(char ch) {
+  return ch >= 'a' && ch <= 'z';
+}
+
+// The superscripts of a charge: "2-" -> "²⁻", "-" -> "⁻".
+std::string ChargeSuperscripts(std::string_view digits, char sign) {
+  std::string out;
+  for (char d : digits) out += kSuperscripts[d - '0'];
+  return out + (sign == '+' ? "⁺" : "⁻");
+}
+
+// A word of a note split into what stands before a formula, the formula and
+// what stands after it: the brackets that do not pair up within it and the
+// punctuation after it.
+struct WordParts {
+  std::string_view before, core, after;
+};
+
+WordParts SplitWord(std::string_view word) {
+  std::size_t first = 0, last = word.size();
+  while (last > first && std::string_view(",;:.").find(word[last - 1]) != std::string_view::npos)
+    --last;
+  auto count = [&](char ch) { return std::count(word.begin() + first, word.begin() + last, ch); };
+  while (last > first && word[last - 1] == ')' && count(')') > count('(')) --last;
+  while (first < last && word[first] == '(' && count('(') > count(')')) ++first;
+  return {word.substr(0, first), word.substr(first, last - first), word.substr(last)};
+}
+
+// Whether the core of a word is a formula: it starts with a count, a capital
+// or a bracket, holds letters, digits, brackets and the dot of a hydrate, may
+// end in a sign, and has a digit or a sign to write.
+bool IsFormula(std::string_view core) {
+  if (core.empty()) return false;
+  std::size_t i = 0;
+  while (i < core.size() && IsDigit(core[i])) ++i;
+  if (i == core.size() || !(IsUpper(core[i]) || core[i] == '(')) return false;
+  bool marked = false;
+  for (std::size_t k = i; k < core.size(); ++k) {
+    const char ch = core[k];
+    const bool last = k + 1 == core.size();
+    if ((ch == '+' || ch == '-') && last) {
+      marked = true;
+      continue;
+    }
+    if (IsDigit(ch)) marked = true;
+    const bool dot = core.compare(k, 2, "·") == 0;
+    if (dot) ++k;
+    if (!(dot || IsDigit(ch) || IsUpper(ch) || IsLower(ch) || ch == '(' || ch == ')')) return false;
+  }
+  return marked;
+}
+
+// Whether a word is written in element symbols only, a capital and at most
+// one small letter each, with counts and brackets: "CO", "HCOOH", not "Stock".
+bool InSymbols(std::string_view core) {
+  for (std::size_t i = 0; i < core.size(); ++i) {
+    if (IsLower(core[i]) && (i == 0 || !IsUpper(core[i - 1]))) return false;
+    if (!(IsUpper(core[i]) || IsLower(core[i]) || IsDigit(core[i]) || core[i] == '(' ||
+          core[i] == ')'))
+      return false;
+  }
+  return !core.empty() && IsUpper(core[0]);
+}
+
+// A single element with a charge, "Cu2+": its digits are the charge.
+bool IsElementIon(std::string_view core) {
+  std::size_t i = 0;
+  if (i == core.size() || !IsUpper(core[i])) return false;
+  ++i;
+  if (i < core.size() && IsLower(core[i])) ++i;
+  while (i < core.size() && IsDigit(core[i])) ++i;
+  return i + 1 == core.size() && (core[i] == '+' || core[i] == '-');
+}
+
+std::string FormulaInUnicode(std::string_view core) {
+  std::string out;
+  std::size_t i = 0;
+  if (IsElementIon(core)) {
+    while (!IsDigit(core[i]) && core[i] != '+' && core[i] != '-') out += core[i++];
+    const std::size_t sign = core.size() - 1;
+    return out + ChargeSuperscripts(core.substr(i, sign - i), core[sign]);
+  }
+  bool afterSymbol = false;  // a count here is a subscript
+  for (; i < core.size(); ++i) {
+    const char ch = core[i];
+    if ((ch == '+' || ch == '-') && i + 1 == core.size()) {
+      out += ChargeSuperscripts("", ch);
+    } else if (IsDigit(ch)) {
+      out += afterSymbol ? kSubscripts[ch - '0'] : std::string(1, ch);
+    } else {
+      out += ch;
+      afterSymbol = IsUpper(ch) || IsLower(ch) || ch == ')';
+    }
+  }
+  return out;
+}
+
+// A charge written after a formula and a blank: "2-", "3+".
+bool IsCharge(std::string_view core) {
+  if (core.size() < 2 || (core.back() != '+' && core.back() != '-')) return false;
+  for (std::size_t i = 0; i + 1 < core.size(); ++i)
+    if (!IsDigit(core[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string UnicodeNoteText(std::string_view text) {
+  std::string out;
+  bool afterFormula = false;  // the last word was a formula without a sign, ending in its core
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    const std::size_t blank = std::min(text.find(' ', pos), text.size());
+    const std::string_view word = text.substr(pos, blank - pos);
+    WordParts parts = SplitWord(word);
+    // A formula in brackets of its own: "(NH4+)".
+    if (!IsFormula(parts.core) && parts.core.size() > 2 && parts.core.front() == '(' &&
+        parts.core.back() == ')' && IsFormula(parts.core.substr(1, parts.core.size() - 2))) {
+      const std::size_t at = parts.core.data() - word.data();
+      parts = {word.substr(0, at + 1), parts.core.substr(1, parts.core.size() - 2),
+               word.substr(at + parts.core.size() - 1)};
+    }
+    if (afterFormula && parts.before.empty() && IsCharge(parts.core)) {
+      out.pop_back();  // the blank before the charge
+      out += ChargeSuperscripts(parts.core.substr(0, parts.core.size() - 1), parts.core.back());
+      out += std::string(parts.after);
+      afterFormula = false;
+    } else if (IsFormula(parts.core)) {
+      out += std::string(parts.before) + FormulaInUnicode(parts.core) + std::string(parts.after);
+      const char end = parts.core.back();
+      afterFormula = parts.after.empty() && end != '+' && end != '-';
+    } else {
+      out += word;
+      afterFormula = parts.before.empty() && parts.after.empty() && InSymbols(parts.core);
+    }
+    if (blank == text.size()) break;
+    out += ' ';
+    pos = blank + 1;
+  }
+  return out;
+}
+
+std::vector<Region> TeachersPageRegions(const IonTables& ions, const ChemistryNotes& notes) {
+  const std::vector<AskableCompound> catalogue = AllAskableCompounds(ions);
   return {
-      {"positive ions", PositiveIonsMarkdown(ions)}, {"negative ions", NegativeIonsMarkdown(ions)},
-      {"names by type", TypeExamplesMarkdown(ions)}, {"acid names", AcidNamesMarkdown(ions)},
-      {"prefix names", PrefixNamesMarkdown(ions)},   {"spellings", SpellingsMarkdown(ions)},
-      {"differences", DifferencesMarkdown(ions)},
+      {"positive ions", PositiveIonsMarkdown(ions)},
+      {"negative ions", NegativeIonsMarkdown(ions)},
+      {"names by type", TypeExamplesMarkdown(ions)},
+      {"acid names", AcidNamesMarkdown(ions)},
+      {"prefix names", PrefixNamesMarkdown(ions)},
+      {"spellings", SpellingsMarkdown(ions)},
+      {"hydrides", HydridesMarkdown(ions, catalogue)},
+      {"simplifications", NotesMarkdown(ions, notes, catalogue)},
   };
 }
 
@@ -519,42 +804,85 @@ const std::vector<CompoundRef>& TypeExamples() {
   return examples;
 }
 
-const std::vector<Difference>& Differences() {
-  static const std::vector<Difference> differences = {
-      {{"mercury", kLowerState, "chloride"},
-       "Hg₂Cl₂: mercury(I) is the pair Hg₂²⁺, which its compounds keep"},
-      {{"sodium", kSingleState, "hyponitrite"}, "Na₂N₂O₂: hyponitrite is N₂O₂²⁻"},
-      {{"sodium", kSingleState, "phosphite"},
-       "Na₂HPO₃: phosphorous acid gives up only two hydrogen ions, and HPO₃²⁻ is the phosphite "
-       "ion"},
-      {{"sodium", kSingleState, "hypophosphite"},
-       "NaH₂PO₂: hypophosphorous acid gives up one hydrogen ion, and H₂PO₂⁻ is the "
-       "hypophosphite ion"},
-      {{"sodium", kSingleState, "persulfate"},
-       "sodium persulfate usually means Na₂S₂O₈ (peroxodisulfate); SO₅²⁻ is peroxomonosulfate"},
-      {{"sodium", kSingleState, "hyposulfite"},
-       "no salt of SO₂²⁻ is known; older texts call Na₂S₂O₃ (thiosulfate, the photographers' "
-       "hypo) or Na₂S₂O₄ (dithionite) sodium hyposulfite"},
-      {{"calcium", kSingleState, "carbide"}, "CaC₂: calcium carbide holds the ion C₂²⁻"},
-      {{"hydrogen", kSingleState, "nitride"}, "NH₃, ammonia"},
-      {{"hydrogen", kSingleState, "carbide"}, "CH₄, methane"},
-      {{"hydrogen", kSingleState, "phosphide"}, "PH₃, phosphine"},
-      {{"nitrogen", kLowerState, "oxide"},
-       "dinitrogen trioxide; nitrous oxide is N₂O, and nitrogen trioxide is NO₃"},
-      {{"nitrogen", kUpperState, "oxide"}, "dinitrogen pentoxide; nitric oxide is NO"},
-      {{"nitrogen", kUpperState, "chloride"}, "no such compound: nitrogen's chloride is NCl₃"},
-      {{"phosphorus", kUpperState, "oxide"}, "the molecule is P₄O₁₀ (tetraphosphorus decaoxide)"},
-      {{"carbon", kLowerState, "oxide"}, "carbon monoxide; carbonous is not a name in use"},
-      {{"manganese", kUpperState, "oxide"},
-       "manganese dioxide; in older texts manganic means manganese(III), and manganic oxide "
-       "is Mn₂O₃"},
-      {{"silicon", kSingleState, "chloride"},
-       "silicon tetrachloride, a molecular compound; the drill has no prefix names for silicon "
-       "or boron"},
-      {{"aluminum", kSingleState, "chloride"},
-       "aluminium chloride, the spelling used outside North America, is not accepted"},
+const std::vector<NoteKindText>& NoteKindTexts() {
+  static const std::vector<NoteKindText> texts = {
+      {NoteKind::kInventedIon, "Ions the pattern makes up",
+       "The tables' pattern gives these ions, but with this formula and charge they are unknown "
+       "or known only in solution: the salts the drill builds of them are not real.",
+       true},
+      {NoteKind::kNoSuchCompound, "Compounds that do not exist",
+       "The drill pairs ions by their charges alone, so it also asks for these compounds, which "
+       "do not exist, fall apart or are known only for moments.",
+       true},
+      {NoteKind::kWrongName, "Names that mislead",
+       "These names teach a wrong oxidation state, or are names chemists do not use for the "
+       "compound.",
+       true},
+      {NoteKind::kConvention, "Ways of the drill that textbooks do not share",
+       "The drill's answer here is a choice of its own: textbooks write the formula or the name "
+       "another way.",
+       false},
   };
-  return differences;
+  return texts;
+}
+
+std::vector<NoteKind> AllNoteKinds() {
+  std::vector<NoteKind> kinds;
+  for (int k = 0; !NoteKindKeyword(static_cast<NoteKind>(k)).empty(); ++k)
+    kinds.push_back(static_cast<NoteKind>(k));
+  return kinds;
+}
+
+std::string NoteSubjectText(const Note& note, const IonTables& ions,
+                            const std::vector<AskableCompound>& catalogue) {
+  const CompoundPattern& p = note.subject.pattern;
+  const std::string names = NamesWords(ions, note);
+  const std::string except = ExceptionNames(ions, note.subject);
+  if (p.negativeIndex != 0 && p.positiveIndex == 0 && !p.negativeClass) {
+    return names + "ion " + NegativeWords(ions, p.negativeIndex) +
+           (except.empty() ? "" : ", except with " + except);
+  }
+  if (p.negativeIndex != 0) {
+    std::string text =
+        (names.empty() ? "compound " : names) +
+        (p.positiveIndex == 0 ? "any positive ion with"
+                              : PositiveName(ions.positive[p.positiveIndex], p.state)) +
+        " " + ions.negative[p.negativeIndex].name;
+    if (const AskableCompound* c = CatalogueCompound(catalogue, p))
+      text += " " + UnicodeFormula(c->formulas[0]);
+    return text;
+  }
+  std::string text = names + PositiveWords(ions, p);
+  if (p.negativeClass) {
+    std::string className = kClassNames[static_cast<int>(*p.negativeClass)];
+    if (className[0] >= 'A' && className[0] <= 'Z')
+      className[0] = static_cast<char>(className[0] - 'A' + 'a');
+    text += " with the " + className;
+  } else {
+    text += " with every negative ion";
+  }
+  return text + (except.empty() ? "" : " except " + except);
+}
+
+std::string NoteExampleText(const Note& note, const IonTables& ions,
+                            const std::vector<AskableCompound>& catalogue) {
+  // Sodium, chloride and then oxide make the most familiar examples.
+  const int sodium = PositiveEntry(ions, "sodium");
+  const int chloride = NegativeEntry(ions, "chloride");
+  const int oxide = NegativeEntry(ions, "oxide");
+  const AskableCompound* best = nullptr;
+  int bestScore = -1;
+  for (const AskableCompound& c : catalogue) {
+    if (NotedNames(note, c).empty()) continue;
+    const int score = 2 * (c.positiveIndex == sodium) + 2 * (c.negativeIndex == chloride) +
+                      (c.negativeIndex == oxide);
+    if (score > bestScore) {
+      best = &c;
+      bestScore = score;
+    }
+  }
+  if (best == nullptr) return "—";
+  return UnicodeFormula(best->formulas[0]) + " " + Joined(NotedNames(note, *best), ", ");
 }
 
 }  // namespace iondril::docs

@@ -1,6 +1,7 @@
 // The parts of the teachers' page (doc/teachers.md) and of the man page
-// (doc/iondril.1) that are made from the loaded ion tables, and the marked
-// regions of a page that hold them (the README's layer table is one too).
+// (doc/iondril.1) that are made from the loaded ion tables and chemistry
+// notes, and the marked regions of a page that hold them (the README's layer
+// table is one too).
 // Documentation tooling: the program does not use it.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/chemistry_notes.h"
+#include "chem/compound_catalogue.h"
 #include "chem/ion_tables.h"
 #include "support/questions.h"
 
@@ -16,6 +19,12 @@ namespace iondril::docs {
 // A chemical text in the tables' plain form, with an optional charge after a
 // sign, in Unicode: "Fe2(SO4)3" -> "Fe₂(SO₄)₃", "SO4-2" -> "SO₄²⁻", "Na+1" -> "Na⁺".
 std::string UnicodeFormula(std::string_view plain);
+
+// A note's line with its formulas in Unicode: counts after a symbol or bracket
+// as subscripts, a sign and the charge before it as superscripts, written on
+// or after a blank: "N2O2 2-" -> "N₂O₂²⁻", "NO3-" -> "NO₃⁻", "Cu2+" -> "Cu²⁺".
+// A count before a formula and every other word stay as they are.
+std::string UnicodeNoteText(std::string_view text);
 
 // A plain chemical text as roff writes it, its minus signs escaped: "CO4-2" -> "CO4\-2".
 std::string RoffPlain(const std::string& text);
@@ -27,7 +36,7 @@ struct Region {
 };
 
 // The generated regions of doc/teachers.md, in Markdown.
-std::vector<Region> TeachersPageRegions(const IonTables& ions);
+std::vector<Region> TeachersPageRegions(const IonTables& ions, const ChemistryNotes& notes);
 
 // The generated regions of doc/iondril.1, in roff.
 std::vector<Region> ManPageRegions(const IonTables& ions);
@@ -62,15 +71,33 @@ void CheckGeneratedRegions(const std::string& relative, const std::vector<Region
 // A compound the page shows, by its ions' names.
 using CompoundRef = testing::Compound;
 
-// A compound whose formula or names in the drill differ from what chemists
-// write, with what they write.
-struct Difference {
-  CompoundRef compound;
-  std::string chemistsWrite;
-};
-
 // The compounds the page uses as examples; every one must be in the tables.
 const std::vector<CompoundRef>& TypeExamples();
-const std::vector<Difference>& Differences();
+
+// What the page says of a kind of chemistry note: the heading of its part,
+// what the kind means, and whether `--real` leaves its questions out.
+struct NoteKindText {
+  NoteKind kind;
+  const char* heading;
+  const char* meaning;
+  bool leftOutByReal;
+};
+const std::vector<NoteKindText>& NoteKindTexts();
+
+// Every kind of note, in the order of the enum (as far as NoteKindKeyword
+// knows a keyword).
+std::vector<NoteKind> AllNoteKinds();
+
+// A note's subject as a teacher reads it: "ion pernitrate NO₄⁻", "copper(I)
+// Cu⁺ with every negative ion except chloride and bromide", "the -ous/-ic
+// name of manganese(IV) Mn⁴⁺ with every negative ion", "compound
+// manganese(IV) sulfide MnS₂".
+std::string NoteSubjectText(const Note& note, const IonTables& ions,
+                            const std::vector<AskableCompound>& catalogue);
+
+// One compound the note concerns, as the drill asks it: the formula and the
+// names of it the note is about, "NaNO₄ sodium pernitrate"; "—" for none.
+std::string NoteExampleText(const Note& note, const IonTables& ions,
+                            const std::vector<AskableCompound>& catalogue);
 
 }  // namespace iondril::docs
