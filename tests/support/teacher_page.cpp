@@ -401,7 +401,7 @@ std::string NotesMarkdown(const IonTables& ions, const ChemistryNotes& notes,
       out += "### " + std::string(NoteKindKeyword(kind)) + "\n\n";
     } else {
       out += "### " + std::string(text->heading) + "\n\n" + text->meaning +
-             (text->leftOutByReal ? " `iondril --real` leaves these questions out."
+             (LeftOutByReal(kind) ? " `iondril --real` leaves these questions out."
                                   : " `iondril --real` keeps these questions.") +
              "\n\n";
     }
@@ -808,20 +808,21 @@ const std::vector<NoteKindText>& NoteKindTexts() {
   static const std::vector<NoteKindText> texts = {
       {NoteKind::kInventedIon, "Ions the pattern makes up",
        "The tables' pattern gives these ions, but with this formula and charge they are unknown "
-       "or known only in solution: the salts the drill builds of them are not real.",
-       true},
+       "or known only in solution: the salts the drill builds of them are not real."},
       {NoteKind::kNoSuchCompound, "Compounds that do not exist",
        "The drill pairs ions by their charges alone, so it also asks for these compounds, which "
-       "do not exist, fall apart or are known only for moments.",
-       true},
+       "do not exist, fall apart or are known only for moments."},
       {NoteKind::kWrongName, "Names that mislead",
        "These names teach a wrong oxidation state, or are names chemists do not use for the "
-       "compound.",
-       true},
+       "compound."},
       {NoteKind::kConvention, "Ways of the drill that textbooks do not share",
        "The drill's answer here is a choice of its own: textbooks write the formula or the name "
-       "another way.",
-       false},
+       "another way. A worksheet's key marks the answers only such a choice takes with `*`, and "
+       "gives the note's line under the question."},
+      {NoteKind::kWrongFormula, "Formulas that are not the compound's",
+       "The drill writes the ion otherwise than chemists, so its formulas are not the "
+       "compounds' own, although the compounds exist. A worksheet's key marks these formulas "
+       "with `*`, and gives the note's line under the question."},
   };
   return texts;
 }

@@ -74,13 +74,13 @@ using CompoundRef = testing::Compound;
 // The compounds the page uses as examples; every one must be in the tables.
 const std::vector<CompoundRef>& TypeExamples();
 
-// What the page says of a kind of chemistry note: the heading of its part,
-// what the kind means, and whether `--real` leaves its questions out.
+// What the page says of a kind of chemistry note: the heading of its part and
+// what the kind means (whether `--real` leaves its questions out is for
+// LeftOutByReal to say).
 struct NoteKindText {
   NoteKind kind;
   const char* heading;
   const char* meaning;
-  bool leftOutByReal;
 };
 const std::vector<NoteKindText>& NoteKindTexts();
 
