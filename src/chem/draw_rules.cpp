@@ -111,10 +111,6 @@ bool LeftOutPairs::LeavesOut(QuestionType type, int positive, StateSelector stat
   return byType_[MenuLine(type)].count({positive, state, negative}) != 0;
 }
 
-int LeftOutPairs::Count(QuestionType type) const {
-  return static_cast<int>(byType_[MenuLine(type)].size());
-}
-
 bool LeavesOut(const SelectionSettings& settings, int positive, StateSelector state, int negative) {
   return settings.leftOut != nullptr &&
          settings.leftOut->LeavesOut(settings.questionType, positive, state, negative);

@@ -89,8 +89,6 @@ class LeftOutPairs {
  public:
   void LeaveOut(QuestionType type, int positive, StateSelector state, int negative);
   bool LeavesOut(QuestionType type, int positive, StateSelector state, int negative) const;
-  // How many pairings are left out in a TYPE.
-  int Count(QuestionType type) const;
 
  private:
   std::array<std::set<std::tuple<int, int, int>>, 6> byType_;  // [TYPE]: positive, state, negative

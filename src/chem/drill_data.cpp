@@ -35,8 +35,7 @@ LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
   if (read.error) {
     // The notes are a text of their own, so the fault names its place itself.
     return LoadStatus::Fault(0, std::string(kBuiltInNotesFile) + " line " +
-                                    std::to_string(read.error->line) + ": " +
-                                    read.error->message);
+                                    std::to_string(read.error->line) + ": " + read.error->message);
   }
   notes = std::move(read.notes);
   return LoadStatus::Ok();
@@ -46,7 +45,8 @@ LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
                                  std::shared_ptr<const LeftOutPairs>& leftOut) {
   ChemistryNotes notes;
   if (LoadStatus status = LoadBuiltInNotes(ions, notes); !status.IsOk()) return status;
-  leftOut = std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+  leftOut =
+      std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
   return LoadStatus::Ok();
 }
 

@@ -223,12 +223,15 @@ namespace {
 // The positive ions in their states among the pairs (their cationKeys, which
 // two entries could share): the most questions of a set.
 int DistinctCationKeys(const IonTables& ions, const std::vector<DrawnPair>& pairs) {
-  std::set<std::pair<int, int>> entries;
-  for (const DrawnPair& pair : pairs) entries.insert({pair.positive, pair.state});
+  constexpr int kStates = 3;  // the single, lower and upper selectors
+  std::vector<bool> drawn(ions.positive.size() * kStates);
   std::set<std::string> cationKeys;
-  for (const auto& [positive, state] : entries) {
-    const PositiveIon& pos = ions.positive[positive];
-    cationKeys.insert(pos.symbol + pos.charge[state]);
+  for (const DrawnPair& pair : pairs) {
+    const std::size_t entry = static_cast<std::size_t>(pair.positive * kStates + pair.state);
+    if (drawn[entry]) continue;
+    drawn[entry] = true;
+    const PositiveIon& pos = ions.positive[pair.positive];
+    cationKeys.insert(pos.symbol + pos.charge[pair.state]);
   }
   return static_cast<int>(cationKeys.size());
 }

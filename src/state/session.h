@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "chem/drill_data.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -73,11 +72,13 @@ inline void TakeLoadedData(Session& s, LoadedData data) {
   s.ions = std::move(data.ions);
 }
 
-// Loads the built-in data into the session, in its subscript mode, as the
-// drill takes it (LoadDrillData); on a fault the session keeps what it had.
+// Reads the built-in data into the session, in its subscript mode; on a
+// fault the session keeps what it had. The program has checked the data as
+// the drill takes it (BuiltInDataFault) before it started, so the reading
+// does not check the selections and the notes again.
 inline LoadStatus LoadSessionData(Session& s) {
   LoadedData data;
-  LoadStatus status = LoadDrillData(s.fontSubscripts, data);
+  LoadStatus status = loadIonTables(s.fontSubscripts, data);
   if (status.IsOk()) TakeLoadedData(s, std::move(data));
   return status;
 }
