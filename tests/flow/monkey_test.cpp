@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chem/draw_rules.h"
 #include "flow/drill.h"
 #include "screen/key.h"
 #include "support/rig.h"
@@ -162,6 +163,8 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
   while (keysLeft > 0) {
     Rig rig(seed * 7919u + static_cast<unsigned>(runs));
     rig.term.SetCommandTail(runs % 3 == 0 ? "/vga" : runs % 3 == 1 ? "" : "/bat");
+    // Every other three runs ask real compounds only, under each switch.
+    rig.s.realCompoundsOnly = (runs / 3) % 2 == 1;
     long given = 0;
     rig.term.SetKeySource([&]() -> std::optional<std::string> {
       if (given >= keysLeft) return std::nullopt;
@@ -175,6 +178,11 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
       if (s.ledger.asked != lastAsked) {
         lastAsked = s.ledger.asked;
         if (lastAsked > 0) ++questions;
+        // A question just drawn, under the selections it was drawn for.
+        const QuestionRecord& q = s.question;
+        if (lastAsked > 0 &&
+            LeavesOut(s.settings, q.positiveIndex, q.stateSelector, q.negativeIndex))
+          failure = "a question on a pairing real compounds only leaves out";
       }
       const ScreenBuffer& screen = rig.con.Screen();
       const CursorState& cursor = screen.Cursor();
