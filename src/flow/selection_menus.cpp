@@ -180,8 +180,12 @@ bool HowManyScreen(Session& s) {
                    .col = 50,
                    .width = 28,
                    .bg = kCyan});
-  // A selection the run thins (real compounds only) may hold fewer questions than a set.
+  // A selection the run thins (real compounds only) may hold fewer questions
+  // than a set: the field keeps to them, and gives the count it held back
+  // where a later selection holds it, unless the student has set another.
   const int most = std::min(kMostQuestions, MostQuestionsInASet(s.ions, set));
+  if (s.countBeforeLowered > 0) set.questionCount = s.countBeforeLowered;
+  s.countBeforeLowered = set.questionCount > most ? set.questionCount : 0;
   set.questionCount = std::min(set.questionCount, most);
   const int row = top + 1;
   const int fg = s.palette.highlightFg;
@@ -196,6 +200,7 @@ bool HowManyScreen(Session& s) {
     if (key == kEnterKey || key == kRightKey) return true;
     if (const auto count = NextCount(set.questionCount, key, most)) {
       set.questionCount = *count;
+      s.countBeforeLowered = 0;
     } else {
       beep(con);
     }

@@ -55,6 +55,9 @@ struct Session {
   SetLedger ledger;
 
   int pagerTop = 0;  // the instruction text's place, kept between the pager's showings
+  // The count the field held before a selection with fewer questions (real
+  // compounds only) lowered it, given back where a selection holds it; 0: none.
+  int countBeforeLowered = 0;
 };
 
 // The cursor after a help window: on the current window's row, as far from

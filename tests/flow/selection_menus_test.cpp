@@ -472,6 +472,10 @@ TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
   ASSERT_FALSE(rig.Walk({"2", kEnter, kEnter, "4", kEnter, kEnter}));
   EXPECT_EQ(rig.Text(16, 71, 7), "   " + mostText + "  │");
   EXPECT_EQ(rig.s.settings.questionCount, most);
+  // The menus again, to a selection that holds ten: the field gives back
+  // the 10 it held.
+  ASSERT_FALSE(rig.Walk({kEnter, kEnter, "1", kEnter, kEnter}));
+  EXPECT_EQ(rig.Text(16, 71, 7), "  10  │") << rig.Dump();
 
   MenuRig keys;
   ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.leftOut).IsOk());
@@ -480,6 +484,9 @@ TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
                          KeyText(kScanDown), "9", "0", "2", kEnter}));
   EXPECT_EQ(keys.s.settings.questionCount, 2);
   EXPECT_EQ(keys.term.Beeps(), 2);
+  // A count the student set stays where a later selection holds more.
+  ASSERT_FALSE(keys.Walk({kEnter, kEnter, "1", kEnter, kEnter}));
+  EXPECT_EQ(keys.Text(16, 71, 7), "   2  │");
 }
 
 }  // namespace
