@@ -410,6 +410,9 @@ TEST(Worksheet, TheKeyMarksWhatOnlyTheDrillsConventionsTake) {
     const std::string marked = MakeWorksheet(options, t, 3, false);
     EXPECT_TRUE(Contains(marked, ConventionMarkNote().substr(0, 20))) << marked;
     EXPECT_TRUE(Contains(marked, "* the drill accepts only the North American spelling"));
+    if (format == SheetFormat::kText) {
+      for (const std::string& line : Lines(marked)) EXPECT_LE(Columns(line), 80u) << line;
+    }
   }
   EXPECT_FALSE(Contains(plain, "North American"));
   EXPECT_FALSE(Contains(plain, "*"));
