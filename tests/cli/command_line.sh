@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a user meets it: refused options, output that cannot be
 # written, and worksheets that the same options and seed make again.
-set -u
-PROGRAM=${1:?usage: $0 path/to/iondril}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=lib.bash
+source "$(dirname "$0")/lib.bash"
 
 # Runs the program with the given arguments, stdin from /dev/null; sets RC,
 # and leaves its output in $WORK/out and $WORK/err.
@@ -95,5 +91,4 @@ LC_ALL=C grep -q $'[^ -~\f]' "$WORK/out" && fail "characters outside ASCII in th
 grep -q $'\e' "$WORK/out" && fail "the worksheet wrote an escape sequence"
 grep -q "^ANSWER KEY$" "$WORK/out" || fail "no ANSWER KEY line"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ok"
+finish

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # HTML worksheets read by a real HTML parser: xmllint reports nothing, and
 # Python's html.parser finds every element closed in order.
-set -u
-PROGRAM=${1:?usage: $0 path/to/iondril}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# shellcheck source=lib.bash
+source "$(dirname "$0")/lib.bash"
 command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 for negative in 1 2 3 4 5 6; do
   for positive in 1 3; do
@@ -58,5 +54,4 @@ for name in sys.argv[1:]:
 PY
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ok"
+finish

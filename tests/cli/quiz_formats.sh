@@ -3,13 +3,9 @@
 # same file, byte for byte; Moodle XML and every file of the QTI package are
 # well-formed XML (xmllint); the QTI zip passes unzip's and Python's own
 # checks, CRCs included; a sheet's part asked of a quiz is refused.
-set -u
-PROGRAM=${1:?usage: $0 path/to/iondril}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# shellcheck source=lib.bash
+source "$(dirname "$0")/lib.bash"
 command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 sheet() {
   env ASAN_OPTIONS=detect_leaks=0 "$PROGRAM" --worksheet "$@" </dev/null
@@ -68,5 +64,4 @@ if [ "$(wc -l <"$WORK/err")" -ne 1 ] || ! grep -q "^iondril: --part " "$WORK/err
   fail "--part key --format gift said: $(cat "$WORK/err")"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ok"
+finish
