@@ -86,8 +86,9 @@ std::vector<NameSlot> SlotsOf(const AskableCompound& c, const std::string& text)
   return slots;
 }
 
-// Read from the question itself: a note that real compounds only obeys
-// concerns neither the compound as a whole nor a name it shows or accepts.
+// Checked against the question as it was put: no note of a kind that real
+// compounds only leaves out concerns the compound as a whole, nor a name the
+// question shows or accepts.
 void ExpectNoNoteConcerns(const QuestionRecord& q, const AskableCompound& c) {
   std::vector<std::string> names(q.accepted.begin(), q.accepted.end());
   names.push_back(q.names[q.shownName]);
