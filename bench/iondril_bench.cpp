@@ -121,17 +121,17 @@ void BM_FullScreenChange(benchmark::State& state) {
   RandomSource random(1);
   Console con(term, random);
   const ScreenPalette palette = ScreenPalette::For(true);
-  const WindowSpec spec{.shadow = true,
-                        .title = {"", " RESPONSE ANALYSIS -Check the following: ", ""},
-                        .footer = {" Study this, then press ", "<ENTER> ", ""},
-                        .row = 11,
-                        .height = 12,
-                        .col = 11,
-                        .width = 60,
-                        .bg = kCyan};
+  const WindowSpec box{.shadow = true,
+                       .title = {"", " RESPONSE ANALYSIS -Check the following: ", ""},
+                       .footer = {" Study this, then press ", "<ENTER> ", ""},
+                       .row = 11,
+                       .height = 12,
+                       .col = 11,
+                       .width = 60,
+                       .bg = kCyan};
   for (auto _ : state) {
     drawBackdrop(con, palette, 2, 1, 0, 7, BackdropMode::kWhole);
-    drawWindow(con, spec);
+    drawWindow(con, box);
     benchmark::DoNotOptimize(ScreenAsText(con.Screen()));
   }
 }

@@ -21,10 +21,10 @@ WindowSpec ExitWindow(const Session& s, int row, int height, int col, int width,
 
 // Draws the window, then `write` fills it; its words are announced.
 template <class Write>
-void DrawExitWindow(Session& s, const WindowSpec& spec, Write&& write) {
-  drawWindow(s.con, spec);
+void DrawExitWindow(Session& s, const WindowSpec& box, Write&& write) {
+  drawWindow(s.con, box);
   write();
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
 }
 
 }  // namespace

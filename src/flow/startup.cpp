@@ -17,44 +17,44 @@ namespace {
 const TextParts kPressEnterToContinue = {" Press ", "<ENTER>", " to continue "};
 
 void DrawTitleWindow(Session& s) {
-  const WindowSpec spec{.shadow = s.palette.colourDisplay,
-                        .footer = s.footerTexts,
-                        .row = 5,
-                        .height = 11,
-                        .col = 16,
-                        .width = 41,
-                        .bg = kCyan};
-  drawWindow(s.con, spec);
+  const WindowSpec box{.shadow = s.palette.colourDisplay,
+                       .footer = s.footerTexts,
+                       .row = 5,
+                       .height = 11,
+                       .col = 16,
+                       .width = 41,
+                       .bg = kCyan};
+  drawWindow(s.con, box);
   s.con.PrintAt(6, 22, kYellow, kCyan, std::string(TitleText) + " " + VersionText);
   s.con.PrintAt(7, 22, kYellow, kCyan, std::string(30, kBoxDoubleHorizontal));
   s.con.PrintAt(8, 18, kBrightWhite, kCyan, "FOR ALL PC/MS-DOS PERSONAL COMPUTERS");
   s.con.PrintAt(14, 36, kBrightWhite, kCyan, std::string("REVISED ") + RevisionDate);
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
 }
 
 // Draws a red window with its lines from row 17 at column `textCol`.
-void DrawRedNotice(Session& s, const WindowSpec& spec, int textCol,
+void DrawRedNotice(Session& s, const WindowSpec& box, int textCol,
                    std::initializer_list<std::string> lines) {
-  drawWindow(s.con, spec);
+  drawWindow(s.con, box);
   int row = 17;
   for (const auto& line : lines) s.con.PrintAt(row++, textCol, kBrightWhite, kRed, line);
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
 }
 
 void DrawFontWindow(Session& s) {
   s.footerTexts = {"", "", s.fontSubscripts ? " ARE Loaded " : " NOT Loaded "};
-  const WindowSpec spec{.shadow = s.palette.colourDisplay,
-                        .title = {" FONT subscripts ", "", ""},
-                        .footer = s.footerTexts,
-                        .row = 18,
-                        .height = s.fontSubscripts ? 4 : 5,
-                        .col = 3,
-                        .width = 22,
-                        .bg = kRed};
-  drawWindow(s.con, spec);
+  const WindowSpec box{.shadow = s.palette.colourDisplay,
+                       .title = {" FONT subscripts ", "", ""},
+                       .footer = s.footerTexts,
+                       .row = 18,
+                       .height = s.fontSubscripts ? 4 : 5,
+                       .col = 3,
+                       .width = 22,
+                       .bg = kRed};
+  drawWindow(s.con, box);
   s.con.PrintAt(20, 7, kBrightWhite, kRed, "");
   DrawFormula(s.con, s.fontSubscripts, " Al2(SO4)3 ");
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
 }
 
 }  // namespace

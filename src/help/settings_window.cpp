@@ -49,18 +49,18 @@ void ShowSettingsWindow(Session& s) {
   if (s.settings.leftOut != nullptr) lines.push_back(SummaryLine(kRealCompoundsLine));
   const int extraLines = static_cast<int>(lines.size() - s.settings.summaryLines.size());
   const int top = kSettingsRow - extraLines;
-  const WindowSpec spec{.title = {"", title, ""},
-                        .footer = {itemAndLine, total, ""},
-                        .row = top,
-                        .height = kSettingsHeight + extraLines,
-                        .col = kSettingsCol,
-                        .width = kSettingsInner + 2,
-                        .bg = kBrown};
-  drawWindow(con, spec);
+  const WindowSpec box{.title = {"", title, ""},
+                       .footer = {itemAndLine, total, ""},
+                       .row = top,
+                       .height = kSettingsHeight + extraLines,
+                       .col = kSettingsCol,
+                       .width = kSettingsInner + 2,
+                       .bg = kBrown};
+  drawWindow(con, box);
   // The summary lines are framed already: each covers its row of the window.
   for (std::size_t i = 0; i < lines.size(); ++i)
     con.PrintAt(top + 1 + static_cast<int>(i), kSettingsCol, kBrightWhite, kBrown, lines[i]);
-  con.Announce(WindowRegion(spec));
+  con.Announce(WindowRegion(box));
 
   con.SetColor(s.window.fg, s.window.bg);
   s.ledger.f1Pinned = true;

@@ -2,9 +2,9 @@
 
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"
+#include "help/ions_help.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
-#include "help/special_help.h"
 #include "judge/accepted_answers.h"
 #include "judge/analysis.h"
 #include "judge/help_level.h"
@@ -43,14 +43,14 @@ WindowSpec StudyWindow(const Session& s) {
 }
 
 WindowSpec AnalysisWindow(const Session& s) {
-  WindowSpec spec = StudyWindow(s);
-  spec.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
-  spec.row = 11;
-  spec.height = 12;
-  spec.col = kAnalysisWindowCol;
-  spec.width = kAnalysisWindowWidth;
-  spec.bg = kCyan;
-  return spec;
+  WindowSpec box = StudyWindow(s);
+  box.title = {"", " RESPONSE ANALYSIS -Check the following: ", ""};
+  box.row = 11;
+  box.height = 12;
+  box.col = kAnalysisWindowCol;
+  box.width = kAnalysisWindowWidth;
+  box.bg = kCyan;
+  return box;
 }
 
 // Clears the analysis window away for the second try: the backdrop from row
@@ -93,14 +93,14 @@ void HandleFirstWrongAnswer(Session& s) {
 
 void DrawCorrectAnswerWindow(Session& s) {
   const bool name = s.question.direction == Direction::kNameAsked;
-  WindowSpec spec = StudyWindow(s);
-  spec.title = {" The ", name ? "NAME" : "FORMULA", " should have been: "};
-  spec.row = 13;
-  spec.height = 5;
-  spec.col = 37;
-  spec.width = 42;
-  spec.bg = kRed;
-  drawWindow(s.con, spec);
+  WindowSpec box = StudyWindow(s);
+  box.title = {" The ", name ? "NAME" : "FORMULA", " should have been: "};
+  box.row = 13;
+  box.height = 5;
+  box.col = 37;
+  box.width = 42;
+  box.bg = kRed;
+  drawWindow(s.con, box);
 
   const int asked = s.ledger.asked;
   s.con.Locate(15, name ? 39 : 49);
@@ -110,7 +110,7 @@ void DrawCorrectAnswerWindow(Session& s) {
   s.con.Locate(16, 40);
   s.con.Print(s.ledger.secondAnswer[asked]);
   SetNormalColours(s);
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
 }
 
 // The special help, shown by itself and at most once over the correct answer;

@@ -22,9 +22,9 @@ void WriteParts(Console& con, const TextParts& parts, int frameFg, int bg) {
   con.Print(parts[2]);
 }
 
-void DarkenRightOf(Console& con, const WindowSpec& spec, int row) {
-  DarkenCell(con, row, spec.col + spec.width);
-  DarkenCell(con, row, spec.col + spec.width + 1);
+void DarkenRightOf(Console& con, const WindowSpec& box, int row) {
+  DarkenCell(con, row, box.col + box.width);
+  DarkenCell(con, row, box.col + box.width + 1);
 }
 
 }  // namespace
@@ -38,30 +38,30 @@ void DarkenCell(Console& con, int row, int col) {
   con.PrintAt(row, col, kDarkGrey, kBlack, Chr(con.CharAt(row, col)));
 }
 
-void drawWindow(Console& con, const WindowSpec& spec) {
-  if (spec.mode == WindowMode::kWholeBox) {
-    con.PrintAt(spec.row, spec.col, spec.frameFg, spec.bg, Chr(kBoxTopLeft));
-    WriteParts(con, spec.title, spec.frameFg, spec.bg);
-    con.Print(HorizontalLine(spec.width - TotalLength(spec.title) - 2) + kBoxTopRight);
+void drawWindow(Console& con, const WindowSpec& box) {
+  if (box.mode == WindowMode::kWholeBox) {
+    con.PrintAt(box.row, box.col, box.frameFg, box.bg, Chr(kBoxTopLeft));
+    WriteParts(con, box.title, box.frameFg, box.bg);
+    con.Print(HorizontalLine(box.width - TotalLength(box.title) - 2) + kBoxTopRight);
   }
-  if (spec.mode != WindowMode::kBottomLineOnly) {
+  if (box.mode != WindowMode::kBottomLineOnly) {
     const std::string side =
-        kBoxVertical + std::string(std::max(spec.width - 2, 0), ' ') + kBoxVertical;
-    for (int r = spec.row + 1; r <= spec.row + spec.height - 1; ++r) {
-      con.PrintAt(r, spec.col, spec.frameFg, spec.bg, side);
-      if (spec.shadow) DarkenRightOf(con, spec, r);
+        kBoxVertical + std::string(std::max(box.width - 2, 0), ' ') + kBoxVertical;
+    for (int r = box.row + 1; r <= box.row + box.height - 1; ++r) {
+      con.PrintAt(r, box.col, box.frameFg, box.bg, side);
+      if (box.shadow) DarkenRightOf(con, box, r);
     }
   }
-  const int bottom = spec.mode == WindowMode::kBottomLineOnly ? spec.row : spec.row + spec.height;
-  con.PrintAt(bottom, spec.col, spec.frameFg, spec.bg,
-              kBoxBottomLeft + HorizontalLine(spec.width - TotalLength(spec.footer) - 2));
-  WriteParts(con, spec.footer, spec.frameFg, spec.bg);
+  const int bottom = box.mode == WindowMode::kBottomLineOnly ? box.row : box.row + box.height;
+  con.PrintAt(bottom, box.col, box.frameFg, box.bg,
+              kBoxBottomLeft + HorizontalLine(box.width - TotalLength(box.footer) - 2));
+  WriteParts(con, box.footer, box.frameFg, box.bg);
   con.Print(Chr(kBoxBottomRight));
-  if (spec.shadow) {
-    DarkenRightOf(con, spec, bottom);
-    for (int c = spec.col + 2; c <= spec.col + spec.width + 1; ++c) DarkenCell(con, bottom + 1, c);
+  if (box.shadow) {
+    DarkenRightOf(con, box, bottom);
+    for (int c = box.col + 2; c <= box.col + box.width + 1; ++c) DarkenCell(con, bottom + 1, c);
   }
-  con.SetColor(spec.endFg, spec.endBg);
+  con.SetColor(box.endFg, box.endBg);
 }
 
 }  // namespace iondril

@@ -37,11 +37,11 @@ struct WindowSpec {
 // Draws the box: frame, blank interior, title, footer, and the shadow, which
 // recolours the cells to the right and below to 8 on 0 without changing their
 // characters. Leaves endFg on endBg set.
-void drawWindow(Console& con, const WindowSpec& spec);
+void drawWindow(Console& con, const WindowSpec& box);
 
 // The cells of the box with its frame (a title and footer are words in it).
-inline ScreenRegion WindowRegion(const WindowSpec& spec) {
-  return {spec.row, spec.col, spec.row + spec.height, spec.col + spec.width - 1};
+inline ScreenRegion WindowRegion(const WindowSpec& box) {
+  return {box.row, box.col, box.row + box.height, box.col + box.width - 1};
 }
 
 // `count` horizontal line characters (none for a count below 1).

@@ -8,8 +8,8 @@
 
 #include "help/help_fixture.h"
 #include "help/ion_reference.h"
+#include "help/ions_help.h"
 #include "help/settings_window.h"
-#include "help/special_help.h"
 #include "screen/key.h"
 
 namespace iondril {

@@ -10,13 +10,13 @@ namespace {
 using testing::Rig;
 
 WindowSpec Box(int row, int height, int col, int width) {
-  WindowSpec spec;
-  spec.row = row;
-  spec.height = height;
-  spec.col = col;
-  spec.width = width;
-  spec.bg = kCyan;
-  return spec;
+  WindowSpec box;
+  box.row = row;
+  box.height = height;
+  box.col = col;
+  box.width = width;
+  box.bg = kCyan;
+  return box;
 }
 
 TEST(DrawWindow, EmptyTextsGiveAPlainBox) {
@@ -33,10 +33,10 @@ TEST(DrawWindow, EmptyTextsGiveAPlainBox) {
 
 TEST(DrawWindow, TitleAndFooterPartsWithTheMiddleInYellow) {
   Rig rig;
-  WindowSpec spec = Box(1, 2, 1, 20);
-  spec.title = {"ab", "CD", "ef"};
-  spec.footer = {" x", "Y", "z "};
-  drawWindow(rig.con, spec);
+  WindowSpec box = Box(1, 2, 1, 20);
+  box.title = {"ab", "CD", "ef"};
+  box.footer = {" x", "Y", "z "};
+  drawWindow(rig.con, box);
   EXPECT_EQ(rig.Text(1, 1, 20), "┌abCDef────────────┐");
   EXPECT_EQ(rig.Text(3, 1, 20), "└───────────── xYz ┘");
   EXPECT_EQ(rig.At(1, 2).fg, kBrightWhite);
@@ -48,17 +48,17 @@ TEST(DrawWindow, TitleAndFooterPartsWithTheMiddleInYellow) {
 TEST(DrawWindow, ModesOneAndTwoLeaveTheTopLine) {
   Rig rig;
   rig.con.PrintAt(4, 1, 7, 0, "keep this line here");
-  WindowSpec spec = Box(4, 2, 1, 8);
-  spec.mode = WindowMode::kWithoutTop;
-  drawWindow(rig.con, spec);
+  WindowSpec box = Box(4, 2, 1, 8);
+  box.mode = WindowMode::kWithoutTop;
+  drawWindow(rig.con, box);
   EXPECT_EQ(rig.Text(4, 1, 19), "keep this line here");
   EXPECT_EQ(rig.Text(5, 1, 8), "│      │");
   EXPECT_EQ(rig.Text(6, 1, 8), "└──────┘");
 
-  spec.mode = WindowMode::kBottomLineOnly;
-  spec.row = 10;
-  spec.footer = {"", "ab", ""};
-  drawWindow(rig.con, spec);
+  box.mode = WindowMode::kBottomLineOnly;
+  box.row = 10;
+  box.footer = {"", "ab", ""};
+  drawWindow(rig.con, box);
   EXPECT_EQ(rig.Text(10, 1, 8), "└────ab┘");
   EXPECT_EQ(rig.Row(11), std::string(80, ' '));
 }
@@ -66,9 +66,9 @@ TEST(DrawWindow, ModesOneAndTwoLeaveTheTopLine) {
 TEST(DrawWindow, ShadowDarkensWhatLiesRightOfAndBelowTheBox) {
   Rig rig;
   for (int r = 1; r <= 8; ++r) rig.con.PrintAt(r, 1, 14, 2, std::string(30, 'x'));
-  WindowSpec spec = Box(2, 3, 3, 10);
-  spec.shadow = true;
-  drawWindow(rig.con, spec);
+  WindowSpec box = Box(2, 3, 3, 10);
+  box.shadow = true;
+  drawWindow(rig.con, box);
   // The shadow starts one row down on the right, and two columns in along the bottom.
   EXPECT_EQ(rig.At(2, 13), (Cell{'x', 14, 2}));
   for (int r = 3; r <= 5; ++r) {

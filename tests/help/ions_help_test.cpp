@@ -1,4 +1,4 @@
-#include "help/special_help.h"
+#include "help/ions_help.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The F4 special help: what the question's two ions are.
+// The F4 special help: the question's two ions, their charges and states.
 #pragma once
 
 #include "state/session.h"

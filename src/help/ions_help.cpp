@@ -1,4 +1,4 @@
-#include "help/special_help.h"
+#include "help/ions_help.h"
 
 #include <string>
 
@@ -86,16 +86,16 @@ SpecialHelpPlace AskedHelpPlace(int lineStart) {
 
 // The green window of the special help, drawn; its place on the screen.
 WindowSpec DrawSpecialHelpWindow(Session& s, const SpecialHelpPlace& place, bool automatic) {
-  WindowSpec spec{.shadow = s.palette.colourDisplay,
-                  .title = {"", " F4 SPECIAL HELP ", ""},
-                  .row = place.row,
-                  .height = automatic ? 9 : 10,
-                  .col = place.col,
-                  .width = 53,
-                  .bg = kGreen};
-  if (!automatic) spec.footer = {" Study this, then press ", "<ENTER> ", ""};
-  drawWindow(s.con, spec);
-  return spec;
+  WindowSpec box{.shadow = s.palette.colourDisplay,
+                 .title = {"", " F4 SPECIAL HELP ", ""},
+                 .row = place.row,
+                 .height = automatic ? 9 : 10,
+                 .col = place.col,
+                 .width = 53,
+                 .bg = kGreen};
+  if (!automatic) box.footer = {" Study this, then press ", "<ENTER> ", ""};
+  drawWindow(s.con, box);
+  return box;
 }
 
 void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines,
@@ -133,9 +133,9 @@ void ShowSpecialHelp(Session& s, bool automatic) {
   const SpecialHelpPlace place = automatic ? kAutomaticHelpPlace : AskedHelpPlace(lineStart);
   s.window.fg = kBrightWhite;
   s.window.bg = kGreen;
-  const WindowSpec spec = DrawSpecialHelpWindow(s, place, automatic);
+  const WindowSpec box = DrawSpecialHelpWindow(s, place, automatic);
   WriteSpecialHelpLines(s, BuildSpecialHelpLines(s), place);
-  s.con.Announce(WindowRegion(spec));
+  s.con.Announce(WindowRegion(box));
   if (automatic) return;
 
   s.con.DrainKeys();
