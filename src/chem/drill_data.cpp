@@ -6,6 +6,7 @@
 #include "chem/compound_catalogue.h"
 #include "chem/question_generation.h"
 #include "data/data_stream.h"
+#include "data/notes_stream.h"
 
 namespace iondril {
 
@@ -30,8 +31,8 @@ LoadStatus LoadDrillData(bool fontSubscripts, LoadedData& data) {
   return LoadBuiltInNotes(data.ions, notes);
 }
 
-LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
-  NotesOrError read = LoadBuiltInChemistryNotes(ions);
+LoadStatus LoadNotesFrom(std::string_view text, const IonTables& ions, ChemistryNotes& notes) {
+  NotesOrError read = LoadChemistryNotesFrom(text, ions);
   if (read.error) {
     // The notes are a text of their own, so the fault names its place itself.
     return LoadStatus::Fault(0, std::string(kBuiltInNotesFile) + " line " +
@@ -41,12 +42,20 @@ LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
   return LoadStatus::Ok();
 }
 
+LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
+  return LoadNotesFrom(BuiltInChemistryNotes(), ions, notes);
+}
+
+std::shared_ptr<const LeftOutPairs> RealCompoundsOnlyPairs(const ChemistryNotes& notes,
+                                                           const IonTables& ions) {
+  return std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+}
+
 LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
                                  std::shared_ptr<const LeftOutPairs>& leftOut) {
   ChemistryNotes notes;
   if (LoadStatus status = LoadBuiltInNotes(ions, notes); !status.IsOk()) return status;
-  leftOut =
-      std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+  leftOut = RealCompoundsOnlyPairs(notes, ions);
   return LoadStatus::Ok();
 }
 

@@ -20,12 +20,19 @@ LoadStatus LoadDrillDataFrom(std::string_view stream, bool fontSubscripts, Loade
 // notes against its tables (LoadBuiltInNotes).
 LoadStatus LoadDrillData(bool fontSubscripts, LoadedData& data);
 
-// Reads the chemistry notes built into the program against the tables; a
-// fault names the notes' file and line.
+// Reads a notes text against the tables (LoadChemistryNotesFrom); a fault
+// names the notes' file of src/data and the line.
+LoadStatus LoadNotesFrom(std::string_view text, const IonTables& ions, ChemistryNotes& notes);
+
+// The same on the chemistry notes built into the program.
 LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes);
 
-// What real compounds only leaves out of the tables' questions, from the
-// built-in notes (RealCompoundsOnly); a fault as LoadBuiltInNotes gives it.
+// What real compounds only leaves out of the tables' questions by the notes
+// (RealCompoundsOnly over every compound the tables can ask).
+std::shared_ptr<const LeftOutPairs> RealCompoundsOnlyPairs(const ChemistryNotes& notes,
+                                                           const IonTables& ions);
+
+// The same by the built-in notes; a fault as LoadBuiltInNotes gives it.
 LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
                                  std::shared_ptr<const LeftOutPairs>& leftOut);
 

@@ -125,12 +125,8 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   if (const iondril::LoadStatus status = iondril::LoadBuiltInNotes(data.ions, *notes);
       !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
+  if (options.realCompoundsOnly) sheet.leftOut = iondril::RealCompoundsOnlyPairs(*notes, data.ions);
   sheet.notes = std::move(notes);
-  if (options.realCompoundsOnly) {
-    if (const iondril::LoadStatus status = iondril::LoadRealCompoundsOnly(data.ions, sheet.leftOut);
-        !status.IsOk())
-      return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
-  }
   return WriteOutput(iondril::MakeWorksheet(sheet, data.ions, seed, utf8));
 }
 

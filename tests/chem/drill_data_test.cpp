@@ -23,6 +23,24 @@ TEST(DrillData, AFaultOfTheBuiltInDataNamesItsFileAndLine) {
             "the built-in data is not sound: too few");
 }
 
+// A note the reader refuses stops the load with the notes' file and line.
+TEST(DrillData, AFaultOfTheNotesNamesTheirFileAndLine) {
+  LoadedData data;
+  ASSERT_TRUE(loadIonTables(false, data).IsOk());
+  ChemistryNotes notes;
+  EXPECT_TRUE(
+      LoadNotesFrom("# a comment\ninvented | ion carbide | all | x\n", data.ions, notes).IsOk());
+  EXPECT_EQ(notes.notes.size(), 1u);
+  const LoadStatus status =
+      LoadNotesFrom("# a comment\n\ninvented | ion carbonyl | all | x\n", data.ions, notes);
+  ASSERT_FALSE(status.IsOk());
+  EXPECT_EQ(status.Line(), 0);  // no line of the data stream
+  EXPECT_EQ(DescribeBuiltInDataFault(status).rfind(
+                "the built-in data is not sound: chemistry_notes.txt line 3: ", 0),
+            0u)
+      << DescribeBuiltInDataFault(status);
+}
+
 // The reading's faults come first, then the selections' check.
 TEST(DrillData, LoadsTheStreamThenChecksItsSelections) {
   const std::string& small = testing::SmallDataStream();

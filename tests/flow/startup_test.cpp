@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "chem/draw_rules.h"
 #include "screen/key.h"
+#include "support/questions.h"
 #include "support/rig.h"
 
 namespace iondril {
@@ -116,6 +118,26 @@ TEST(StartUp, TheTitleStaysUntilEnterAndEveryOtherCharacterBeeps) {
   EXPECT_FALSE(rig.Run([&] { StartUp(rig.s); }));
   EXPECT_EQ(rig.term.Beeps(), 4);
   EXPECT_TRUE(rig.term.ScriptEmpty());
+}
+
+// Real compounds only is taken up at start-up: the run's selections leave
+// out what the notes object to; without it they leave out nothing.
+TEST(StartUp, RealCompoundsOnlyLeavesOutWhatTheNotesObjectTo) {
+  for (const bool real : {false, true}) {
+    Rig rig;
+    rig.s.realCompoundsOnly = real;
+    StartTo(rig, {"/vga", false, true, "V", true, false, false});
+    EXPECT_EQ(rig.s.settings.leftOut != nullptr, real);
+  }
+  Rig rig;
+  rig.s.realCompoundsOnly = true;
+  StartTo(rig, {"/vga", false, true, "V", true, false, false});
+  const int sodium = testing::PositiveEntry(rig.s.ions, "sodium");
+  const SelectionSettings& set = rig.s.settings;
+  EXPECT_TRUE(
+      LeavesOut(set, sodium, kSingleState, testing::NegativeEntry(rig.s.ions, "percarbonate")));
+  EXPECT_FALSE(
+      LeavesOut(set, sodium, kSingleState, testing::NegativeEntry(rig.s.ions, "chloride")));
 }
 
 }  // namespace
