@@ -24,11 +24,12 @@ set(IONDRIL_LAYER_FILE ${PROJECT_BINARY_DIR}/layers.tsv)
 #
 # A unit is a header and/or a source file named without its ending: a bare
 # name is one of FOLDER, the library's own folder; a name with a folder
-# ("entry/lock_indicator") is a unit of another folder that serves this
-# library's layer. Both are relative to src/, or to ROOT. A library without a
-# source file is header-only (an INTERFACE library). With BUILD OFF the
-# library is recorded and its files claimed, but not made (the other
-# edition's terminal). SUMMARY is its line in the README's layer table.
+# ("data/data_stream") is a unit of another folder that serves this
+# library's layer (its SUMMARY says why it sits there). Both are relative to
+# src/, or to ROOT. A library without a source file is header-only (an
+# INTERFACE library). With BUILD OFF the library is recorded and its files
+# claimed, but not made (the other edition's terminal). SUMMARY is its line in
+# the README's layer table.
 function(iondril_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUMMARY;FOLDER;ROOT;BUILD" "UNITS;USES;SOURCES")
   if(NOT arg_SUMMARY OR NOT arg_UNITS)

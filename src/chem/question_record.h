@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chem/ion_tables.h"
-#include "judge/marks.h"
+#include "chem/marks.h"
 
 namespace iondril {
 

@@ -5,7 +5,6 @@
 
 #include "entry/answer_rules.h"
 #include "entry/formula_display.h"
-#include "entry/lock_indicator.h"
 #include "help/instruction_pager.h"
 #include "help/ion_reference.h"
 #include "help/ions_help.h"
@@ -13,6 +12,7 @@
 #include "help/settings_window.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
+#include "screen/lock_indicator.h"
 #include "screen/palette.h"
 #include "screen/window.h"
 

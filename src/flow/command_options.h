@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 namespace iondril {
 

@@ -13,15 +13,15 @@
 
 #include "chem/drill_data.h"
 #include "chem/ion_tables.h"
+#include "chem/marks.h"
 #include "flow/command_options.h"
 #include "flow/drill.h"
-#include "flow/worksheet.h"
-#include "judge/marks.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/curses_terminal.h"
 #include "screen/random_source.h"
 #include "screen/version.h"
+#include "sheets/worksheet.h"
 #include "state/session.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chem/marks.h"
 #include "chem/question_generation.h"
 #include "entry/formula_display.h"
 #include "entry/response_editor.h"
@@ -9,7 +10,6 @@
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
 #include "judge/judge.h"
-#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"

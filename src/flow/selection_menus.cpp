@@ -5,11 +5,11 @@
 #include <string>
 
 #include "chem/question_generation.h"
-#include "entry/lock_indicator.h"
 #include "help/settings_window.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
+#include "screen/lock_indicator.h"
 #include "screen/menu_bar.h"
 #include "screen/palette.h"
 #include "screen/window.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "chem/help_level.h"
+#include "chem/marks.h"
 #include "entry/formula_display.h"
-#include "judge/help_level.h"
-#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "chem/marks.h"
 #include "entry/formula_display.h"
 #include "help/settings_window.h"
-#include "judge/marks.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
 #include "screen/window.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "chem/help_level.h"
+#include "chem/marks.h"
 #include "chem/names.h"
 #include "entry/formula_display.h"
 #include "help/practice_screen.h"
 #include "help/settings_window.h"
-#include "judge/help_level.h"
-#include "judge/marks.h"
 #include "screen/cp437.h"
 #include "screen/palette.h"
 #include "screen/window.h"

@@ -5,7 +5,7 @@
 
 #include "chem/draw_rules.h"
 
-#include "judge/marks.h"
+#include "chem/marks.h"
 #include "screen/cp437.h"
 #include "screen/number_text.h"
 #include "screen/palette.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "judge/help_level.h"
+#include "chem/help_level.h"
 #include "judge/text_positions.h"
 #include "text/text.h"
 

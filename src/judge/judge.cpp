@@ -1,5 +1,7 @@
 #include "judge/judge.h"
 
+#include "chem/help_level.h"
+#include "chem/marks.h"
 #include "entry/formula_display.h"
 #include "help/ion_reference.h"
 #include "help/ions_help.h"
@@ -7,8 +9,6 @@
 #include "help/settings_window.h"
 #include "judge/accepted_answers.h"
 #include "judge/analysis.h"
-#include "judge/help_level.h"
-#include "judge/marks.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"

@@ -1,6 +1,6 @@
 #include "judge/name_analysis.h"
 
-#include "judge/help_level.h"
+#include "chem/help_level.h"
 #include "judge/text_positions.h"
 #include "text/text.h"
 

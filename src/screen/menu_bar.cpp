@@ -1,9 +1,9 @@
 #include "screen/menu_bar.h"
 
-#include "entry/lock_indicator.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
+#include "screen/lock_indicator.h"
 #include "screen/palette.h"
 
 namespace iondril {

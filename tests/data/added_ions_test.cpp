@@ -12,11 +12,11 @@
 
 #include "chem/chem_fixture.h"
 #include "chem/drill_data.h"
+#include "chem/marks.h"
 #include "chem/names.h"
 #include "chem/question_generation.h"
 #include "help/ion_reference.h"
 #include "judge/judge.h"
-#include "judge/marks.h"
 #include "screen/palette.h"
 #include "support/questions.h"
 #include "support/rig.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "judge/marks.h"
+#include "chem/marks.h"
 #include "support/questions.h"
 #include "support/source_files.h"
 
@@ -113,7 +113,7 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
     const std::string phrase = Filled(statement.phrase);
     EXPECT_TRUE(texts[file].find(phrase) != std::string::npos)
         << (file.empty() ? "the instruction text" : file) << " does not say\n  " << phrase
-        << "\nas the marks of judge/marks.h have it: write the text again.";
+        << "\nas the marks of chem/marks.h have it: write the text again.";
   }
 }
 

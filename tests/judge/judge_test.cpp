@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "chem/help_level.h"
 #include "flow/practice_loop.h"
-#include "judge/help_level.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
 #include "screen/palette.h"

@@ -1,4 +1,4 @@
-#include "flow/worksheet.h"
+#include "sheets/worksheet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "chem/question_generation.h"
 #include "flow/exit.h"
 #include "flow/practice_loop.h"
-#include "flow/sheet_words.h"
+#include "sheets/sheet_words.h"
 #include "support/questions.h"
 #include "support/rig.h"
 #include "support/verdicts.h"

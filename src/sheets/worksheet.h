@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chem/ion_tables.h"
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 namespace iondril {
 

@@ -1,4 +1,4 @@
-#include "flow/quiz_export.h"
+#include "sheets/quiz_export.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "chem/marks.h"
 #include "chem/question_generation.h"
 #include "flow/practice_loop.h"
 #include "judge/judge.h"
-#include "judge/marks.h"
 #include "screen/palette.h"
 #include "support/questions.h"
 #include "support/rig.h"

@@ -1,4 +1,4 @@
-#include "flow/markup.h"
+#include "sheets/markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "entry/lock_indicator.h"
+#include "screen/lock_indicator.h"
 
 #include "screen/key.h"
 #include "screen/palette.h"

@@ -1,4 +1,4 @@
-#include "flow/printed_sheet.h"
+#include "sheets/printed_sheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,10 +7,10 @@
 
 #include "entry/answer_rules.h"
 #include "entry/chemical_text.h"
-#include "flow/markup.h"
-#include "flow/sheet_words.h"
 #include "screen/cp437.h"
 #include "screen/title_text.h"
+#include "sheets/markup.h"
+#include "sheets/sheet_words.h"
 
 namespace iondril {
 

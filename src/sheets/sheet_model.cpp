@@ -1,4 +1,4 @@
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 #include <algorithm>
 

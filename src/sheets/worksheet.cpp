@@ -1,7 +1,7 @@
-#include "flow/worksheet.h"
+#include "sheets/worksheet.h"
 
-#include "flow/printed_sheet.h"
-#include "flow/quiz_export.h"
+#include "sheets/printed_sheet.h"
+#include "sheets/quiz_export.h"
 
 namespace iondril {
 

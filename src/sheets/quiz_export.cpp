@@ -1,13 +1,13 @@
-#include "flow/quiz_export.h"
+#include "sheets/quiz_export.h"
 
 #include <cstdio>
 #include <vector>
 
+#include "chem/marks.h"
 #include "entry/answer_rules.h"
-#include "flow/markup.h"
-#include "flow/sheet_words.h"
-#include "judge/marks.h"
 #include "screen/title_text.h"
+#include "sheets/markup.h"
+#include "sheets/sheet_words.h"
 #include "text/zip_writer.h"
 
 namespace iondril {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 namespace iondril {
 

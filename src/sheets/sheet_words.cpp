@@ -1,4 +1,4 @@
-#include "flow/sheet_words.h"
+#include "sheets/sheet_words.h"
 
 namespace iondril {
 

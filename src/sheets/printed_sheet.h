@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 namespace iondril {
 

@@ -10,7 +10,7 @@
 
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
-#include "flow/sheet_model.h"
+#include "sheets/sheet_model.h"
 
 namespace iondril {
 
