@@ -1,6 +1,7 @@
 // iondril in a browser page: the drill on the web terminal, started again by
 // Enter after the student has left it.
 #include <string>
+#include <vector>
 
 #include "chem/drill_data.h"
 #include "flow/command_options.h"
@@ -36,10 +37,12 @@ void ShowDrillEnded(iondril::Console& con) {
 int main() {
   iondril::WebTerminal terminal;
   // The address's options, read by the command line's own rule.
-  const iondril::CommandOptions options = iondril::ParseCommandLine(terminal.Options().arguments);
+  const std::vector<std::string>& arguments = terminal.Options().arguments;
+  const iondril::CommandOptions options = iondril::ParseCommandLine(arguments);
   if (options.command != iondril::Command::kDrill) {
-    // The address holds no option of any other command: a value was refused.
-    terminal.ShowMessage("iondril: " + options.error);
+    // The address holds no option of any other command: a value was refused,
+    // which the student who followed the link is told in words.
+    terminal.ShowMessage(iondril::AddressRefusal(arguments));
     return 0;
   }
   if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty()) {

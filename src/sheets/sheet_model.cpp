@@ -116,6 +116,7 @@ Worksheet MakeWorksheetVersions(const WorksheetOptions& options, const IonTables
   Worksheet sheet{options, WorksheetSettings(options), seed, {}, kSheetSetSize};
   sheet.setSize = SheetSetSize(sheet.settings, ions);
   for (int v = 0; v < options.versions; ++v) {
+    if (options.onlyVersion && *options.onlyVersion != v) continue;
     const std::uint32_t versionSeed = VersionSeed(seed, v);
     sheet.versions.push_back({v, versionSeed, MakeWorksheetQuestions(options, ions, versionSeed)});
   }
@@ -131,6 +132,7 @@ std::string RemakeCommand(const Worksheet& sheet) {
       std::to_string(MenuLine(s.negativeKind)) + " --mix " + std::to_string(MenuLine(s.mix)) +
       " --count " + std::to_string(o.count) + " --seed " + std::to_string(sheet.seed);
   if (o.versions != 1) command += " --versions " + std::to_string(o.versions);
+  if (o.onlyVersion) command += std::string(" --only-version ") + VersionLetter(*o.onlyVersion);
   if (o.leftOut != nullptr) command += " --real";
   if (o.part != SheetPart::kBoth)
     command += std::string(" --part ") + ChoiceName(kSheetParts, o.part);

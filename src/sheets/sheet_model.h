@@ -28,40 +28,65 @@ enum class SheetFormat {
   kBlackboard,  // Blackboard's tab-separated question upload
 };
 
-// A choice by the name an option takes for it.
+// A choice by the name an option takes for it, with what it means.
 template <class Value>
 struct NamedChoice {
   const char* name;
   Value value;
+  const char* what;  // in a few words, for the usage and the manuals
 };
 
 // The name of `value` in its table ("" when it has none).
-template <class Value, size_t N>
-constexpr const char* ChoiceName(const NamedChoice<Value> (&table)[N], Value value) {
-  for (const NamedChoice<Value>& choice : table)
+template <class Choice, size_t N>
+constexpr const char* ChoiceName(const Choice (&table)[N], decltype(Choice::value) value) {
+  for (const Choice& choice : table)
     if (choice.value == value) return choice.name;
   return "";
 }
 
 // The choice of this name in the table, if it has one.
-template <class Value, size_t N>
-std::optional<Value> ChoiceNamed(const NamedChoice<Value> (&table)[N], std::string_view name) {
-  for (const NamedChoice<Value>& choice : table)
+template <class Choice, size_t N>
+std::optional<decltype(Choice::value)> ChoiceNamed(const Choice (&table)[N],
+                                                   std::string_view name) {
+  for (const Choice& choice : table)
     if (name == choice.name) return choice.value;
   return std::nullopt;
 }
 
-// The formats by the names --format takes, in the order the usage lists them.
-inline constexpr NamedChoice<SheetFormat> kSheetFormats[] = {
-    {"text", SheetFormat::kText},     {"html", SheetFormat::kHtml},
-    {"moodle", SheetFormat::kMoodle}, {"gift", SheetFormat::kGift},
-    {"qti", SheetFormat::kQti},       {"blackboard", SheetFormat::kBlackboard},
+// A format by the name --format takes, with what sets it apart.
+struct SheetFormatChoice {
+  const char* name;
+  SheetFormat value;
+  const char* what;  // in a few words, for the usage and the manuals
+  bool quiz;         // a quiz for a platform (each question with its answers), not pages to print
+  bool archive;      // a zip archive: refused on a terminal
+  bool oneVersion;   // the platform's upload takes one version a file
+  const char* file;  // the name the manuals give the file it is written to
 };
+
+// The formats, in the order the usage lists them.
+inline constexpr SheetFormatChoice kSheetFormats[] = {
+    {"text", SheetFormat::kText, "plain text, 80 columns", false, false, false, "sheet.txt"},
+    {"html", SheetFormat::kHtml, "a page to print, A4 or Letter", false, false, false,
+     "sheet.html"},
+    {"moodle", SheetFormat::kMoodle, "Moodle XML", true, false, false, "quiz.xml"},
+    {"gift", SheetFormat::kGift, "Moodle's GIFT text", true, false, false, "quiz.txt"},
+    {"qti", SheetFormat::kQti, "an IMS QTI 2.1 zip", true, true, false, "quiz.zip"},
+    {"blackboard", SheetFormat::kBlackboard, "Blackboard's upload", true, false, true,
+     "quiz.txt"},
+};
+
+// The format's entry in kSheetFormats.
+constexpr const SheetFormatChoice& FormatChoice(SheetFormat format) {
+  for (const SheetFormatChoice& choice : kSheetFormats)
+    if (choice.value == format) return choice;
+  return kSheetFormats[0];
+}
 
 // Whether the format is a quiz for a platform (each question with its
 // answers) rather than pages to print.
 constexpr bool IsQuizFormat(SheetFormat format) {
-  return format != SheetFormat::kText && format != SheetFormat::kHtml;
+  return FormatChoice(format).quiz;
 }
 
 // Which pages a printed sheet holds.
@@ -71,11 +96,17 @@ enum class SheetPart {
   kKey,    // the keys only
 };
 inline constexpr NamedChoice<SheetPart> kSheetParts[] = {
-    {"sheet", SheetPart::kSheet}, {"key", SheetPart::kKey}, {"both", SheetPart::kBoth}};
+    {"sheet", SheetPart::kSheet, "the students' pages, with no seed"},
+    {"key", SheetPart::kKey, "the keys, every answer the drill accepts"},
+    {"both", SheetPart::kBoth, "each version's questions, then its key"}};
 
 inline constexpr int kSheetMaxCount = 40;
 inline constexpr int kSheetSetSize = kMostQuestions;
 inline constexpr int kSheetMaxVersions = 4;
+// The letter of version `index` (0 for A): "A", "B", ...
+constexpr char VersionLetter(int index) {
+  return static_cast<char>('A' + index);
+}
 // Each version after the first starts from a seed this much above the one before.
 inline constexpr std::uint32_t kVersionSeedStep = 1000;
 
@@ -89,6 +120,8 @@ struct WorksheetOptions {
   SheetFormat format = SheetFormat::kText;
   int versions = 1;  // 1 to kSheetMaxVersions
   SheetPart part = SheetPart::kBoth;
+  // The index (0 for A) of the one version of the `versions` to write; empty: every one.
+  std::optional<int> onlyVersion;
   // The pairings the sheet leaves out (real compounds only); empty: none.
   std::shared_ptr<const LeftOutPairs> leftOut;
   // The chemistry notes, for the key to mark the answers only the drill's

@@ -196,8 +196,4 @@ std::string VersionLabel(int version) {
   return std::string("Version ") + VersionLetter(version);
 }
 
-char VersionLetter(int version) {
-  return static_cast<char>('A' + version);
-}
-
 }  // namespace iondril

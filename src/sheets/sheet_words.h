@@ -59,7 +59,5 @@ std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version);
 
 // "Version A" for the first version, "Version B" for the next.
 std::string VersionLabel(int version);
-// "A", "B", ...
-char VersionLetter(int version);
 
 }  // namespace iondril

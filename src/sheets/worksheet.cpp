@@ -20,9 +20,9 @@ std::string MakeWorksheet(const WorksheetOptions& options, const IonTables& ions
     case SheetFormat::kBlackboard:
       return BlackboardQuiz(sheet);
     case SheetFormat::kText:
-    default:
       return TextSheet(sheet, utf8);
   }
+  return TextSheet(sheet, utf8);  // not reached: the switch names every format
 }
 
 }  // namespace iondril

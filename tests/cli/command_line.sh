@@ -32,6 +32,13 @@ refused --seed --worksheet --seed
 refused --colour --worksheet --colour red
 refused --seed --seed x /bat
 grep -q "0 to 4294967295" "$WORK/err" || fail "the seed's message does not give its range"
+# A mistyped option, where standard output is no terminal (here a file), is
+# named as one; so is --worksheet misspelt anywhere.
+refused --wrksheet --wrksheet --format html
+grep -q -- "did you mean --worksheet?" "$WORK/err" || fail "--wrksheet: $(cat "$WORK/err")"
+refused --sed --sed 5 /vga
+refused --count /bat --count 5
+refused --only-version --worksheet --versions 2 --only-version C
 
 # Output that cannot be written: a message on stderr and a non-zero exit.
 for args in "--help" "--version" "--worksheet" "--worksheet --format html --count 40"; do

@@ -84,6 +84,16 @@ TEST(ParseCommandLine, WorksheetOptions) {
       {{"--worksheet", "--format=blackboard", "--part", "key", "--format", "text"},
        {1, 1, 1, 1, 10, SheetFormat::kText, 1, SheetPart::kKey},
        std::nullopt},
+      // One version of several, whatever the order; Blackboard takes one a file.
+      {{"--worksheet", "--only-version", "D", "--versions", "4", "--format", "blackboard"},
+       {1, 1, 1, 1, 10, SheetFormat::kBlackboard, 4, SheetPart::kBoth, 3},
+       std::nullopt},
+      {{"--worksheet", "--versions=2", "--only-version=A", "--format", "html"},
+       {1, 1, 1, 1, 10, SheetFormat::kHtml, 2, SheetPart::kBoth, 0},
+       std::nullopt},
+      {{"--worksheet", "--format", "blackboard"},
+       {1, 1, 1, 1, 10, SheetFormat::kBlackboard},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Join(c.args));
@@ -98,6 +108,7 @@ TEST(ParseCommandLine, WorksheetOptions) {
     EXPECT_EQ(w.format, c.expected.format);
     EXPECT_EQ(w.versions, c.expected.versions);
     EXPECT_EQ(w.part, c.expected.part);
+    EXPECT_EQ(w.onlyVersion, c.expected.onlyVersion);
     EXPECT_EQ(options.seed, c.seed);
     EXPECT_TRUE(options.switches.empty());
   }
@@ -157,7 +168,26 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
       // Unknown options and stray arguments.
       {{"--worksheet", "--colour", "red"},
        "unknown option '--colour'; --worksheet takes --positive, --type, --negative, --mix, "
-       "--count, --versions, --seed, --real, --part and --format"},
+       "--count, --versions, --only-version, --seed, --real, --part and --format"},
+      {{"--worksheet", "--cuont", "5"},
+       "unknown option '--cuont' (did you mean --count?); --worksheet takes --positive, --type, "
+       "--negative, --mix, --count, --versions, --only-version, --seed, --real, --part and "
+       "--format"},
+      // --worksheet misspelt is no argument for the switch rule: a sheet was meant.
+      {{"--wrksheet", "--format", "html"}, "unknown option '--wrksheet' (did you mean --worksheet?)"},
+      {{"/bat", "-worksheet"}, "unknown option '-worksheet' (did you mean --worksheet?)"},
+      {{"--WorkSheets=1"}, "unknown option '--WorkSheets' (did you mean --worksheet?)"},
+      // One version: a letter of those --versions makes, and one a file for Blackboard.
+      {{"--worksheet", "--versions", "2", "--only-version", "C"},
+       "--only-version takes A or B with --versions 2, not 'C'"},
+      {{"--worksheet", "--only-version", "B"}, "--only-version takes A with --versions 1, not 'B'"},
+      {{"--worksheet", "--only-version", "b"},
+       "--only-version takes a version's letter from A to D, not 'b'"},
+      {{"--worksheet", "--only-version"},
+       "--only-version needs a value: a version's letter from A to D"},
+      {{"--worksheet", "--versions", "3", "--format", "blackboard"},
+       "--format blackboard takes one version a file: add --only-version A, B or C to write one "
+       "of the 3 versions"},
       {{"--worksheet", "/vga"}, "--worksheet takes options only, not '/vga'"},
       {{"--worksheet=yes"}, "--worksheet takes no value"},
       // A value is shown on one line, and cut when it is long.
@@ -173,6 +203,36 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
     EXPECT_EQ(options.command, Command::kRefused);
     EXPECT_EQ(options.error, c.error);
   }
+}
+
+// An argument of the drill that looks like an option is left to the switch
+// rule on a terminal, and named as the option it is not where the drill could
+// not be drawn.
+TEST(RefusalOfDrill, NamesAMistypedOptionWhereTheOutputIsNoTerminal) {
+  struct Case {
+    Args args;
+    std::string refusal;  // where standard output is no terminal
+  };
+  const Case cases[] = {
+      {{"--sed", "5"}, "unknown option '--sed' (did you mean --seed?)"},
+      {{"/vga", "--real", "--colours"},
+       "unknown option '--colours'; the drill takes --seed and --real, and --worksheet its own"},
+      {{"--count", "5", "/bat"},
+       "--count is an option of --worksheet, which the command line does not give"},
+      {{"--format=html"},
+       "--format is an option of --worksheet, which the command line does not give"},
+      {{"/vga", "--seed", "5"}, ""},
+      {{"-vga", "extra"}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    const CommandOptions options = ParseCommandLine(c.args);
+    ASSERT_EQ(options.command, Command::kDrill) << options.error;
+    EXPECT_EQ(RefusalOfDrill(options, false), c.refusal);
+    EXPECT_EQ(RefusalOfDrill(options, true), "");
+  }
+  EXPECT_EQ(RefusalOfDrill(ParseCommandLine({"--worksheet", "--sed"}), false), "");
 }
 
 // A QTI package is a zip archive: it is refused on a terminal, where nothing
@@ -221,6 +281,38 @@ TEST(ParseCommandLine, TheAddressOptionsAreTheCommandLines) {
     EXPECT_EQ(page.realCompoundsOnly, line.realCompoundsOnly) << c.query;
     EXPECT_EQ(page.error, line.error) << c.query;
     EXPECT_TRUE(page.switches.empty()) << c.query;
+  }
+}
+
+// A refused address is told in words for a student who followed a link, with
+// the word of the address rather than the command line's option.
+TEST(AddressRefusal, SaysWhatIsWrongWithTheLink) {
+  const std::string help =
+      " so the drill has not started. Check the link with whoever gave it to you, or open the "
+      "page without ";
+  struct Case {
+    const char* query;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"?seed=x",
+       "The link that opened this page gives seed the value 'x', but seed takes a whole number "
+       "from 0 to 4294967295," +
+           help + "seed in its address."},
+      {"?mono&seed",
+       "The link that opened this page names seed without a value, but seed takes a whole "
+       "number from 0 to 4294967295," +
+           help + "seed in its address."},
+      {"?real=yes&seed=5",
+       "The link that opened this page gives real the value 'yes', but real takes no value," +
+           help + "real in its address."},
+      {"?seed=5&real", ""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> arguments = OptionsFromQuery(c.query).arguments;
+    EXPECT_EQ(ParseCommandLine(arguments).command == Command::kRefused, !c.words.empty())
+        << c.query;
+    EXPECT_EQ(AddressRefusal(arguments), c.words) << c.query;
   }
 }
 

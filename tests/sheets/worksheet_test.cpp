@@ -275,14 +275,17 @@ TEST(Worksheet, TextSheetShowsTheQuestionsAndTheirCompleteKey) {
 }
 
 TEST(Worksheet, SameOptionsAndSeedGiveTheSameOutputInEveryFormat) {
-  for (const NamedChoice<SheetFormat>& format : kSheetFormats) {
+  std::set<std::string> outputs;  // each format writes its own
+  for (const SheetFormatChoice& format : kSheetFormats) {
     SCOPED_TRACE(format.name);
     WorksheetOptions options = Options(3, 2, 6, 1, 40, format.value);
     options.versions = 2;
     const std::string sheet = MakeWorksheet(options, Data().ions, 77, true);
     EXPECT_EQ(MakeWorksheet(options, Data().ions, 77, true), sheet);
     EXPECT_NE(MakeWorksheet(options, Data().ions, 78, true), sheet);
+    outputs.insert(sheet);
   }
+  EXPECT_EQ(outputs.size(), std::size(kSheetFormats)) << "two formats write the same output";
   // A shorter sheet is the start of a longer one with the same seed.
   const auto first = MakeWorksheetQuestions(Options(3, 2, 6, 1, 13), Data().ions, 77);
   const auto longer = MakeWorksheetQuestions(Options(3, 2, 6, 1, 40), Data().ions, 77);
@@ -440,6 +443,35 @@ TEST(Worksheet, VersionsComeFromSeedsDerivedFromTheOneGiven) {
     sets.insert(shown);
   }
   EXPECT_EQ(sets.size(), 4u) << "two versions ask the same questions";
+
+  // One version of them alone: its own seed and questions, in every format,
+  // and a command that makes it again.
+  options.onlyVersion = 2;
+  const Worksheet one = MakeWorksheetVersions(options, Data().ions, 4294966000u);
+  ASSERT_EQ(one.versions.size(), 1u);
+  EXPECT_EQ(one.versions[0].index, 2);
+  EXPECT_EQ(one.versions[0].seed, sheet.versions[2].seed);
+  ASSERT_EQ(one.versions[0].questions.size(), sheet.versions[2].questions.size());
+  for (size_t i = 0; i < one.versions[0].questions.size(); ++i)
+    EXPECT_EQ(one.versions[0].questions[i].shown, sheet.versions[2].questions[i].shown);
+  EXPECT_NE(RemakeCommand(one).find(" --versions 4 --only-version C"), std::string::npos)
+      << RemakeCommand(one);
+  for (const SheetFormatChoice& format : kSheetFormats) {
+    options.format = format.value;
+    const std::string out = MakeWorksheet(options, Data().ions, 4294966000u, false);
+    if (format.oneVersion) {
+      // Its lines name no version: they are the sheet of the version's seed.
+      WorksheetOptions single = options;
+      single.versions = 1;
+      single.onlyVersion.reset();
+      EXPECT_EQ(out, MakeWorksheet(single, Data().ions, sheet.versions[2].seed, false));
+      continue;
+    }
+    const std::string label = format.quiz ? "C01" : "Version C";
+    const std::string other = format.quiz ? "A01" : "Version A";
+    EXPECT_NE(out.find(label), std::string::npos) << format.name;
+    EXPECT_EQ(out.find(other), std::string::npos) << format.name;
+  }
 }
 
 // The pages of each part and format, in order: each version's questions, then

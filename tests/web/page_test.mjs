@@ -134,7 +134,8 @@ try {
   const refused = await tab('?seed=abc');
   await refused.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none');
   const refusal = await refused.$eval('#message', (m) => m.textContent);
-  check(refusal === "iondril: --seed takes a whole number from 0 to 4294967295, not 'abc'", `the refusal: ${refusal}`);
+  check(refusal.startsWith("The link that opened this page gives seed the value 'abc', but seed takes a whole number from 0 to 4294967295, so the drill has not started.") &&
+        !refusal.includes('--'), `the refusal, in words for a student: ${refusal}`);
   await sleep(300);
   check(!(await screenRows(refused)).join('').includes('FOR ALL'), 'the drill does not start with a bad seed');
   await refused.close();
