@@ -3,7 +3,9 @@
 # and Chromium's XML parser and layout, driven by Node.js with puppeteer-core,
 # installed by `npm ci` into the build folder (no browser is downloaded).
 # Included by CMakeLists.txt with the native tests; without Node.js, npm or
-# Chromium one test says so and is skipped.
+# Chromium one test says so and is skipped, and where `npm ci` cannot reach
+# the npm registry it and the readers are skipped with the reason
+# (tests/support/npm_packages.sh).
 
 find_program(IONDRIL_NODE NAMES node nodejs)
 find_program(IONDRIL_NPM NAMES npm)
@@ -23,20 +25,23 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/tests/web/page_driver.mjs
                ${IONDRIL_FORMATS_TEST_DIR}/page_driver.mjs COPYONLY)
 
+set(IONDRIL_NPM_PACKAGES ${CMAKE_SOURCE_DIR}/tests/support/npm_packages.sh)
+add_test(NAME support.npm_packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/npm_packages_test.sh)
 if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
   add_test(NAME formats.npm_ci
-           COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
-           WORKING_DIRECTORY ${IONDRIL_FORMATS_TEST_DIR})
-  set_tests_properties(formats.npm_ci PROPERTIES FIXTURES_SETUP iondril_formats_npm TIMEOUT 300)
+           COMMAND sh ${IONDRIL_NPM_PACKAGES} install ${IONDRIL_FORMATS_TEST_DIR} ${IONDRIL_NPM})
+  set_tests_properties(formats.npm_ci PROPERTIES FIXTURES_SETUP iondril_formats_npm TIMEOUT 300
+                                                 SKIP_RETURN_CODE 77)
   foreach(reader ${IONDRIL_FORMAT_READERS})
     add_test(NAME formats.${reader}
-             COMMAND ${IONDRIL_NODE} ${reader}_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+             COMMAND sh ${IONDRIL_NPM_PACKAGES} run ${IONDRIL_FORMATS_TEST_DIR}
+                     ${IONDRIL_NODE} ${reader}_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
              WORKING_DIRECTORY ${IONDRIL_FORMATS_TEST_DIR})
     set_tests_properties(formats.${reader} PROPERTIES FIXTURES_REQUIRED iondril_formats_npm
-                                                      TIMEOUT 300)
+                                                      TIMEOUT 300 SKIP_RETURN_CODE 77)
   endforeach()
 else()
   add_test(NAME formats.readers
-           COMMAND sh -c "echo 'Node.js, npm or Chromium not found: the format readers are not run'; exit 77")
+           COMMAND sh -c "echo 'skipped: Node.js, npm or Chromium not found (tools/setup --all installs them): the format readers are not run'; exit 77")
   set_tests_properties(formats.readers PROPERTIES SKIP_RETURN_CODE 77)
 endif()

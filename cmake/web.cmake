@@ -102,20 +102,24 @@ if(IONDRIL_NODE)
                    ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs)
 else()
   add_test(NAME web.units
-           COMMAND sh -c "echo 'Node.js not found: the page's script units are not tested'; exit 77")
+           COMMAND sh -c "echo 'skipped: Node.js not found (tools/setup --all installs it): the script units of the page are not tested'; exit 77")
   set_tests_properties(web.units PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
-  add_test(NAME web.npm_ci
-           COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
-           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
-  set_tests_properties(web.npm_ci PROPERTIES FIXTURES_SETUP iondril_web_npm TIMEOUT 300)
+  # Where `npm ci` cannot reach the npm registry, it and the tests that need
+  # its packages are skipped with the reason.
+  set(npm_packages sh ${CMAKE_SOURCE_DIR}/tests/support/npm_packages.sh)
+  add_test(NAME web.npm_ci COMMAND ${npm_packages} install ${IONDRIL_WEB_TEST_DIR} ${IONDRIL_NPM})
+  set_tests_properties(web.npm_ci PROPERTIES FIXTURES_SETUP iondril_web_npm TIMEOUT 300
+                                             SKIP_RETURN_CODE 77)
+  set(needs_npm ${npm_packages} run ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.browser
-           COMMAND ${IONDRIL_NODE} browser_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} browser_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
-  set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
+  set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300
+                                              SKIP_RETURN_CODE 77)
   # The terminal edition, where one is built, for comparing the first question of a seed.
   set(IONDRIL_TERMINAL_EDITION "" CACHE FILEPATH
       "The terminal edition's iondril, whose worksheet the page's ?seed= is checked against")
@@ -124,19 +128,19 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
     set(terminal_edition ${CMAKE_SOURCE_DIR}/build/iondril)
   endif()
   add_test(NAME web.page
-           COMMAND ${IONDRIL_NODE} page_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} page_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots ${terminal_edition}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.touch
-           COMMAND ${IONDRIL_NODE} touch_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} touch_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.scorm
-           COMMAND ${IONDRIL_NODE} scorm_test.mjs ${IONDRIL_SCORM_ZIP} ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} scorm_test.mjs ${IONDRIL_SCORM_ZIP} ${IONDRIL_CHROMIUM}
                    ${CMAKE_COMMAND}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   set_tests_properties(web.page web.touch web.scorm PROPERTIES
-                       FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
+                       FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300 SKIP_RETURN_CODE 77)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
@@ -147,4 +151,7 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
     COMMENT "Measuring the page in headless Chromium")
 else()
   message(STATUS "Node.js, npm or Chromium not found: the browser test is not run")
+  add_test(NAME web.browser
+           COMMAND sh -c "echo 'skipped: Node.js, npm or Chromium not found (tools/setup --all installs them): the page is not tested in a browser'; exit 77")
+  set_tests_properties(web.browser PROPERTIES SKIP_RETURN_CODE 77)
 endif()

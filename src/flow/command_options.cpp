@@ -46,7 +46,7 @@ constexpr CommandLineOption kOptions[] = {
      "the same choices in the menus then give the same questions",
      "the key shows it and the command that makes the output again"},
     {"--real", "", "", OptionKind::kReal, OptionScope::kBoth, 0, 0, nullptr,
-     "real compounds only", "",
+     "real compounds only", "off",
      "no question on an ion, a compound or a name that the drill's notes on its chemistry "
      "object to (the teachers' page lists them)",
      "as in the drill"},
@@ -55,7 +55,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--format", "", "F", OptionKind::kFormat, OptionScope::kWorksheet, 0, 0, nullptr,
      "the form of the output", "text", "", ""},
     {"--help", "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
-     "shows this help and exits", "", "", ""},
+     "shows the usage and exits", "", "", ""},
     {"--version", "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
      "shows the version and exits", "", "", ""},
 };
@@ -122,8 +122,8 @@ size_t EditDistance(const std::string& a, const std::string& b) {
   for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     for (size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                          d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
@@ -309,21 +309,19 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
     if (!sheet && !taken) {
       // --worksheet misspelt asks for a sheet, not the drill.
       if (Mistyped(name, kWorksheet))
-        return Refused("unknown option " + QuotedForMessage(name) + " (did you mean " +
-                       kWorksheet + "?)");
+        return Refused("unknown option " + QuotedForMessage(name) + " (did you mean " + kWorksheet +
+                       "?)");
       // The switch rule reads it, as it reads any other argument.
       options.switches.push_back(arg);
       continue;
     }
     if (!IsOption(arg))
-      return Refused(std::string(kWorksheet) + " takes options only, not " +
-                     QuotedForMessage(arg));
+      return Refused(std::string(kWorksheet) + " takes options only, not " + QuotedForMessage(arg));
     if (!taken) {
       std::string error = "unknown option " + QuotedForMessage(name);
       if (const CommandLineOption* nearest = NearestOption(name))
         error += std::string(" (did you mean ") + nearest->name + "?)";
-      return Refused(error + "; " + kWorksheet + " takes " +
-                     OptionNames(OptionScope::kWorksheet));
+      return Refused(error + "; " + kWorksheet + " takes " + OptionNames(OptionScope::kWorksheet));
     }
     if (option->kind == OptionKind::kCommand || option->kind == OptionKind::kReal) {
       // Only "--name=value" of a command gets here: the bare ones were taken above.
@@ -374,10 +372,10 @@ std::string AddressRefusal(const std::vector<std::string>& arguments) {
     const std::string takes = option != nullptr && !Accepts(*option).empty()
                                   ? "takes " + Accepts(*option)
                                   : "takes no value";
-    const std::string what =
-        value ? "gives " + word + " the value " + QuotedForMessage(*value) + ", but " + word + " " +
-                    takes
-              : "names " + word + " without a value, but " + word + " " + takes;
+    const std::string what = value
+                                 ? "gives " + word + " the value " + QuotedForMessage(*value) +
+                                       ", but " + word + " " + takes
+                                 : "names " + word + " without a value, but " + word + " " + takes;
     return "The link that opened this page " + what +
            ", so the drill has not started. Check the link with whoever gave it to you, or open "
            "the page without " +

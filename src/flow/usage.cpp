@@ -38,7 +38,7 @@ constexpr const char* kManual =
 // `first`, the others with `indent` blanks (by default as many as `first` has
 // characters).
 std::string Wrapped(const std::string& first, const std::string& words,
-                    std::optional<size_t> indentWidth = std::nullopt) {
+                    std::optional<size_t> indentWidth = std::nullopt, size_t width = kUsageWidth) {
   const std::string indent(indentWidth.value_or(first.size()), ' ');
   std::string out;
   std::string line = first;
@@ -49,7 +49,7 @@ std::string Wrapped(const std::string& first, const std::string& words,
     if (end == std::string::npos) end = words.size();
     const std::string word = words.substr(pos, end - pos);
     pos = end + 1;
-    if (!empty && line.size() + 1 + word.size() > static_cast<size_t>(kUsageWidth)) {
+    if (!empty && line.size() + 1 + word.size() > width) {
       out += line + "\n";
       line = indent;
       empty = true;
@@ -73,8 +73,11 @@ template <class Choice, size_t N, class What>
 std::string Choices(const Choice (&table)[N], const std::string& initial, What what) {
   std::string text;
   for (size_t i = 0; i < N; ++i) {
-    text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + table[i].name + " (" +
-            what(table[i]) + (initial == table[i].name ? "; the default" : "") + ")";
+    text += std::string(i == 0       ? ""
+                        : i + 1 == N ? " or "
+                                     : ", ") +
+            table[i].name + " (" + what(table[i]) +
+            (initial == table[i].name ? "; the default" : "") + ")";
   }
   return text;
 }
@@ -113,7 +116,8 @@ std::string OptionLines(const CommandLineOption& option, size_t column) {
   // A choice's list says what each choice is instead of the summary.
   if (choice) words = values;
   if (!values.empty() && !choice) words += ", " + values;
-  if (*option.initial != '\0' && !choice) words += std::string(" (default ") + option.initial + ")";
+  if (*option.initial != '\0' && !choice && option.kind != OptionKind::kReal)
+    words += std::string(" (default ") + option.initial + ")";
   return Wrapped(first, words);
 }
 
@@ -140,7 +144,7 @@ std::string ChoiceBar(const Choice (&table)[N]) {
 // The commands the program takes, one a line: "iondril [--seed S] ... [/vga |
 // /ega | /bat]", "iondril --worksheet [--count C] ... [--part sheet|key|both]
 // ...", "iondril --help | --version".
-std::vector<std::string> Synopsis() {
+std::vector<std::string> Commands() {
   std::string drill = "iondril";
   std::string switches;
   std::string sheet = "iondril --worksheet";
@@ -172,28 +176,32 @@ std::vector<std::string> Synopsis() {
 
 }  // namespace
 
-std::string UsageText() {
-  using marks::MarksText;
-  std::string out = kStart;
-  out += "\n";
-  // The synopsis, each command wrapped under its first word after "iondril",
-  // never within a bracket.
-  const std::vector<std::string> synopsis = Synopsis();
-  for (size_t i = 0; i < synopsis.size(); ++i) {
-    std::string line = synopsis[i];
+std::string Synopsis(const std::string& lead, size_t width) {
+  std::string out;
+  const std::vector<std::string> commands = Commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    std::string line = commands[i];
     bool bracket = false;
     for (char& ch : line) {
       if (ch == '[') bracket = true;
       if (ch == ']') bracket = false;
       if (ch == ' ' && bracket) ch = kKeptBlank;
     }
-    const std::string first = i == 0 ? "Usage: " : "       ";
+    const std::string first = i == 0 ? lead : std::string(lead.size(), ' ');
     const size_t words = line.find(' ') + 1;
-    std::string lines = Wrapped(first + line.substr(0, words), line.substr(words),
-                                first.size() + words);
+    std::string lines =
+        Wrapped(first + line.substr(0, words), line.substr(words), first.size() + words, width);
     std::replace(lines.begin(), lines.end(), kKeptBlank, ' ');
     out += lines;
   }
+  return out;
+}
+
+std::string UsageText() {
+  using marks::MarksText;
+  std::string out = kStart;
+  out += "\n";
+  out += Synopsis("Usage: ", kUsageWidth);
   out += "\n";
   out += OptionList([](const CommandLineOption& o) {
     return o.scope == OptionScope::kAlone ||
@@ -213,8 +221,8 @@ std::string UsageText() {
   out += "\n";
   out += Wrapped("", "While answering: F1 selections and marks, F2/F3 ion tables (" +
                          MarksText(marks::kReferenceWindowCost) + "), F4 special help (" +
-                         MarksText(marks::kSpecialHelpCost) + "), F5 instructions, Esc types EXIT. " +
-                         kManual);
+                         MarksText(marks::kSpecialHelpCost) +
+                         "), F5 instructions, Esc types EXIT. " + kManual);
   return out;
 }
 

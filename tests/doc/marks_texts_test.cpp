@@ -1,13 +1,17 @@
 // Every text that states the marks states the ones the judge and the help
-// windows use: the instructions, the README, the man page and the teachers'
-// page.
+// windows use, and the quizzes' penalty for a try after the first the one the
+// Moodle XML carries: the instructions, the README, the man page and the
+// teachers' page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "chem/marks.h"
+#include "sheets/quiz_export.h"
 #include "support/questions.h"
 #include "support/source_files.h"
 
@@ -28,21 +32,46 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+// A share as the texts say it in words: "half", "a third", "a quarter".
+std::string ShareInWords(double share) {
+  for (int parts = 2; parts <= 10; ++parts) {
+    for (int some = 1; some < parts; ++some) {
+      if (std::abs(share - static_cast<double>(some) / parts) > 1e-9) continue;
+      const char* const names[] = {"",      "",        "half",   "third", "quarter", "fifth",
+                                   "sixth", "seventh", "eighth", "ninth", "tenth"};
+      if (parts == 2) return "half";
+      return some == 1 ? std::string("a ") + names[parts]
+                       : std::to_string(some) + " " + names[parts] + "s";
+    }
+  }
+  return std::to_string(share);
+}
+
+// The share as a decimal, as short as it goes: "0.5", "0.3333333".
+std::string ShareInDigits(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.7g", share);
+  return text;
+}
+
 // The phrase with each {name} replaced by the number the marks give it.
 std::string Filled(std::string phrase) {
   using namespace marks;
-  const std::map<std::string, int> values = {
-      {"{full}", kFullMark},
-      {"{second}", kSecondTryMark},
-      {"{wrong}", kWrongAnswerCost},
-      {"{reference}", kReferenceWindowCost},
-      {"{special}", kSpecialHelpCost},
-      {"{full less reference}", kFullMark - kReferenceWindowCost},
-      {"{second less special}", kSecondTryMark - kSpecialHelpCost},
+  const std::map<std::string, std::string> values = {
+      {"{full}", std::to_string(kFullMark)},
+      {"{second}", std::to_string(kSecondTryMark)},
+      {"{wrong}", std::to_string(kWrongAnswerCost)},
+      {"{reference}", std::to_string(kReferenceWindowCost)},
+      {"{special}", std::to_string(kSpecialHelpCost)},
+      {"{full less reference}", std::to_string(kFullMark - kReferenceWindowCost)},
+      {"{second less special}", std::to_string(kSecondTryMark - kSpecialHelpCost)},
+      {"{penalty}", ShareInDigits(SecondTryPenalty())},
+      {"{penalty in words}", ShareInWords(SecondTryPenalty())},
+      {"{second share in words}", ShareInWords(static_cast<double>(kSecondTryMark) / kFullMark)},
   };
   for (const auto& [name, value] : values) {
     for (std::size_t at = phrase.find(name); at != std::string::npos; at = phrase.find(name))
-      phrase.replace(at, name.size(), std::to_string(value));
+      phrase.replace(at, name.size(), value);
   }
   return phrase;
 }
@@ -100,6 +129,13 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
        "right at once after one look at F2 earns {full less reference}; right at "
        "the second try after F4 earns {second less special}."},
       {"doc/teachers.md", "the marks out of {full} per question"},
+      // The Moodle XML's penalty for each try after the first.
+      {"doc/iondril.1",
+       "with a penalty of {penalty} for each try after the first, as the drill's second try "
+       "earns {second share in words} the marks."},
+      {"doc/teachers.md",
+       "In Moodle XML each try after the first costs {penalty in words} the question's marks, "
+       "as the drill's second try earns {second share in words}."},
   };
   std::map<std::string, std::string> texts;
   texts[""] = InstructionText();

@@ -321,6 +321,26 @@ TEST(UpdateRegions, ReplacesEachRegionAndReportsTheStaleOnes) {
   EXPECT_TRUE(UpdateRegions(update.page, regions, kMarkdownMarkers).stale.empty());
 }
 
+// Two generators share a page: each rewrites its own regions and knows them
+// all, and leaves the other's as they are.
+TEST(UpdateRegions, LeavesTheRegionsOfAnotherOwner) {
+  const std::string page =
+      "<!-- generated: a -->\nold a\n<!-- end -->\n"
+      "<!-- generated: other: x -->\nold x\n<!-- end -->\n";
+  RegionUpdate update = UpdateRegions(page, {{"a", "new a\n"}}, kMarkdownMarkers);
+  EXPECT_EQ(update.error, "");
+  EXPECT_EQ(update.page,
+            "<!-- generated: a -->\nnew a\n<!-- end -->\n"
+            "<!-- generated: other: x -->\nold x\n<!-- end -->\n");
+  update = UpdateRegions(page, {{"other: x", "new x\n"}}, kMarkdownMarkers);
+  EXPECT_EQ(update.error, "");
+  EXPECT_EQ(update.stale, std::vector<std::string>{"other: x"});
+  EXPECT_NE(UpdateRegions(page, {{"other: y", "y\n"}}, kMarkdownMarkers).error, "");
+  EXPECT_NE(
+      UpdateRegions("<!-- generated: other: x -->\nx\n", {{"a", "a\n"}}, kMarkdownMarkers).error,
+      "");
+}
+
 TEST(UpdateRegions, ReadsRoffMarkers) {
   const RegionUpdate update = UpdateRegions(".SH X\n.\\\" generated: ions\nold\n.\\\" end\n",
                                             {{"ions", "new\n"}}, kRoffMarkers);

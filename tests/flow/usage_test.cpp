@@ -36,8 +36,7 @@ TEST(Usage, StartsWithHowToStartAndStaysShort) {
     EXPECT_EQ(RefusalOfDrill(options, false), "") << line;
   }
   EXPECT_LE(lines.size(), 50u);
-  for (const std::string& line : lines)
-    EXPECT_LE(line.size(), static_cast<size_t>(kUsageWidth)) << line;
+  for (const std::string& line : lines) EXPECT_LE(line.size(), kUsageWidth) << line;
 }
 
 // Every entry of the command line's table, every format and what each number
@@ -50,10 +49,12 @@ TEST(Usage, ListsEveryEntryOfTheTable) {
   for (const CommandLineOption& option : CommandLineOptions()) {
     const std::string name = *option.name == '\0' ? "(none)" : option.name;
     SCOPED_TRACE(name);
-    if (*option.name != '\0') EXPECT_NE(synopsis.find(name), std::string::npos);
-    const bool listed = usage.find("\n  " + name + (*option.also ? ", " : " "), lists) !=
-                            std::string::npos ||
-                        usage.find("\n" + name + " ", lists) != std::string::npos;
+    if (*option.name != '\0') {
+      EXPECT_NE(synopsis.find(name), std::string::npos);
+    }
+    const bool listed =
+        usage.find("\n  " + name + (*option.also ? ", " : " "), lists) != std::string::npos ||
+        usage.find("\n" + name + " ", lists) != std::string::npos;
     EXPECT_TRUE(listed);
     if (option.kind == OptionKind::kNumber || option.kind == OptionKind::kSeed) {
       const std::string range = std::to_string(option.low) + "-" + std::to_string(option.high);

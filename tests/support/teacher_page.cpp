@@ -710,6 +710,11 @@ std::vector<Region> ManPageRegions(const IonTables& ions) {
   };
 }
 
+std::string RegionOwner(const std::string& name) {
+  const size_t colon = name.find(": ");
+  return colon == std::string::npos ? "" : name.substr(0, colon);
+}
+
 RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
                            const Markers& markers) {
   // The page as lines, each with its line end.
@@ -732,6 +737,7 @@ RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& r
     return text.substr(openPrefix.size(), text.size() - openPrefix.size() - markers.close.size());
   };
 
+  const std::string owner = regions.empty() ? "" : RegionOwner(regions.front().name);
   RegionUpdate update;
   std::set<std::string> found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -742,6 +748,16 @@ RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& r
     }
     const std::string name = opened(lines[i]);
     if (name.empty()) continue;
+    if (RegionOwner(name) != owner) {
+      // Another generator's region: left as it is, to its end marker.
+      while (i + 1 < lines.size() && bare(lines[i + 1]) != endLine) update.page += lines[++i];
+      if (i + 1 == lines.size()) {
+        update.error = "the region \"" + name + "\" has no end marker";
+        return update;
+      }
+      update.page += lines[++i];
+      continue;
+    }
     const Region* region = nullptr;
     for (const Region& r : regions)
       if (r.name == name) region = &r;

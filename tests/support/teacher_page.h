@@ -56,7 +56,12 @@ struct RegionUpdate {
   std::string error;               // a marker missing, unknown or out of order; "" when none
 };
 
-// Puts each region's text between its markers in `page`.
+// The generator a region's name says it belongs to: the words before ": "
+// ("command line: synopsis"), or "" for the page's own.
+std::string RegionOwner(const std::string& name);
+
+// Puts each region's text between its markers in `page`. The regions given
+// share an owner; the page's regions of another owner are left as they are.
 RegionUpdate UpdateRegions(const std::string& page, const std::vector<Region>& regions,
                            const Markers& markers);
 
