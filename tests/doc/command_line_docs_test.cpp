@@ -97,6 +97,7 @@ std::string Filled(std::string phrase) {
       {"{step3}", step(3)},
       {"{step+5}", std::to_string(kVersionSeedStep + 5)},
       {"{set}", NumberWord(kSheetSetSize)},
+      {"{versions in words}", NumberWord(kSheetMaxVersions)},
       {"{last letter}", std::string(1, VersionLetter(kSheetMaxVersions - 1))},
   };
   for (const auto& [name, value] : values) {
@@ -127,6 +128,8 @@ TEST(CommandLineDocs, ProseStatesTheNumbersInForce) {
        "{step}, C plus {step2} and D plus {step3},"},
       {"doc/iondril.1", "with --seed 5 version B is made from seed {step+5}."},
       {"doc/iondril.1", "in sets of at most {set} that each start afresh"},
+      {"doc/iondril.1",
+       "in up to {versions in words} versions whose students' pages carry no seed"},
   };
   std::map<std::string, std::string> texts;
   for (const auto& statement : statements) {

@@ -124,7 +124,8 @@ std::string Sentence(const CommandLineOption& option, OptionScope list, Markup m
                   : std::string(" (default ") + option.initial + ")";
   }
   const std::string note = Note(option, list);
-  if (!note.empty()) text += "; " + MarkedOptions(note, markup);
+  // A note says more of the summary itself, or of all that comes before it.
+  if (!note.empty()) text += (text == option.summary ? ": " : "; ") + MarkedOptions(note, markup);
   return Capitalised(text) + ".";
 }
 
