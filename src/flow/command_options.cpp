@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -11,6 +12,8 @@ namespace iondril {
 namespace {
 
 constexpr const char* kWorksheet = "--worksheet";
+constexpr const char* kHelp = "--help";
+constexpr const char* kVersion = "--version";
 constexpr std::uint64_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
 
 // clang-format off
@@ -54,9 +57,9 @@ constexpr CommandLineOption kOptions[] = {
      "the pages printed", "both", "text and html only", ""},
     {"--format", "", "F", OptionKind::kFormat, OptionScope::kWorksheet, 0, 0, nullptr,
      "the form of the output", "text", "", ""},
-    {"--help", "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
+    {kHelp, "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
      "shows the usage and exits", "", "", ""},
-    {"--version", "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
+    {kVersion, "", "", OptionKind::kCommand, OptionScope::kAlone, 0, 0, nullptr,
      "shows the version and exits", "", "", ""},
 };
 // clang-format on
@@ -291,7 +294,8 @@ CommandOptions ParseCommandLine(const std::vector<std::string>& args) {
   for (const CommandLineOption& option : kOptions) {
     if (option.scope == OptionScope::kAlone &&
         std::find(args.begin(), args.end(), option.name) != args.end())
-      return {.command = std::string(option.name) == "--help" ? Command::kHelp : Command::kVersion};
+      return {.command =
+                  std::string_view(option.name) == kHelp ? Command::kHelp : Command::kVersion};
   }
   const bool sheet = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     return SplitOption(arg).first == kWorksheet;
