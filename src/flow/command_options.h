@@ -40,8 +40,8 @@ struct CommandLineOption {
   const char* placeholder;  // its value in the usage ("C"), or "" when it takes none
   OptionKind kind;
   OptionScope scope;
-  std::uint64_t low;   // kSeed and kNumber: the values it takes
-  std::uint64_t high;  // (kVersion: the letters of versions low to high)
+  std::uint64_t low;             // kSeed and kNumber: the values it takes
+  std::uint64_t high;            // (kVersion: the letters of versions low to high)
   int WorksheetOptions::*field;  // kNumber: what it sets
   const char* summary;           // what it does or chooses, in a few words
   const char* initial;           // what holds without it ("10", "from the clock"), or ""

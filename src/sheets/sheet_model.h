@@ -72,8 +72,7 @@ inline constexpr SheetFormatChoice kSheetFormats[] = {
     {"moodle", SheetFormat::kMoodle, "Moodle XML", true, false, false, "quiz.xml"},
     {"gift", SheetFormat::kGift, "Moodle's GIFT text", true, false, false, "quiz.txt"},
     {"qti", SheetFormat::kQti, "an IMS QTI 2.1 zip", true, true, false, "quiz.zip"},
-    {"blackboard", SheetFormat::kBlackboard, "Blackboard's upload", true, false, true,
-     "quiz.txt"},
+    {"blackboard", SheetFormat::kBlackboard, "Blackboard's upload", true, false, true, "quiz.txt"},
 };
 
 // The format's entry in kSheetFormats.

@@ -174,7 +174,8 @@ TEST(ParseCommandLine, RefusedWithTheOptionAndWhatItAccepts) {
        "--negative, --mix, --count, --versions, --only-version, --seed, --real, --part and "
        "--format"},
       // --worksheet misspelt is no argument for the switch rule: a sheet was meant.
-      {{"--wrksheet", "--format", "html"}, "unknown option '--wrksheet' (did you mean --worksheet?)"},
+      {{"--wrksheet", "--format", "html"},
+       "unknown option '--wrksheet' (did you mean --worksheet?)"},
       {{"/bat", "-worksheet"}, "unknown option '-worksheet' (did you mean --worksheet?)"},
       {{"--WorkSheets=1"}, "unknown option '--WorkSheets' (did you mean --worksheet?)"},
       // One version: a letter of those --versions makes, and one a file for Blackboard.
