@@ -1,7 +1,8 @@
 # The browser edition: the drill's core and the web terminal compiled with
 # emscripten into one self-contained page, iondril.html (the WebAssembly
-# compressed inside it), and its tests in Node.js and headless Chromium. Included by CMakeLists.txt,
-# after the program's target, when the toolchain is emscripten's:
+# compressed inside it), and its tests in Node.js and headless Chromium.
+# Included by CMakeLists.txt, after the program's target, when the toolchain
+# is emscripten's:
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
@@ -77,6 +78,7 @@ add_custom_command(OUTPUT ${IONDRIL_SCORM_ZIP}
   DEPENDS ${IONDRIL_PAGE} ${IONDRIL_SCORM_DIR}/imsmanifest.xml
   COMMENT "Packing the page for SCORM: iondril-scorm.zip")
 add_custom_target(scorm ALL DEPENDS ${IONDRIL_SCORM_ZIP})
+add_dependencies(scorm page)  # the page is put together once, before it is packed
 
 # Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
 # /usr/share/nodejs, where only Debian's own node looks; another node (a newer
