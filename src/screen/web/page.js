@@ -157,13 +157,21 @@ function fail(text) {
   message.style.display = 'block';
 }
 addEventListener('error', (event) => fail('iondril has stopped: ' + event.message));
+if (!programCanStart()) {
+  fail('iondril cannot start in this browser: it is too old to unpack the drill ' +
+       '(it has no DecompressionStream). A current Chrome, Edge, Firefox or Safari runs it.');
+}
 
 platform.start();
 
 const pageModule = {
   page,
+  instantiateWasm(imports, receive) {
+    return instantiateProgram(imports, receive, (reason) => fail('iondril has stopped: ' + reason));
+  },
   onRuntimeInitialized() {
     keyState.ready = true;
+    for (const number of keyboard.started()) deliver(number);
   },
   onAbort(what) {
     fail('iondril has stopped: ' + what);
