@@ -8,7 +8,25 @@ if(CMAKE_VERSION VERSION_LESS 3.21)
   message(FATAL_ERROR "The browser edition needs CMake 3.21 or newer")
 endif()
 
-set(IONDRIL_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/screen/web/shell.html)
+# The page's shell, put together from its units in src/screen/web: the markup
+# (page.html), the style (page.css) and the script's units, in the order they
+# run (drawing first, since it lays the page out; page.js, the glue that
+# starts the others and gives the program its Module, last).
+set(IONDRIL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/screen/web)
+set(IONDRIL_WEB_SCRIPT drawing.js speech.js keys.js touch.js platform.js page.js)
+set(IONDRIL_WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+set(web_pieces ${IONDRIL_WEB_DIR}/page.html ${IONDRIL_WEB_DIR}/page.css)
+foreach(unit ${IONDRIL_WEB_SCRIPT})
+  list(APPEND web_pieces ${IONDRIL_WEB_DIR}/${unit})
+endforeach()
+string(REPLACE ";" "," web_units "${IONDRIL_WEB_SCRIPT}")
+add_custom_command(OUTPUT ${IONDRIL_WEB_SHELL}
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${IONDRIL_WEB_DIR} -DUNITS=${web_units}
+          -DOUTPUT=${IONDRIL_WEB_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
+  DEPENDS ${web_pieces} ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
+  COMMENT "Putting the page's shell together from src/screen/web")
+add_custom_target(iondril_web_shell DEPENDS ${IONDRIL_WEB_SHELL})
+add_dependencies(iondril iondril_web_shell)
 
 # The page's program: the drill's screens on the web terminal (iondril_web, in
 # src/screen/CMakeLists.txt), made into one page.
@@ -75,8 +93,20 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
                COPYONLY)
 
+# The page's keyboard and what its live region is given, tested on their own
+# in Node.js (no browser, no npm).
+enable_testing()
+if(IONDRIL_NODE)
+  add_test(NAME web.units
+           COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
+                   ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs)
+else()
+  add_test(NAME web.units
+           COMMAND sh -c "echo 'Node.js not found: the page's script units are not tested'; exit 77")
+  set_tests_properties(web.units PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
 if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
-  enable_testing()
   add_test(NAME web.npm_ci
            COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})

@@ -1,0 +1,177 @@
+// The page's half of the port (Module.page, which screen/web_terminal.cpp
+// calls) and what emscripten's code takes from the page (pageModule): it
+// passes the program's drawing and words to the units above, queues the keys
+// for the program's waits, plays the beep, saves the screen, asks before a
+// running set is left and passes a set's result on to a learning platform.
+// The drill itself is the program; nothing of it is decided here.
+const message = document.getElementById('message');
+const spoken = document.getElementById('spoken');
+const notice = document.getElementById('notice');
+
+const page = {
+  setPalette,
+  drawRow,
+  showCursor,
+
+  // --- Keys: numbers from the program's key table, waiting to be read.
+  keys: [],
+  waiter: null,
+  takeKey() {
+    return page.keys.length ? page.keys.shift() : -1;
+  },
+  // A promise of the next key's number, or of -1 after timeoutMs (never for -1).
+  awaitKey(timeoutMs) {
+    if (page.keys.length) return Promise.resolve(page.keys.shift());
+    return new Promise((resolve) => {
+      let timer = 0;
+      page.waiter = (number) => {
+        clearTimeout(timer);
+        page.waiter = null;
+        resolve(number);
+      };
+      if (timeoutMs >= 0) timer = setTimeout(() => page.waiter(-1), timeoutMs);
+    });
+  },
+  locks: 0,
+  lockState() {
+    return page.locks;
+  },
+
+  // --- The beep: the PC speaker's tone for a refused key, 100 Hz for half a
+  // clock tick (about 27 ms).
+  audio: null,
+  sounding: 0,
+  bell() {
+    const audio = page.audio;
+    if (!audio) return;
+    audio.resume().then(() => {
+      const t = audio.currentTime;
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.type = 'square';
+      tone.frequency.value = 100;
+      gain.gain.setValueAtTime(0.12, t);
+      gain.gain.setValueAtTime(0.12, t + 0.024);
+      gain.gain.linearRampToValueAtTime(0, t + 0.028);
+      tone.connect(gain).connect(audio.destination);
+      page.sounding++;
+      tone.onended = () => {
+        // A silent context still runs: it rests until the next beep.
+        if (--page.sounding === 0) audio.suspend();
+      };
+      tone.start(t);
+      tone.stop(t + 0.03);
+    }, () => {});
+  },
+
+  // --- A saved screen: offered as a download, and a notice that says so.
+  download(name, text) {
+    const url = URL.createObjectURL(new Blob([text], {type: 'text/plain;charset=utf-8'}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    page.tell('The screen was saved as ' + name + ' (downloaded).');
+  },
+  noticeTimer: 0,
+  tell(text) {
+    notice.textContent = text;
+    notice.classList.add('shown');
+    clearTimeout(page.noticeTimer);
+    page.noticeTimer = setTimeout(() => notice.classList.remove('shown'), 6000);
+  },
+
+  announce(text) {
+    speak(spoken, text);
+  },
+
+  // --- While a set runs, leaving the page asks first.
+  running: false,
+  setRunning(running) {
+    page.running = running;
+  },
+
+  // --- A set's result, for the learning platform the page runs in.
+  reportResult(quiz, marks, highest, passed) {
+    platform.report(quiz, marks, highest, passed);
+  },
+
+  showKeyBar() {
+    keyBar.forced = true;
+    keyBar.update();
+  },
+  showMessage(text) {
+    fail(text);
+  },
+};
+
+function hasSelection() {
+  const selection = getSelection();
+  return selection && !selection.isCollapsed;
+}
+
+// What the keys need to know of the page.
+const keyState = {
+  ready: false,  // the program has started
+  get running() {
+    return page.running;
+  },
+  hasSelection,
+};
+
+// A key for the program's waits, from whichever source.
+function deliver(number) {
+  blinker.keyPressed();
+  if (!page.audio && (window.AudioContext || window.webkitAudioContext)) {
+    // Sound may only start after the student's first key.
+    page.audio = new (window.AudioContext || window.webkitAudioContext)();
+    page.audio.suspend();
+  }
+  if (page.waiter) page.waiter(number);
+  else page.keys.push(number);
+}
+
+const keyboard = makeKeyboard(pcKeyNumber);
+listenToKeys(keyboard, keyState, deliver, (bits) => {
+  page.locks = bits;
+});
+
+// While a set runs, leaving the page (reload, Back, closing it, a link) asks
+// the browser's own question first.
+addEventListener('beforeunload', (event) => {
+  if (!page.running) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+const keyBar = startTouch((name, modifiers) => {
+  const number = keyboard.press(name, modifiers, keyState);
+  if (number >= 0) deliver(number);
+}, hasSelection);
+
+function fail(text) {
+  message.textContent = text;
+  message.style.display = 'block';
+}
+addEventListener('error', (event) => fail('iondril has stopped: ' + event.message));
+
+platform.start();
+
+const pageModule = {
+  page,
+  onRuntimeInitialized() {
+    keyState.ready = true;
+  },
+  onAbort(what) {
+    fail('iondril has stopped: ' + what);
+  },
+  print(text) {
+    console.log(text);
+  },
+  printErr(text) {
+    console.error(text);
+  },
+};
