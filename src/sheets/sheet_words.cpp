@@ -171,7 +171,7 @@ std::string TypingHint(const SelectionSettings& s, Direction direction) {
 
 std::string SecondTryHint(const QuestionRecord& q) {
   if (q.direction == Direction::kFormulaAsked) {
-    return "Check the symbol and the charge of each ion: the numbers must give as many "
+    return "Check the formula and the charge of each ion: the numbers must give as many "
            "positive charges as negative ones. Capitals count (CO is not Co).";
   }
   if (HasTwoStates(q)) {
