@@ -169,6 +169,18 @@ std::string TypingHint(const SelectionSettings& s, Direction direction) {
   return "Type a Roman numeral in brackets straight after the element, as in titanium(IV).";
 }
 
+std::string SecondTryHint(const QuestionRecord& q) {
+  if (q.direction == Direction::kFormulaAsked) {
+    return "Check the formula and the charge of each ion: the numbers must give as many "
+           "positive charges as negative ones. Capitals count (CO is not Co).";
+  }
+  if (HasTwoStates(q)) {
+    return "Check the name of each ion, and that the name gives the positive ion the charge "
+           "the formula shows: the charges add up to zero.";
+  }
+  return "Check the name of each ion and how it ends (-ide, -ite, -ate).";
+}
+
 std::string KeyExactnessNote() {
   return "The drill takes an answer only as written here: names in small letters, formulas "
          "with their capitals and small letters (CO is not Co). It takes the sulphur "

@@ -45,6 +45,11 @@ std::string QuizQuestionSentence(Direction direction, const std::string& shown);
 // names, plain digits for formulas; empty when nothing needs saying.
 std::string TypingHint(const SelectionSettings& settings, Direction direction);
 
+// What to check before a second try at a quiz question, said by a platform
+// after a wrong answer: the ions' names and the charge a name gives, or the
+// ions' formulas, the charges that balance and the capitals.
+std::string SecondTryHint(const QuestionRecord& question);
+
 // How the drill compares answers, said on every key.
 std::string KeyExactnessNote();
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The quiz formats as a user meets them: the same options and seed give the
 # same file, byte for byte; Moodle XML and every file of the QTI package are
-# well-formed XML (xmllint); the QTI zip passes unzip's and Python's own
-# checks, CRCs included; a sheet's part asked of a quiz is refused.
+# well-formed XML (xmllint) and the package's manifest says it is QTI 2.1 as
+# Canvas looks for it; the QTI zip passes unzip's and Python's own checks,
+# CRCs included; a sheet's part asked of a quiz is refused.
 # shellcheck source=lib.bash
 source "$(dirname "$0")/lib.bash"
 command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
@@ -35,6 +36,10 @@ if command -v unzip >/dev/null; then
   mkdir "$WORK/qti"
   (cd "$WORK/qti" && unzip -q "$WORK/qti.1") || fail "unzip could not unpack the package"
   [ -f "$WORK/qti/imsmanifest.xml" ] || fail "no imsmanifest.xml at the package's top"
+  # Canvas takes a package as QTI 2.1 by this line alone; without it, it imports nothing.
+  schema=$(xmllint --xpath "string(/*[local-name()='manifest']/*[local-name()='metadata']/*[local-name()='schema'])" \
+    "$WORK/qti/imsmanifest.xml" 2>&1)
+  [ "$schema" = "QTIv2.1 Package" ] || fail "the manifest's schema is '$schema', not 'QTIv2.1 Package'"
   [ "$(find "$WORK/qti/items" -name '*.xml' | wc -l)" -eq 160 ] || fail "the package holds not 160 items"
   for file in "$WORK"/qti/imsmanifest.xml "$WORK"/qti/items/*.xml "$WORK"/qti/tests/*.xml; do
     out=$(xmllint --noout "$file" 2>&1) || fail "xmllint on ${file#"$WORK"/qti/}: $out"
