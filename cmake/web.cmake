@@ -93,13 +93,14 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
                COPYONLY)
 
-# The page's keyboard and what its live region is given, tested on their own
-# in Node.js (no browser, no npm).
+# The page's keyboard, what its live region is given and what it writes to a
+# learning platform, tested on their own in Node.js (no browser, no npm).
 enable_testing()
 if(IONDRIL_NODE)
   add_test(NAME web.units
            COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
-                   ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs)
+                   ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs
+                   ${CMAKE_SOURCE_DIR}/tests/web/platform_test.mjs)
 else()
   add_test(NAME web.units
            COMMAND sh -c "echo 'Node.js not found: the page's script units are not tested'; exit 77")
