@@ -1,6 +1,7 @@
 # The quiz formats and the printed page read by readers that no one here wrote
-# (tests/formats): gift-pegjs for GIFT, Citolab's QTI converter and QTI player
-# and Chromium's XML parser and layout, driven by Node.js with puppeteer-core,
+# (tests/formats): gift-pegjs for GIFT, Citolab's QTI converter and QTI player,
+# Chromium's XML parser, layout and print (read back by poppler's pdftotext),
+# driven by Node.js with puppeteer-core,
 # installed by `npm ci` into the build folder (no browser is downloaded).
 # Included by CMakeLists.txt with the native tests; without Node.js, npm or
 # Chromium one test says so and is skipped.
@@ -11,7 +12,7 @@ find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stab
              DOC "The Chromium or Chrome that the browser tests drive")
 
 set(IONDRIL_FORMATS_TEST_DIR ${CMAKE_BINARY_DIR}/formats-test)
-set(IONDRIL_FORMAT_READERS gift moodle qti html_layout)
+set(IONDRIL_FORMAT_READERS gift moodle qti html_layout html_print)
 foreach(file package.json package-lock.json sheets.mjs)
   configure_file(${CMAKE_SOURCE_DIR}/tests/formats/${file} ${IONDRIL_FORMATS_TEST_DIR}/${file}
                  COPYONLY)
@@ -32,8 +33,10 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
     add_test(NAME formats.${reader}
              COMMAND ${IONDRIL_NODE} ${reader}_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
              WORKING_DIRECTORY ${IONDRIL_FORMATS_TEST_DIR})
+    # 77: a part that a reader needs besides Chromium is not installed (the
+    # test says which).
     set_tests_properties(formats.${reader} PROPERTIES FIXTURES_REQUIRED iondril_formats_npm
-                                                      TIMEOUT 300)
+                                                      TIMEOUT 300 SKIP_RETURN_CODE 77)
   endforeach()
 else()
   add_test(NAME formats.readers

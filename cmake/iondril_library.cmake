@@ -11,8 +11,8 @@
 # next to the including file and so around the layers.
 #
 # Every library and program is also recorded as a row of the layer table
-# (layers.tsv in the build folder), from which a test checks the README's
-# table.
+# (layers.tsv in the build folder), from which a test checks the layer
+# table of doc/development.md.
 
 set(IONDRIL_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(IONDRIL_VIEW_ROOT ${PROJECT_BINARY_DIR}/include)
@@ -29,7 +29,7 @@ set(IONDRIL_LAYER_FILE ${PROJECT_BINARY_DIR}/layers.tsv)
 # src/, or to ROOT. A library without a source file is header-only (an
 # INTERFACE library). With BUILD OFF the library is recorded and its files
 # claimed, but not made (the other edition's terminal). SUMMARY is its line in
-# the README's layer table.
+# the layer table.
 function(iondril_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUMMARY;FOLDER;ROOT;BUILD" "UNITS;USES;SOURCES")
   if(NOT arg_SUMMARY OR NOT arg_UNITS)
@@ -127,7 +127,7 @@ function(iondril_program target)
   endif()
 endfunction()
 
-# Adds a row to the layer table: its label as the README shows it, what it
+# Adds a row to the layer table: its label as the layer table shows it, what it
 # holds, its units (paths from the top of the project) and the libraries it
 # uses.
 function(iondril_record_layer label summary units uses)

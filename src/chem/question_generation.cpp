@@ -86,7 +86,8 @@ Redraw CheckPair(QuestionRecord& q, const SetLedger& ledger, const SelectionSett
   return Redraw::kNone;
 }
 
-// Takes the pair into `q` as the draws would leave it, its formula built.
+}  // namespace
+
 void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions) {
   q.negativeClass = pair.negativeClass;
   q.stateSelector = pair.state;
@@ -96,6 +97,8 @@ void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions) {
   q.cationKey = pos.symbol + pos.charge[q.stateSelector];
   BuildFormula(q, ions);
 }
+
+namespace {
 
 // Whether the pairs may share an ion with the question before.
 enum class Sharing { kRefused, kAllowed };

@@ -1,5 +1,4 @@
 // iondril: practise naming inorganic compounds and writing their formulas.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "screen/version.h"
 #include "sheets/worksheet.h"
 #include "state/session.h"
+#include "text/whole_write.h"
 
 namespace {
 
@@ -90,16 +90,12 @@ std::string UsageText() {
          kUsageAfterHelpKeys;
 }
 
-// Writes `text` to standard output; on failure says so on standard error and
-// gives the exit code 1, else 0.
+// Writes `text` to standard output, waiting for one left non-blocking to take
+// it; on failure says so on standard error and gives the exit code 1, else 0.
 int WriteOutput(const std::string& text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  const bool flushed = std::fflush(stdout) == 0;
-  if (written && flushed && !std::ferror(stdout)) return 0;
-  const int error = errno;
-  std::fprintf(stderr, "iondril: cannot write to standard output: %s\n",
-               error != 0 ? std::strerror(error) : "write error");
+  const int error = iondril::WriteWhole(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  std::fprintf(stderr, "iondril: cannot write to standard output: %s\n", std::strerror(error));
   return 1;
 }
 

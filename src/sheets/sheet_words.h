@@ -54,8 +54,13 @@ std::string ConventionMarkNote();
 
 // Which seed a version comes from and how a class works it in the drill: with
 // the seed, and --real where the sheet asks real compounds only, in sets as
-// long as the sheet's.
+// long as the sheet's; and which questions the drill does not ask (those that
+// take the place of a compound asked again).
 std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version);
+
+// That the selections hold fewer compounds than the version asks, and how
+// many of its questions ask one again; "" where none does.
+std::string RepeatSentence(const Worksheet& sheet, const SheetVersion& version);
 
 // "Version A" for the first version, "Version B" for the next.
 std::string VersionLabel(int version);

@@ -1,5 +1,6 @@
-// The README's layer table is the one the build declares: every library and
-// program with what it holds, its units and what it may use, lowest first.
+// The development page's layer table is the one the build declares: every
+// library and program with what it holds, its units and what it may use,
+// lowest first.
 #include "support/layer_table.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,14 @@ using testing::ReadText;
 constexpr const char* kRegenerate =
     "IONDRIL_UPDATE_DOCS=1 ./build/iondril_tests --gtest_filter='LayerTable.*'";
 
-TEST(LayerTable, ReadmeShowsTheLayersTheBuildDeclares) {
+TEST(LayerTable, DevelopmentPageShowsTheLayersTheBuildDeclares) {
   std::string file;
   ASSERT_TRUE(ReadText(IONDRIL_LAYER_FILE, file)) << "cannot read " << IONDRIL_LAYER_FILE;
   const LayerOrder order = OrderLayers(ParseLayerRows(file));
   ASSERT_EQ(order.error, "");
-  CheckGeneratedRegions("README.md", {{"layers", LayerTableMarkdown(order.rows)}}, kMarkdownMarkers,
-                        "the libraries the CMakeLists.txt files declare", kRegenerate);
+  CheckGeneratedRegions("doc/development.md", {{"layers", LayerTableMarkdown(order.rows)}},
+                        kMarkdownMarkers, "the libraries the CMakeLists.txt files declare",
+                        kRegenerate);
 }
 
 TEST(LayerTable, OrdersEachRowAboveWhatItUsesAndRefusesACycle) {

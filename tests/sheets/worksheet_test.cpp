@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -305,14 +306,19 @@ TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
         const int most = std::min(kSheetSetSize, MostQuestionsInASet(Data().ions, settings));
         const auto sheet = MakeWorksheetQuestions(options, Data().ions, 500 + pk * 60 + nk);
         ASSERT_EQ(sheet.size(), 40u);
-        std::set<std::string> cations;
+        std::set<std::string> cations;  // of the set's questions that the drill asks
         for (size_t k = 0; k < sheet.size(); ++k) {
           const QuestionRecord& q = sheet[k].record;
           EXPECT_FALSE(leftOut->LeavesOut(settings.questionType, q.positiveIndex, q.stateSelector,
                                           q.negativeIndex))
               << q.formula;
           if (q.number == 1) cations.clear();
-          EXPECT_TRUE(cations.insert(q.cationKey).second) << q.cationKey;
+          // A question in the place of a compound asked again may bring a
+          // positive ion back in its set, where the version has asked every
+          // compound of the ions left to it.
+          if (!sheet[k].replaced) {
+            EXPECT_TRUE(cations.insert(q.cationKey).second) << q.cationKey;
+          }
           EXPECT_EQ(q.number, static_cast<int>(k) % most + 1) << "question " << k + 1;
         }
         if (HasFailure()) return;
@@ -630,22 +636,28 @@ TEST(Worksheet, HtmlPage) {
 // class given a seed works the set whose key the teacher printed, and a second
 // quiz set of ten, after the exit question's "no", asks questions 11 to 20;
 // with real compounds only, a selection it thins does the same in the shorter
-// sets that the count field offers.
+// sets that the count field offers. Where the drill asks a compound of the
+// sheet again (seed 314: PbF2 as questions 10 and 16), and only there, the
+// sheet asks another, and the drill goes on with the sheet's questions.
 TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
   std::shared_ptr<const LeftOutPairs> realOnly;
   ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
   struct Case {
     WorksheetOptions options;
     std::shared_ptr<const LeftOutPairs> leftOut;
+    std::uint32_t seed;
   };
-  const Case cases[] = {{Options(3, 4, 6, 1, 20), nullptr}, {Options(2, 3, 4, 1, 20), realOnly}};
+  const Case cases[] = {{Options(3, 4, 6, 1, 20), nullptr, 2024},
+                        {Options(2, 3, 4, 1, 20), realOnly, 2024},
+                        {Options(3, 3, 6, 1, 20), nullptr, 314}};
+  int replaced = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(Trace(c.options));
+    SCOPED_TRACE(Trace(c.options) + " seed " + std::to_string(c.seed));
     WorksheetOptions options = c.options;
     options.leftOut = c.leftOut;
-    const auto sheet = MakeWorksheetQuestions(options, Data().ions, 2024);
+    const auto sheet = MakeWorksheetQuestions(options, Data().ions, c.seed);
     const int setSize = SheetSetSize(WorksheetSettings(options), Data().ions);
-    testing::Rig rig(2024);
+    testing::Rig rig(c.seed);
     rig.LoadData(true);
     rig.s.settings = WorksheetSettings(options);
     rig.s.settings.questionCount = setSize;  // as the count field offers it
@@ -663,14 +675,106 @@ TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
     });
     sets.push_back(rig.s.ledger);
     ASSERT_EQ(sets.size(), 2u);
+    std::set<std::string> drillAsked;  // the formulas of the drill's questions so far
     for (int set = 0; set < 2; ++set) {
       for (int i = 1; i <= setSize; ++i) {
         const WorksheetQuestion& w = sheet[set * setSize + i - 1];
         SCOPED_TRACE("question " + std::to_string(set * setSize + i));
+        // The question's formula: shown by a NAME question, the answer to a
+        // FORMULA one (a question put in another's place keeps its direction).
+        const std::string& formula = w.record.direction == Direction::kNameAsked
+                                         ? sets[set].questionText[i]
+                                         : sets[set].firstAnswer[i];
+        EXPECT_EQ(w.replaced, !drillAsked.insert(formula).second) << formula;
+        if (w.replaced) {
+          ++replaced;
+          EXPECT_NE(w.record.formula, formula);
+          continue;
+        }
         EXPECT_EQ(sets[set].questionText[i], w.shown);
         EXPECT_EQ(sets[set].firstAnswer[i], w.first);
         EXPECT_EQ(sets[set].secondAnswer[i], w.second);
       }
+    }
+  }
+  EXPECT_GT(replaced, 0) << "no sheet asks a question in the place of the drill's";
+}
+
+// No compound twice in a version where the selections hold at least as many
+// as it asks; where they hold fewer (real compounds only, two charges with
+// the acid oxy-acid ions: 39), every one comes up, each as often as the
+// others or once more.
+TEST(Worksheet, NoVersionAsksACompoundTwiceWhereTheSelectionsHoldEnough) {
+  std::shared_ptr<const LeftOutPairs> realOnly;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
+  bool tooFew = false;
+  for (const auto& leftOut : {std::shared_ptr<const LeftOutPairs>(), realOnly}) {
+    for (int pk = 1; pk <= 3; ++pk) {
+      for (int nk = 1; nk <= 6; ++nk) {
+        for (int mix : {1, 3}) {
+          WorksheetOptions options = Options(pk, 3, nk, mix, kSheetMaxCount);
+          options.leftOut = leftOut;
+          options.versions = kSheetMaxVersions;
+          SCOPED_TRACE(Trace(options) + (leftOut ? " real" : ""));
+          const int held = CompoundsHeld(WorksheetSettings(options), Data().ions);
+          tooFew = tooFew || held < kSheetMaxCount;
+          const Worksheet sheet = MakeWorksheetVersions(options, Data().ions, 40u + nk * 3u + pk);
+          for (const SheetVersion& version : sheet.versions) {
+            SCOPED_TRACE(VersionLabel(version.index));
+            std::map<std::string, int> asked;
+            for (const WorksheetQuestion& w : version.questions) ++asked[w.record.formula];
+            EXPECT_EQ(static_cast<int>(asked.size()), std::min(kSheetMaxCount, held));
+            const auto [least, most] = std::minmax_element(
+                asked.begin(), asked.end(),
+                [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_LE(most->second - least->second, 1)
+                << most->first << " against " << least->first;
+          }
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(tooFew) << "no selection holds fewer compounds than a sheet asks";
+}
+
+// The key's first sentences, in the text and the HTML key alike: the seed
+// sentence names the questions the drill with the seed does not ask, and a
+// selection that holds fewer compounds than the sheet asks is said to.
+TEST(Worksheet, TheKeySaysWhichQuestionsTheDrillAsksAndWhatComesAgain) {
+  std::shared_ptr<const LeftOutPairs> realOnly;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
+  struct Case {
+    WorksheetOptions options;
+    std::shared_ptr<const LeftOutPairs> leftOut;
+    std::uint32_t seed;
+    const char* said;
+  };
+  const Case cases[] = {
+      {Options(3, 3, 6, 1, 20), nullptr, 300,
+       "20 questions. Version A: seed 300. In the drill, iondril --seed 300 with these selections "
+       "asks these questions in sets of ten (see --seed in the man page)."},
+      {Options(3, 3, 6, 1, 20), nullptr, 314,
+       "asks these questions in sets of ten, except question 16, where it asks an earlier "
+       "compound again (see --seed in the man page)."},
+      {Options(3, 3, 6, 1, 40), nullptr, 316,
+       "in sets of ten, except questions 22 and 33, where it asks earlier compounds again (see"},
+      {Options(2, 3, 4, 1, 40), realOnly, 7,
+       "40 questions. These selections hold only 39 compounds, so 1 question asks one again. "
+       "Version A: seed 7. In the drill, iondril --seed 7 --real with these selections asks "
+       "these questions in sets of 7, except questions 9, 12,"},
+  };
+  for (const Case& c : cases) {
+    for (const SheetFormat format : {SheetFormat::kText, SheetFormat::kHtml}) {
+      SCOPED_TRACE(Trace(c.options) + " seed " + std::to_string(c.seed));
+      WorksheetOptions options = c.options;
+      options.leftOut = c.leftOut;
+      options.format = format;
+      options.part = SheetPart::kKey;
+      std::string key = MakeWorksheet(options, Data().ions, c.seed, false);
+      std::replace(key.begin(), key.end(), '\n', ' ');
+      EXPECT_TRUE(Contains(key, c.said)) << key.substr(0, 900);
+      EXPECT_EQ(Contains(key, "hold only"), c.leftOut != nullptr);
     }
   }
 }

@@ -1,5 +1,5 @@
-// The README's layer table, made from the libraries and programs that the
-// build declares (iondril_library and iondril_program write them to
+// The layer table of doc/development.md, made from the libraries and programs
+// that the build declares (iondril_library and iondril_program write them to
 // layers.tsv in the build folder). Documentation tooling: the program does not
 // use it.
 #pragma once

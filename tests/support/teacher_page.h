@@ -1,7 +1,7 @@
 // The parts of the teachers' page (doc/teachers.md) and of the man page
 // (doc/iondril.1) that are made from the loaded ion tables and chemistry
-// notes, and the marked regions of a page that hold them (the README's layer
-// table is one too).
+// notes, and the marked regions of a page that hold them (the layer table of
+// doc/development.md and the README's question screen are such regions too).
 // Documentation tooling: the program does not use it.
 #pragma once
 
