@@ -346,7 +346,8 @@ try {
   }
 
   // --- An error inside the program once it runs on from a wait: the page's
-  // fatal-error line, and no more asking before the page is left. (The page's
+  // fatal-error line, no more asking before the page is left, and no key
+  // queued for a program that reads no more. (The page's
   // own drawing fails: an error thrown by a function of the test's would be
   // the test's, which the browser keeps from the page.)
   const broken = await openPlatform(run.browser);
@@ -355,12 +356,14 @@ try {
   await press(broken.activity, 'l');
   await broken.frame.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none',
                                      { timeout: 5000 });
+  await press(broken.activity, 'i');  // the browser's again, and no second error
   const shown = await broken.frame.evaluate(() => ({
     message: document.getElementById('message').textContent,
     running: Module.page.running,
+    keys: Module.page.keys.length,
   }));
   check(shown.message.startsWith('iondril has stopped: ') && shown.message.includes('createDocumentFragment') &&
-        !shown.running, `the fatal-error line: ${JSON.stringify(shown)}`);
+        !shown.running && shown.keys === 0, `the fatal-error line: ${JSON.stringify(shown)}`);
   await broken.page.close();
 
   check(errors.length === 0, `no script errors:\n${errors.join('\n')}`);

@@ -159,12 +159,13 @@ const keyBar = startTouch((name, modifiers) => {
   if (number >= 0) deliver(number);
 }, hasSelection);
 
-// The drill cannot go on: the reason under the screen, and no more asking
-// before the page is left.
+// The drill cannot go on: the reason under the screen; the page no longer
+// asks before it is left, and the keys are the browser's again.
 function fail(text) {
   message.textContent = text;
   message.style.display = 'block';
   page.running = false;
+  keyState.ready = false;
 }
 addEventListener('error', (event) => fail('iondril has stopped: ' + event.message));
 // An error inside the program after a wait (it runs on from a promise) ends
