@@ -1,49 +1,67 @@
 # The browser edition: the drill's core and the web terminal compiled with
 # emscripten into one self-contained page, iondril.html (the WebAssembly
-# embedded), and its test in headless Chromium. Included by CMakeLists.txt,
-# after the program's target, when the toolchain is emscripten's:
+# compressed inside it), and its tests in Node.js and headless Chromium.
+# Included by CMakeLists.txt, after the program's target, when the toolchain
+# is emscripten's:
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
   message(FATAL_ERROR "The browser edition needs CMake 3.21 or newer")
 endif()
 
-# The page's shell, put together from its units in src/screen/web: the markup
-# (page.html), the style (page.css) and the script's units, in the order they
-# run (drawing first, since it lays the page out; page.js, the glue that
-# starts the others and gives the program its Module, last).
-set(IONDRIL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/screen/web)
-set(IONDRIL_WEB_SCRIPT drawing.js speech.js keys.js touch.js platform.js page.js)
-set(IONDRIL_WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
-set(web_pieces ${IONDRIL_WEB_DIR}/page.html ${IONDRIL_WEB_DIR}/page.css)
-foreach(unit ${IONDRIL_WEB_SCRIPT})
-  list(APPEND web_pieces ${IONDRIL_WEB_DIR}/${unit})
-endforeach()
-string(REPLACE ";" "," web_units "${IONDRIL_WEB_SCRIPT}")
-add_custom_command(OUTPUT ${IONDRIL_WEB_SHELL}
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${IONDRIL_WEB_DIR} -DUNITS=${web_units}
-          -DOUTPUT=${IONDRIL_WEB_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  DEPENDS ${web_pieces} ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  COMMENT "Putting the page's shell together from src/screen/web")
-add_custom_target(iondril_web_shell DEPENDS ${IONDRIL_WEB_SHELL})
-add_dependencies(iondril iondril_web_shell)
-
-# The page's program: the drill's screens on the web terminal (iondril_web, in
-# src/screen/CMakeLists.txt), made into one page.
-set_target_properties(iondril PROPERTIES SUFFIX ".html")
+# The program: the drill's screens on the web terminal (iondril_web, in
+# src/screen/CMakeLists.txt), as emscripten's JavaScript and WebAssembly
+# (iondril.js, iondril.wasm), which the page below holds.
+set_target_properties(iondril PROPERTIES SUFFIX ".js")
 target_link_options(iondril PRIVATE
   # The program's waits block: Asyncify lets them hand control back to the
   # browser and resume on a key or a timeout.
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  -sSINGLE_FILE
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=stackSave,stackAlloc,stackRestore,stringToUTF8,lengthBytesUTF8
-  -sALLOW_MEMORY_GROWTH
-  # Emscripten 3.1.6 fails in its own HTML minifier; the page is small anyway.
-  -sMINIFY_HTML=0
-  --shell-file ${IONDRIL_WEB_SHELL})
-set_property(TARGET iondril APPEND PROPERTY LINK_DEPENDS ${IONDRIL_WEB_SHELL})
+  -sALLOW_MEMORY_GROWTH)
+
+# Compiled for size (-Oz) where that does not slow the drill: all but the
+# screen kit, the web terminal and the text helpers, which draw every screen
+# change (at -Oz they make a screen change and judging a fifth slower; the
+# others at -Oz measure the same as at -O3, bench/web_speed.mjs). The link
+# stays at -O3: at -Oz it makes both a third slower.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  foreach(library iondril_chem iondril_entry_display iondril_help iondril_editor iondril_judge_rules
+                  iondril_judge iondril_flow iondril)
+    target_compile_options(${library} PRIVATE -Oz)
+  endforeach()
+endif()
+
+# The page, iondril.html, one self-contained file put together by
+# cmake/web_page.mjs (in Node.js, which emscripten needs too) from its units in
+# src/screen/web: the markup (page.html), the style (page.css), the script's
+# units in the order they run (the rows, the title drawn ahead and the
+# unpacking of the program first, then drawing, which lays the page out;
+# page.js, the glue that starts the others and gives the program its Module,
+# last), the program's JavaScript and its WebAssembly, compressed, and the
+# title screen drawn ahead from the program's first frame.
+find_program(IONDRIL_NODE NAMES node nodejs)
+if(NOT IONDRIL_NODE)
+  message(FATAL_ERROR "The browser edition needs Node.js to put its page together")
+endif()
+set(IONDRIL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/screen/web)
+set(IONDRIL_WEB_SCRIPT rows.js title.js wasm.js drawing.js speech.js keys.js touch.js platform.js
+                       page.js)
+set(IONDRIL_PAGE ${CMAKE_BINARY_DIR}/iondril.html)
+set(web_pieces ${IONDRIL_WEB_DIR}/page.html ${IONDRIL_WEB_DIR}/page.css)
+foreach(unit ${IONDRIL_WEB_SCRIPT})
+  list(APPEND web_pieces ${IONDRIL_WEB_DIR}/${unit})
+endforeach()
+add_custom_command(OUTPUT ${IONDRIL_PAGE}
+  COMMAND ${IONDRIL_NODE} ${CMAKE_SOURCE_DIR}/cmake/web_page.mjs ${IONDRIL_WEB_DIR}
+          $<TARGET_FILE:iondril> $<TARGET_FILE_DIR:iondril>/iondril.wasm ${IONDRIL_PAGE}
+          ${IONDRIL_WEB_SCRIPT}
+  DEPENDS iondril ${web_pieces} ${CMAKE_SOURCE_DIR}/cmake/web_page.mjs
+          ${CMAKE_SOURCE_DIR}/cmake/web_node.mjs
+  COMMENT "Putting the page together: iondril.html")
+add_custom_target(page ALL DEPENDS ${IONDRIL_PAGE})
 
 # The SCORM 1.2 package for a learning platform: the manifest and the page,
 # zipped (cmake's own zip writer: no other tool needed), built with the page.
@@ -53,13 +71,14 @@ set(IONDRIL_SCORM_ZIP ${CMAKE_BINARY_DIR}/iondril-scorm.zip)
 configure_file(${CMAKE_SOURCE_DIR}/src/screen/web/imsmanifest.xml.in
                ${IONDRIL_SCORM_DIR}/imsmanifest.xml @ONLY)
 add_custom_command(OUTPUT ${IONDRIL_SCORM_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:iondril> ${IONDRIL_SCORM_DIR}/iondril.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${IONDRIL_PAGE} ${IONDRIL_SCORM_DIR}/iondril.html
   COMMAND ${CMAKE_COMMAND} -E chdir ${IONDRIL_SCORM_DIR}
           ${CMAKE_COMMAND} -E tar cf ${IONDRIL_SCORM_ZIP} --format=zip --mtime=2000-01-01
           imsmanifest.xml iondril.html
-  DEPENDS iondril ${IONDRIL_SCORM_DIR}/imsmanifest.xml
+  DEPENDS ${IONDRIL_PAGE} ${IONDRIL_SCORM_DIR}/imsmanifest.xml
   COMMENT "Packing the page for SCORM: iondril-scorm.zip")
 add_custom_target(scorm ALL DEPENDS ${IONDRIL_SCORM_ZIP})
+add_dependencies(scorm page)  # the page is put together once, before it is packed
 
 # Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
 # /usr/share/nodejs, where only Debian's own node looks; another node (a newer
@@ -80,7 +99,6 @@ endif()
 # The browser test and the page's measurements: Node.js with puppeteer-core
 # (installed by `npm ci` into the build folder) driving a Chromium that is
 # already on the machine.
-find_program(IONDRIL_NODE NAMES node nodejs)
 find_program(IONDRIL_NPM NAMES npm)
 find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stable google-chrome
              DOC "The Chromium or Chrome that the browser test drives")
@@ -94,26 +112,27 @@ configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}
                COPYONLY)
 
 # The page's keyboard, what its live region is given and what it writes to a
-# learning platform, tested on their own in Node.js (no browser, no npm).
+# learning platform, tested in Node.js alone, and the title drawn ahead
+# against the program's first frames (no browser, no npm).
 enable_testing()
-if(IONDRIL_NODE)
-  add_test(NAME web.units
-           COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
-                   ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs
-                   ${CMAKE_SOURCE_DIR}/tests/web/platform_test.mjs)
-else()
-  add_test(NAME web.units
-           COMMAND sh -c "echo 'Node.js not found: the page's script units are not tested'; exit 77")
-  set_tests_properties(web.units PROPERTIES SKIP_RETURN_CODE 77)
-endif()
+add_test(NAME web.units
+         COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
+                 ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs
+                 ${CMAKE_SOURCE_DIR}/tests/web/platform_test.mjs)
+add_test(NAME web.title COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/title_test.mjs)
+set_tests_properties(web.title PROPERTIES ENVIRONMENT
+  "IONDRIL_PAGE=${IONDRIL_PAGE};IONDRIL_JS=$<TARGET_FILE:iondril>;IONDRIL_WASM=$<TARGET_FILE_DIR:iondril>/iondril.wasm")
+# The page at most 300,000 bytes.
+add_test(NAME web.size
+         COMMAND ${CMAKE_COMMAND} -DFILE=${IONDRIL_PAGE} -DLIMIT=300000 -P ${CMAKE_SOURCE_DIR}/cmake/expect_size.cmake)
 
-if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
+if(IONDRIL_NPM AND IONDRIL_CHROMIUM)
   add_test(NAME web.npm_ci
            COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   set_tests_properties(web.npm_ci PROPERTIES FIXTURES_SETUP iondril_web_npm TIMEOUT 300)
   add_test(NAME web.browser
-           COMMAND ${IONDRIL_NODE} browser_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${IONDRIL_NODE} browser_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300)
@@ -125,11 +144,11 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
     set(terminal_edition ${CMAKE_SOURCE_DIR}/build/iondril)
   endif()
   add_test(NAME web.page
-           COMMAND ${IONDRIL_NODE} page_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${IONDRIL_NODE} page_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots ${terminal_edition}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.touch
-           COMMAND ${IONDRIL_NODE} touch_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${IONDRIL_NODE} touch_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.scorm
@@ -141,11 +160,13 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
-    COMMAND ${IONDRIL_NODE} web_measure.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+    COMMAND ${IONDRIL_NODE} web_measure.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+    COMMAND ${IONDRIL_NODE} ${CMAKE_SOURCE_DIR}/bench/web_speed.mjs $<TARGET_FILE:iondril>
+            $<TARGET_FILE_DIR:iondril>/iondril.wasm
     WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR}
-    DEPENDS iondril
+    DEPENDS page
     USES_TERMINAL
     COMMENT "Measuring the page in headless Chromium")
 else()
-  message(STATUS "Node.js, npm or Chromium not found: the browser test is not run")
+  message(STATUS "npm or Chromium not found: the browser tests are not run")
 endif()

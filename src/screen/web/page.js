@@ -174,13 +174,21 @@ addEventListener('unhandledrejection', (event) => {
   const reason = event.reason;
   fail('iondril has stopped: ' + (reason && reason.message ? reason.message : String(reason)));
 });
+if (!programCanStart()) {
+  fail('iondril cannot start in this browser: it is too old to unpack the drill ' +
+       '(it has no DecompressionStream). A current Chrome, Edge, Firefox or Safari runs it.');
+}
 
 platform.start(window, page.tell);
 
 const pageModule = {
   page,
+  instantiateWasm(imports, receive) {
+    return instantiateProgram(imports, receive, (reason) => fail('iondril has stopped: ' + reason));
+  },
   onRuntimeInitialized() {
     keyState.ready = true;
+    for (const number of keyboard.started()) deliver(number);
   },
   onAbort(what) {
     fail('iondril has stopped: ' + what);
