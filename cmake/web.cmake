@@ -111,13 +111,14 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
                COPYONLY)
 
-# The page's keyboard and what its live region is given, tested in Node.js
-# alone, and the title drawn ahead against the program's first frames (no
-# browser, no npm).
+# The page's keyboard, what its live region is given and what it writes to a
+# learning platform, tested in Node.js alone, and the title drawn ahead
+# against the program's first frames (no browser, no npm).
 enable_testing()
 add_test(NAME web.units
          COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
-                 ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs)
+                 ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs
+                 ${CMAKE_SOURCE_DIR}/tests/web/platform_test.mjs)
 add_test(NAME web.title COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/title_test.mjs)
 set_tests_properties(web.title PROPERTIES ENVIRONMENT
   "IONDRIL_PAGE=${IONDRIL_PAGE};IONDRIL_JS=$<TARGET_FILE:iondril>;IONDRIL_WASM=$<TARGET_FILE_DIR:iondril>/iondril.wasm")

@@ -57,6 +57,7 @@ class ScriptedTerminal : public Terminal {
   // Whether a set is running, as the program last said, and every result reported.
   bool SetRunningNow() const { return running_; }
   const std::vector<SetResult>& SetResults() const { return results_; }
+  const std::vector<QuestionResult>& QuestionResults() const { return questions_; }
   // Called each time a key is handed to the program, before it acts on it:
   // the program has finished with every earlier key.
   void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
@@ -72,6 +73,7 @@ class ScriptedTerminal : public Terminal {
   bool SaveScreen(const ScreenBuffer& screen) override;
   void Announce(const std::string& words) override { announcements_.push_back(words); }
   void SetRunning(bool running) override { running_ = running; }
+  void ReportQuestion(const QuestionResult& result) override { questions_.push_back(result); }
   void ReportSetResult(const SetResult& result) override { results_.push_back(result); }
 
  private:
@@ -85,6 +87,7 @@ class ScriptedTerminal : public Terminal {
   std::vector<std::string> announcements_;
   bool running_ = false;
   std::vector<SetResult> results_;
+  std::vector<QuestionResult> questions_;
   LockKeys lockKeys_;
   int beeps_ = 0;
   int presents_ = 0;
