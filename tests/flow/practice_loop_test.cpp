@@ -364,6 +364,33 @@ TEST_F(PracticeTest, LeavingTheInstructionWindowRestoresBelowRow14) {
   EXPECT_EQ(rig.s.question.itemMark, 4);
 }
 
+// The F4 and F5 windows cover the question window's bottom line; leaving
+// them draws it again where it stands, at either try, with the cursor after
+// the answer.
+TEST_F(PracticeTest, HelpWindowsBelowTheAnswerGiveTheQuestionWindowBack) {
+  struct Case {
+    const char* keys;
+    int cursorRow, cursorCol;
+  };
+  const Case cases[] = {
+      {"iron<F4>x", 7, 16},
+      {"iron<F5><Esc>", 7, 16},
+      {"iron sulfate\r\r<F4>x", 11, 24},
+      {"iron sulfate\r\r<F5><Esc>", 11, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    rig.s.pagerTop = 8;  // past the first page, one exit key leaves
+    Choose("iron", kUpperState, "sulfate");
+    ASSERT_TRUE(Ask(c.keys));
+    EXPECT_EQ(rig.Text(14, 1, 55),
+              std::string("├───┼───┤└") + Line(18) + " Use ← → BkSp Del to EDIT ┘")
+        << rig.Dump();
+    EXPECT_EQ(rig.con.CursorRow(), c.cursorRow);
+    EXPECT_EQ(rig.con.CursorCol(), c.cursorCol);
+  }
+}
+
 TEST_F(PracticeTest, ClosedSettingsWindowGivesTheBackdropBack) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("<F1><F1>"));
