@@ -9,11 +9,15 @@
 #include "flow/exit.h"
 #include "flow/practice_loop.h"
 #include "flow/selection_menus.h"
+#include "judge/marks.h"
 #include "support/rig.h"
 
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using testing::CellCount;
+using testing::Numbered;
 using testing::Rig;
 
 const std::string kEnter = "\r";
@@ -133,7 +137,9 @@ TEST(WholeSet, PracticeSetAllRightToTheReviewAndBack) {
   const std::vector<std::string> set = Join(Join(menus, first), second);
   {
     Play play(set);  // stops at the review prompt
-    EXPECT_EQ(play.rig.Text(4, 6, 34), "You got  8 / 8 for the 2 questions");
+    const std::string score =
+        Numbered("You got  {} / {} for the 2 questions", {2 * kFullMark, 2 * kFullMark});
+    EXPECT_EQ(play.rig.Text(4, 6, CellCount(score)), score);
     EXPECT_EQ(play.rig.Text(6, 6, 26), "you tried.  That's  100 %.");
   }
   Play play(Join(set, {"y", kEnter}));
@@ -150,7 +156,9 @@ TEST(WholeSet, PracticeSetWithAWrongQuestionIsStarred) {
   const std::vector<std::string> wrong = {"x", kEnter, kEnter, "x", kEnter, kEnter};
   Play play(Join(Join(menus, first), Join(wrong, {"y"})));  // stops in the review list
   EXPECT_EQ(play.handOvers, (std::vector<Next>{Next::kMenus, Next::kSet}));
-  EXPECT_EQ(play.rig.Text(25, 1, 38), " TOTAL MARKS = 4 / 8 for 2 questions  ");
+  const std::string total =
+      Numbered(" TOTAL MARKS = {} / {} for 2 questions  ", {kFullMark, 2 * kFullMark});
+  EXPECT_EQ(play.rig.Text(25, 1, CellCount(total)), total);
   EXPECT_EQ(play.rig.At(5, 43).fg, kLightGrey);
   EXPECT_EQ(play.rig.At(7, 43), (Cell{'*', kYellow, kBlue}));
 }
@@ -165,6 +173,7 @@ TEST(WholeSet, TellsWhenASetRunsAndHowItEnded) {
       Join(Join(practice, first), Typed(AnswerAfter(Join(practice, first))));
   const std::vector<std::string> wrong = {"x", kEnter, kEnter, "x", kEnter, kEnter};
   const std::vector<std::string> quiz = {kEnter, kEnter, "q", kEnter, "3", kEnter};
+  constexpr int kF = kFullMark;
   struct Case {
     const char* what;
     std::vector<std::string> keys;
@@ -174,20 +183,20 @@ TEST(WholeSet, TellsWhenASetRunsAndHowItEnded) {
   const Case cases[] = {
       {"at the menus", {kEnter}, false, {}},
       {"at the first question", practice, true, {}},
-      {"at the score", allRight, true, {{.marks = 8, .highest = 8, .passed = true}}},
+      {"at the score", allRight, true, {{.marks = 2 * kF, .highest = 2 * kF, .passed = true}}},
       {"in the review list of a failed set",
        Join(Join(practice, Join(wrong, wrong)), {"n"}),
        true,
-       {{.marks = 0, .highest = 8, .passed = false}}},
+       {{.marks = 0, .highest = 2 * kF, .passed = false}}},
       // (the first "n" ends the pause after the last right answer and is thrown away)
       {"back at the menus",
        Join(allRight, {"n", "n"}),
        false,
-       {{.marks = 8, .highest = 8, .passed = true}}},
+       {{.marks = 2 * kF, .highest = 2 * kF, .passed = true}}},
       {"half the marks pass",
        Join(Join(practice, first), Join(wrong, {"n"})),
        false,
-       {{.marks = 4, .highest = 8, .passed = true}}},
+       {{.marks = kF, .highest = 2 * kF, .passed = true}}},
       {"in a quiz's review list", Join(quiz, {" ", " ", " "}), true, {}},
       {"at the exit question after a quiz",
        Join(quiz, {" ", " ", " ", kEnter}),

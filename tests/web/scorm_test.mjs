@@ -126,10 +126,13 @@ try {
   await frame.waitForFunction(() => document.querySelectorAll('#screen .row')[6].textContent.slice(11).split('│')[0].trim() !== '',
                               { polling: 'mutation' });
   await press(activity, 'Enter');
-  await waitForText(activity, 'You got  4 / 4 for the 1 questions');
+  await waitForText(activity, "you tried.  That's  100 %.");
   state = await lms();
-  check(state.raw === '4' && state.min === '0' && state.max === '4' && state.status === 'passed' &&
+  check(Number(state.raw) > 0 && state.raw === state.max && state.min === '0' && state.status === 'passed' &&
         state.commits === commitsAtStart + 1, `the practice set's score, passed, committed: ${JSON.stringify(state)}`);
+  // The platform has the marks the score window shows.
+  await waitForText(activity, `You got  ${state.raw} / ${state.max} for the 1 questions`);
+  const practiceScore = state.raw;
 
   // --- Then a quiz set of one question: completed, and committed; the score stays.
   await press(activity, 'n');
@@ -150,7 +153,7 @@ try {
   await press(activity, 'Enter');
   await waitForText(activity, 'Do you want to EXIT program (Y or N)?');
   state = await lms();
-  check(state.status === 'completed' && state.raw === '4' && state.commits === commitsAtStart + 2,
+  check(state.status === 'completed' && state.raw === practiceScore && state.commits === commitsAtStart + 2,
         `the quiz set completed and committed, the score kept: ${JSON.stringify(state)}`);
 
   // --- Leaving the activity finishes the session with the platform.
