@@ -152,6 +152,10 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
     if (!texts.count(file)) {
       std::string raw;
       ASSERT_TRUE(ReadText(SourcePath(file), raw)) << "cannot read " << file;
+      // What the README says may stand on the developers' page, where there is one.
+      std::string more;
+      if (file == "README.md" && ReadText(SourcePath("doc/development.md"), more))
+        raw += "\n\n" + more;
       texts[file] = OneLine(raw);
     }
     const std::string phrase = Filled(statement.phrase);

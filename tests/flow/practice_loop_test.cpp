@@ -160,11 +160,12 @@ TEST_F(PracticeTest, EscAtAQuizPauseLeavesForTheMenus) {
   EXPECT_EQ(next, Next::kMenus);
 }
 
-// A whole question: the keys, the marks it earns, and whether it is starred.
+// A whole question: the keys, what they leave of the item mark (the question
+// earns it if it is above 0), and whether the question is starred.
 struct QuestionCase {
   const char* label;
   const char* keys;
-  int marks;
+  int left;
   bool starred;
 };
 
@@ -179,7 +180,7 @@ TEST_P(WholeQuestion, MarksAndStar) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask(c.keys)) << rig.Dump();
   EXPECT_FALSE(next.has_value());
-  EXPECT_EQ(rig.s.ledger.totalMarks, c.marks);
+  EXPECT_EQ(rig.s.ledger.totalMarks, std::max(c.left, 0));
   EXPECT_EQ(FirstAnswer(), std::string(c.starred ? "*" : "") + "iron(III) sulfate");
   EXPECT_TRUE(rig.term.ScriptEmpty());
 }
@@ -189,17 +190,18 @@ const QuestionCase kQuestionCases[] = {
     {"OusIcNameRight", "ferric sulfate\r", kFullMark, false},
     {"RightAtTheSecondTry", "iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r",
      kSecondTryMark, true},
-    {"TwoWrongAnswers", "iron sulfate\r\r\r\r", 0, true},
+    // (after the second, the special help opens by itself)
+    {"TwoWrongAnswers", "iron sulfate\r\r\r\r", kFullMark - 2 * kWrongAnswerCost - kSpecialHelpCost,
+     true},
     {"F2OpenedAndClosedCostsOnce", "<F2><F2>iron3 sulfate\r", kFullMark - kReferenceWindowCost,
      true},
     {"F2F3F2CostsThrice", "<F2><F3><F2>iron3 sulfate\r", kFullMark - 3 * kReferenceWindowCost,
      true},
     {"F4CostsOnce", "<F4>\riron3 sulfate\r", kFullMark - kSpecialHelpCost, true},
-    // What is left of the item mark, if anything.
     {"F4AndASecondTry",
      "<F4>\riron sulfate\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>"
      "<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>iron3 sulfate\r",
-     std::max(0, kSecondTryMark - kSpecialHelpCost), true},
+     kSecondTryMark - kSpecialHelpCost, true},
     {"F1IsFree", "<F1><F1>iron3 sulfate\r", kFullMark, false},
     {"F1OverAnOpenF3IsFree", "<F3><F1><F1>iron3 sulfate\r", kFullMark - kReferenceWindowCost, true},
     {"F5IsFree", "<F5>\r\riron3 sulfate\r", kFullMark, false},

@@ -113,7 +113,7 @@ TEST(SetResults, ScoreWindow) {
 
 TEST(SetResults, ReviewPromptIgnoresKeysTypedBefore) {
   ResultsRig rig(10);
-  rig.s.ledger.totalMarks = 30;
+  rig.s.ledger.totalMarks = 7 * kF;  // no review forced
   rig.term.TypeAhead({"x", "y"});
   rig.term.Press("n");
   EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));  // "y" is waiting when the set ends

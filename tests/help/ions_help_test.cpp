@@ -33,6 +33,7 @@ void AskIronSulfate(Rig& rig, bool font) {
 TEST(SpecialHelp, InteractiveWindow) {
   Rig rig;
   AskIronSulfate(rig, true);
+  rig.s.ledger.asked = 2;  // the first question earned nothing: the weak student's help
   ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));  // waits for a key
 
   EXPECT_EQ(rig.Text(14, 14, 53), "┌ F4 SPECIAL HELP " + Repeat("─", 34) + "┐");
@@ -49,7 +50,8 @@ TEST(SpecialHelp, InteractiveWindow) {
   EXPECT_EQ(rig.At(20, 67).fg, kDarkGrey);  // the shadow
   const int left = kFullMark - kSpecialHelpCost;
   EXPECT_EQ(rig.s.question.itemMark, left);
-  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, static_cast<float>(std::max(left, 0)) / kFullMark);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio,
+                  static_cast<float>(std::max(left, 0)) / (2 * kFullMark));
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
 }
 
@@ -116,6 +118,7 @@ TEST(SpecialHelp, StatesAndLabels) {
     Rig rig;
     rig.LoadData(false);
     AskQuestion(rig, c.compound);
+    rig.s.ledger.asked = 2;  // the first question earned nothing: the weak student's help
     rig.s.settings.questionType = QuestionType::kBoth;
     ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));
     EXPECT_EQ(rig.Text(16, 16, 50).substr(0, c.positiveLine.size()), c.positiveLine);
