@@ -479,11 +479,16 @@ TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
 
   MenuRig keys;
   ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.leftOut).IsOk());
-  // Up wraps at the top to 1, down from 1 to the top; a digit above it beeps.
-  ASSERT_TRUE(keys.Walk({"2", kEnter, kEnter, "4", kEnter, kEnter, KeyText(kScanUp),
-                         KeyText(kScanDown), "9", "0", "2", kEnter}));
+  // Up wraps at the top to 1, down from 1 to the top; a count above it beeps.
+  std::vector<std::string> above = {"0"};  // 10
+  if (most + 1 < kMostQuestions) above.insert(above.begin(), std::to_string(most + 1));
+  std::vector<std::string> walk = {"2",    kEnter, kEnter,           "4",
+                                   kEnter, kEnter, KeyText(kScanUp), KeyText(kScanDown)};
+  walk.insert(walk.end(), above.begin(), above.end());
+  walk.insert(walk.end(), {"2", kEnter});
+  ASSERT_TRUE(keys.Walk(walk));
   EXPECT_EQ(keys.s.settings.questionCount, 2);
-  EXPECT_EQ(keys.term.Beeps(), 2);
+  EXPECT_EQ(keys.term.Beeps(), static_cast<int>(above.size()));
   // A count the student set stays where a later selection holds more.
   ASSERT_FALSE(keys.Walk({kEnter, kEnter, "1", kEnter, kEnter}));
   EXPECT_EQ(keys.Text(16, 71, 7), "   2  │");

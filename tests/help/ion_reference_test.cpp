@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "chem/marks.h"
 #include "chem/names.h"
 #include "help/help_fixture.h"
 
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using marks::kReferenceWindowCost;
 using testing::AskQuestion;
 using testing::Cells;
 using testing::ExpectFramedRow;
@@ -143,7 +146,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   rig.s.window.bg = kBlue;
 
   ShowPositiveReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 3);
+  EXPECT_EQ(rig.s.question.itemMark, kFullMark - kReferenceWindowCost);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kPositive);
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 16);  // after the answer
@@ -151,7 +154,8 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   EXPECT_EQ(rig.con.Bg(), kBlue);
 
   ShowNegativeReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  const int afterTwo = kFullMark - 2 * kReferenceWindowCost;
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
 
   // A redraw of the open window costs nothing; with the F1 window open it is
@@ -159,7 +163,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   // again once the mark is given back).
   rig.s.ledger.f1Pinned = true;
   RedrawOpenReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
   EXPECT_EQ(rig.Text(16, 53, 28), " F3 OXY-ACID COMPOUND IONS ┐");
   EXPECT_EQ(rig.Text(20, 38, 4), "┌ F1");
@@ -169,7 +173,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
 
   rig.s.question.openReference = OpenReference::kNone;
   RedrawOpenReference(rig.s);  // nothing open: nothing drawn, nothing given back
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
 }
 
 }  // namespace
