@@ -127,7 +127,9 @@ void StartUp(Session& s) {
   DrawFontWindow(s);
   con.SetColor(kLightGrey, kBlue);
   con.RandomSeedFromClock();
-  // The program has checked the built-in data before it started (BuiltInDataFault).
+  // The title is shown before the tables, which it does not need, are read;
+  // the build has checked them (the data check).
+  con.Present();
   if (const LoadStatus status = LoadSessionData(s); !status.IsOk())
     throw std::runtime_error(DescribeBuiltInDataFault(status));
   if (s.realCompoundsOnly) {

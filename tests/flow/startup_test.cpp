@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "chem/draw_rules.h"
 #include "screen/key.h"
 #include "support/questions.h"
@@ -118,6 +121,27 @@ TEST(StartUp, TheTitleStaysUntilEnterAndEveryOtherCharacterBeeps) {
   EXPECT_FALSE(rig.Run([&] { StartUp(rig.s); }));
   EXPECT_EQ(rig.term.Beeps(), 4);
   EXPECT_TRUE(rig.term.ScriptEmpty());
+}
+
+// The title is shown whole before the tables, which it does not need, are
+// read; they are there by the time the title waits for Enter.
+TEST(StartUp, ShowsTheTitleBeforeItReadsTheTables) {
+  for (const char* tail : {"/vga", ""}) {
+    SCOPED_TRACE(std::string("tail '") + tail + "'");
+    Rig rig;
+    std::optional<ScreenBuffer> first;
+    bool tablesReadByThen = true;
+    rig.term.OnPresent([&](const ScreenBuffer& screen) {
+      if (first) return;
+      first = screen;
+      tablesReadByThen = rig.s.ions.monoCount > 0;
+    });
+    StartTo(rig, {tail, false, true, "", false, false, false});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(tablesReadByThen);
+    EXPECT_TRUE(*first == rig.con.Screen());  // nothing is drawn after it
+    EXPECT_GT(rig.s.ions.monoCount, 0);
+  }
 }
 
 // Real compounds only is taken up at start-up: the run's selections leave
