@@ -176,8 +176,7 @@ class NoteReader {
       if (read && form == "pairing") read = ReadClass(rest, p);
       // A compound with any positive ion may leave out some.
       exceptPositives = form == "compound";
-      if (read && form == "compound" && p.positiveIndex != 0 &&
-          except != std::string_view::npos) {
+      if (read && form == "compound" && p.positiveIndex != 0 && except != std::string_view::npos) {
         Fail("expected no exceptions to a single compound");
         read = false;
       }
@@ -258,8 +257,8 @@ class NoteReader {
   // subject's form says which part of the names it is.
   bool ReadTakes(std::string_view subject, std::string_view field, Note& note) {
     if (!MayTakeName(note.kind)) {
-      Fail("expected no name to take on a note of kind " +
-           std::string(NoteKindKeyword(note.kind)) + " (a convention or a refused name takes one)");
+      Fail("expected no name to take on a note of kind " + std::string(NoteKindKeyword(note.kind)) +
+           " (a convention or a refused name takes one)");
       return false;
     }
     if (subject.rfind("pairing", 0) == 0) {
@@ -425,10 +424,11 @@ RealCompounds RealCompoundsOnly(const ChemistryNotes& notes,
     for (int line = MenuLine(QuestionType::kStockOnly); line <= MenuLine(QuestionType::kOusIcOnly);
          ++line) {
       const auto type = OnMenuLine<QuestionType>(line);
-      const bool nameLeft = std::any_of(c.names.begin(), c.names.end(), [&](const CatalogueName& n) {
-        const int slot = SlotIndex(n.slot, c.state);
-        return slot >= 0 && n.AcceptedIn(type) && !naming.withheld[slot];
-      });
+      const bool nameLeft =
+          std::any_of(c.names.begin(), c.names.end(), [&](const CatalogueName& n) {
+            const int slot = SlotIndex(n.slot, c.state);
+            return slot >= 0 && n.AcceptedIn(type) && !naming.withheld[slot];
+          });
       if (wholeLeftOut || !nameLeft) real.LeaveOut(type, c.positiveIndex, c.state, c.negativeIndex);
     }
     real.Name(c.positiveIndex, c.state, c.negativeIndex, std::move(naming));

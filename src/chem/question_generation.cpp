@@ -196,9 +196,9 @@ LoadStatus CheckDrawRanges(const IonTables& ions, const MenuText& menus, Positiv
 int ShowableName(const QuestionRecord& q, QuestionType type, bool hydrogen) {
   const bool multiState = HasTwoStates(q);
   const int state = q.stateSelector;
-  const bool alternate = !q.names[3].empty() &&
-                         (hydrogen || (type != QuestionType::kStockOnly &&
-                                       type != QuestionType::kOusIcOnly));
+  const bool alternate =
+      !q.names[3].empty() &&
+      (hydrogen || (type != QuestionType::kStockOnly && type != QuestionType::kOusIcOnly));
   if ((AcceptsStockName(type) || !multiState) && !q.real.withheld[0]) return 0;
   if (multiState && AcceptsOusIcName(type) && !q.real.withheld[state]) return state;
   if (alternate && !q.real.withheld[3]) return 3;
@@ -231,10 +231,10 @@ bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSetti
   ledger.formulasUsed += q.formula;
   ledger.cationsUsed += q.cationKey;
   ledger.anionsUsed += ions.negative[q.negativeIndex].formula;
-  q.real = settings.realCompounds == nullptr
-               ? RealNaming{}
-               : settings.realCompounds->NamingOf(q.positiveIndex, q.stateSelector,
-                                                  q.negativeIndex);
+  q.real =
+      settings.realCompounds == nullptr
+          ? RealNaming{}
+          : settings.realCompounds->NamingOf(q.positiveIndex, q.stateSelector, q.negativeIndex);
   BuildNames(q, ions);
   return true;
 }

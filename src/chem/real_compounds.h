@@ -28,7 +28,7 @@ class RealCompounds {
   bool MadeUp(int negative) const;
 
  private:
-  using Key = std::tuple<int, int, int>;  // positive, state, negative
+  using Key = std::tuple<int, int, int>;    // positive, state, negative
   std::array<std::set<Key>, 6> leftOutIn_;  // [TYPE]
   std::map<Key, RealNaming> naming_;
   std::set<int> madeUp_;

@@ -83,7 +83,7 @@ TEST(ChemistryNotes, NotesForACompound) {
       {"hydrogen", kSingleState, "phosphite", {K::kWrongName}},  // H3PO3 is real, its name not
       {"sodium", kSingleState, "monohydrogen phosphite", {K::kRefusedName}},
       {"mercury", kLowerState, "chloride", {K::kWrongFormula}},
-      {"mercury", kLowerState, "sulfate", {}},  // Hg2SO4 comes out right
+      {"mercury", kLowerState, "sulfate", {}},                  // Hg2SO4 comes out right
       {"iron", kLowerState, "chlorite", {K::kNoSuchCompound}},  // an oxidising ion's class
       {"lead", kLowerState, "chlorite", {}},                    // and its exception
       {"tin", kUpperState, "nitrite", {K::kNoSuchCompound, K::kNoSuchCompound}},

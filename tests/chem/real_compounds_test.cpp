@@ -66,29 +66,29 @@ TEST(RealCompoundsOnly, LeavesOutWhatTheNotesObjectToInTheTypesWithNoRightName) 
   };
   const Case cases[] = {
       {{"sodium", kSingleState, "chloride"}, "12345"},
-      {{"sodium", kSingleState, "percarbonate"}, ""},     // an invented ion
-      {{"sodium", kSingleState, "hypoiodite"}, ""},       // no hypoiodite is isolated
-      {{"calcium", kSingleState, "carbide"}, ""},         // no such compound
-      {{"hydrogen", kSingleState, "carbide"}, ""},        // methane, misnamed
-      {{"mercury", kLowerState, "chloride"}, ""},         // Hg2Cl2, not HgCl
-      {{"mercury", kLowerState, "sulfate"}, "12345"},     // Hg2SO4 as the drill writes it
-      {{"aluminum", kSingleState, "carbide"}, "12345"},   // a convention: kept
-      {{"aluminum", kSingleState, "nitrite"}, ""},        // water breaks it up
-      {{"iron", kUpperState, "nitrite"}, ""},             // and this one
-      {{"tin", kUpperState, "nitrite"}, ""},              // tin(IV) forms few salts
-      {{"tin", kUpperState, "chloride"}, "12345"},        // and this is one
-      {{"iron", kLowerState, "bromite"}, ""},             // bromite oxidises iron(II)
-      {{"lead", kLowerState, "hypochlorite"}, ""},        // and hypochlorite lead(II)
-      {{"copper", kUpperState, "sulfite"}, ""},           // copper(II) oxidises sulfite
+      {{"sodium", kSingleState, "percarbonate"}, ""},    // an invented ion
+      {{"sodium", kSingleState, "hypoiodite"}, ""},      // no hypoiodite is isolated
+      {{"calcium", kSingleState, "carbide"}, ""},        // no such compound
+      {{"hydrogen", kSingleState, "carbide"}, ""},       // methane, misnamed
+      {{"mercury", kLowerState, "chloride"}, ""},        // Hg2Cl2, not HgCl
+      {{"mercury", kLowerState, "sulfate"}, "12345"},    // Hg2SO4 as the drill writes it
+      {{"aluminum", kSingleState, "carbide"}, "12345"},  // a convention: kept
+      {{"aluminum", kSingleState, "nitrite"}, ""},       // water breaks it up
+      {{"iron", kUpperState, "nitrite"}, ""},            // and this one
+      {{"tin", kUpperState, "nitrite"}, ""},             // tin(IV) forms few salts
+      {{"tin", kUpperState, "chloride"}, "12345"},       // and this is one
+      {{"iron", kLowerState, "bromite"}, ""},            // bromite oxidises iron(II)
+      {{"lead", kLowerState, "hypochlorite"}, ""},       // and hypochlorite lead(II)
+      {{"copper", kUpperState, "sulfite"}, ""},          // copper(II) oxidises sulfite
       {{"silver", kSingleState, "monohydrogen phosphite"}, ""},
-      {{"antimony", kLowerState, "arsenide"}, ""},        // stibarsen, an alloy
-      {{"antimony", kUpperState, "sulfide"}, ""},         // no name of it is right
-      {{"hydrogen", kSingleState, "sulfate"}, "12345"},   // sulfuric acid
+      {{"antimony", kLowerState, "arsenide"}, ""},          // stibarsen, an alloy
+      {{"antimony", kUpperState, "sulfide"}, ""},           // no name of it is right
+      {{"hydrogen", kSingleState, "sulfate"}, "12345"},     // sulfuric acid
       {{"hydrogen", kSingleState, "persulfate"}, "12345"},  // persulfuric acid
-      {{"manganese", kUpperState, "oxide"}, "1234"},      // not as "manganic"
-      {{"carbon", kUpperState, "oxide"}, "1234"},         // carbon(IV) oxide, carbon dioxide
-      {{"nitrogen", kLowerState, "oxide"}, "1234"},       // nitrogen(III) oxide is right
-      {{"nitrogen", kLowerState, "bromide"}, "234"},      // nitrogen tribromide only
+      {{"manganese", kUpperState, "oxide"}, "1234"},        // not as "manganic"
+      {{"carbon", kUpperState, "oxide"}, "1234"},           // carbon(IV) oxide, carbon dioxide
+      {{"nitrogen", kLowerState, "oxide"}, "1234"},         // nitrogen(III) oxide is right
+      {{"nitrogen", kLowerState, "bromide"}, "234"},        // nitrogen tribromide only
   };
   for (const Case& c : cases) {
     const AskableCompound& compound = Compound(c.compound);
@@ -145,12 +145,21 @@ TEST(RealCompoundsOnly, TakesTheRightNamesAndRefusesTheMisnamedOnes) {
       {{"hydrogen", kSingleState, "persulfate"}, 3, "hydrogen persulfate", true, false},
       {{"aluminum", kSingleState, "sulfate"}, 3, "aluminum sulfate", true, true},
       {{"aluminum", kSingleState, "sulfate"}, 3, "aluminium sulphate", false, true},
-      {{"sodium", kSingleState, "monohydrogen phosphite"}, 3, "sodium hydrogen phosphite", false,
+      {{"sodium", kSingleState, "monohydrogen phosphite"},
+       3,
+       "sodium hydrogen phosphite",
+       false,
        true},
-      {{"iron", kLowerState, "monohydrogen phosphite"}, 5, "ferrous hydrogen phosphite", false,
+      {{"iron", kLowerState, "monohydrogen phosphite"},
+       5,
+       "ferrous hydrogen phosphite",
+       false,
        true},
       // TYPE 5 takes no Stock name, nor one of the notes' made from it.
-      {{"iron", kLowerState, "monohydrogen phosphite"}, 5, "iron(II) hydrogen phosphite", false,
+      {{"iron", kLowerState, "monohydrogen phosphite"},
+       5,
+       "iron(II) hydrogen phosphite",
+       false,
        false},
       {{"sodium", kSingleState, "chloride"}, 3, "sodium dichloride", false, false},
   };
@@ -283,7 +292,8 @@ TEST(RealCompoundsOnly, ThinsSomeSelectionsBelowASetAndLeavesTheRestWhole) {
 
 // The built-in note whose subject is `subject`, as the notes write it.
 const Note* NoteOn(const std::string& subject) {
-  const NotesOrError read = LoadChemistryNotesFrom("nonexistent | " + subject + " | all | x", BuiltInIons());
+  const NotesOrError read =
+      LoadChemistryNotesFrom("nonexistent | " + subject + " | all | x", BuiltInIons());
   EXPECT_FALSE(read.error) << subject << ": " << read.error->message;
   if (read.error) return nullptr;
   const auto same = [](const CompoundPattern& a, const CompoundPattern& b) {
@@ -363,7 +373,8 @@ TEST(RealCompoundsOnly, EachClassLeavesOutWhatWasDecided) {
   }
   // Mercury(I)'s formula note leaves its pairings with a doubly charged ion
   // whose formula comes out as the compound's, and no others.
-  const Note* mercury = NoteOn("positive mercury lower except carbonate, sulfate, oxalate, chromate");
+  const Note* mercury =
+      NoteOn("positive mercury lower except carbonate, sulfate, oxalate, chromate");
   ASSERT_NE(mercury, nullptr);
   EXPECT_EQ(mercury->kind, NoteKind::kWrongFormula);
 }
@@ -455,10 +466,9 @@ TEST(RealCompoundsOnly, EveryCompoundIsDecided) {
 // names every other pairing as one to decide.
 TEST(RealCompoundsOnly, AnAddedIonAsksForItsNotes) {
   LoadedData data;
-  const std::string stream =
-      testing::WithLineAfter(std::string(BuiltInDataStream()),
-                             "lead,       plumbous,    plumbic,    Pb, 2, 4",
-                             "cobalt,     cobaltous,   cobaltic,   Co, 2, 3");
+  const std::string stream = testing::WithLineAfter(
+      std::string(BuiltInDataStream()), "lead,       plumbous,    plumbic,    Pb, 2, 4",
+      "cobalt,     cobaltous,   cobaltic,   Co, 2, 3");
   ASSERT_TRUE(LoadDrillDataFrom(stream, false, data).IsOk());
   const IonTables& ions = data.ions;
   ChemistryNotes notes;
@@ -472,7 +482,8 @@ TEST(RealCompoundsOnly, AnAddedIonAsksForItsNotes) {
   EXPECT_FALSE(named("cobalt(III) hydrogen carbonate Co(HCO3)3"));
   EXPECT_FALSE(named("cobalt(II) hypochlorite Co(ClO)2"));
   EXPECT_FALSE(named("cobalt(II) hypoiodite Co(IO)2"));
-  for (const std::string& fault : faults) EXPECT_NE(fault.find("cobalt"), std::string::npos) << fault;
+  for (const std::string& fault : faults)
+    EXPECT_NE(fault.find("cobalt"), std::string::npos) << fault;
 
   const RealCompounds real = RealCompoundsOnly(notes, AllAskableCompounds(ions));
   const int cobalt = testing::PositiveEntry(ions, "cobalt");

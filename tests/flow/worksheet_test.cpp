@@ -309,7 +309,7 @@ TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
         for (size_t k = 0; k < sheet.size(); ++k) {
           const QuestionRecord& q = sheet[k].record;
           EXPECT_FALSE(realOnly->LeavesOut(settings.questionType, q.positiveIndex, q.stateSelector,
-                                          q.negativeIndex))
+                                           q.negativeIndex))
               << q.formula;
           if (q.number == 1) cations.clear();
           EXPECT_TRUE(cations.insert(q.cationKey).second) << q.cationKey;
@@ -444,7 +444,15 @@ TEST(Worksheet, ARealSheetsKeyListsTheRightNamesItTakesUnmarked) {
        {"aluminum sulfate", "aluminium sulfate", "aluminium sulphate"},
        {},
        false},
-      {"boron", kSingleState, "fluoride", 1, 3, {"boron fluoride"}, {"boron trifluoride"}, {}, true},
+      {"boron",
+       kSingleState,
+       "fluoride",
+       1,
+       3,
+       {"boron fluoride"},
+       {"boron trifluoride"},
+       {},
+       true},
       {"carbon",
        kUpperState,
        "oxide",
@@ -460,15 +468,16 @@ TEST(Worksheet, ARealSheetsKeyListsTheRightNamesItTakesUnmarked) {
   const IonTables& t = Data().ions;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.positive) + " " + c.negative);
-    WorksheetOptions options = Options(c.positiveKind, c.type, c.negative == std::string("sulfate") ? 2 : 1, 2, 40);
+    WorksheetOptions options =
+        Options(c.positiveKind, c.type, c.negative == std::string("sulfate") ? 2 : 1, 2, 40);
     options.realCompounds = realOnly;
     options.notes = BuiltInNotes();
     bool found = false;
     for (std::uint32_t seed = 1; seed <= 60 && !found; ++seed) {
       for (const WorksheetQuestion& w : MakeWorksheetQuestions(options, t, seed)) {
         const QuestionRecord& q = w.record;
-        if (q.positiveIndex != testing::PositiveEntry(t, c.positive) || q.stateSelector != c.state ||
-            q.negativeIndex != testing::NegativeEntry(t, c.negative))
+        if (q.positiveIndex != testing::PositiveEntry(t, c.positive) ||
+            q.stateSelector != c.state || q.negativeIndex != testing::NegativeEntry(t, c.negative))
           continue;
         found = true;
         const auto markOf = [&w](const std::string& text) -> std::optional<bool> {
