@@ -134,7 +134,7 @@ class NoteReader {
     if (!ReadNames(fields[2], note.names)) return std::nullopt;
     if (fields[3].empty()) return Fail("expected a note after the names, found none");
     note.text = std::string(fields[3]);
-    if (fields.size() == 5 && !ReadTakes(fields[1], fields[4], note)) return std::nullopt;
+    if (fields.size() == 5 && !ReadTakes(fields[4], note)) return std::nullopt;
     if (note.kind == NoteKind::kRefusedName && note.takes.empty())
       return Fail("expected the name --real takes after the note of a refused name, found none");
     return note;
@@ -254,15 +254,20 @@ class NoteReader {
   }
 
   // The name a convention or a refused name gives --real to take; the
-  // subject's form says which part of the names it is.
-  bool ReadTakes(std::string_view subject, std::string_view field, Note& note) {
+  // subject says which part of the names it is (TakenPart), so it names an ion.
+  bool ReadTakes(std::string_view field, Note& note) {
     if (!MayTakeName(note.kind)) {
       Fail("expected no name to take on a note of kind " + std::string(NoteKindKeyword(note.kind)) +
            " (a convention or a refused name takes one)");
       return false;
     }
-    if (subject.rfind("pairing", 0) == 0) {
+    const CompoundPattern& p = note.subject.pattern;
+    if (p.negativeClass) {
       Fail("expected no name to take on a pairing");
+      return false;
+    }
+    if (p.positiveIndex == 0 && p.negativeIndex == 0) {
+      Fail("expected no name to take on a subject that names no ion");
       return false;
     }
     if (!IsName(field)) {
@@ -374,10 +379,12 @@ std::array<bool, 4> NotedSlots(const Note& note, StateSelector state) {
   return slots;
 }
 
-// The part of the names a note's `takes` stands for, by the form of its subject.
+// The part of the names a note's `takes` stands for, by the ion its subject
+// names: the positive ion's name, the negative ion's, or for a compound the
+// whole name.
 TakenName::Part TakenPart(const CompoundPattern& p) {
   if (p.negativeIndex == 0) return TakenName::Part::kPositive;
-  if (p.positiveIndex == 0 && !p.state) return TakenName::Part::kNegative;
+  if (p.positiveIndex == 0) return TakenName::Part::kNegative;
   return TakenName::Part::kWhole;
 }
 

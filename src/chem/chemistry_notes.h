@@ -63,8 +63,9 @@ struct Note {
   std::vector<NameSlot> names;
   std::string text;  // what a chemist writes instead, in one line
   // The right name real compounds only takes besides the tables' (a convention
-  // it lifts, or a refused name): the positive ion's name of a positive ion's
-  // note, the negative ion's of an ion's note, or the compound's name; "": none.
+  // it lifts, or a refused name): the positive ion's name of a note on a
+  // positive ion, the negative ion's of one on a negative ion with any positive
+  // ion, or the name of a single compound; "": none.
   std::string takes;
 };
 

@@ -213,6 +213,8 @@ TEST(LoadChemistryNotesFrom, RefusesWithTheLineAndWhatWasExpected) {
        "takes one)"},
       {"refused | pairing iron lower simple | stock | x | y\n", 1,
        "expected no name to take on a pairing"},
+      {"refused | positive any any | stock | x | y\n", 1,
+       "expected no name to take on a subject that names no ion"},
       {"refused | ion oxide | stock | x | Oxygen\n", 1,
        "expected the name --real takes, in small letters, found 'Oxygen'"},
       {"refused | ion oxide | stock | x | two  words\n", 1,

@@ -178,6 +178,37 @@ TEST(RealCompoundsOnly, TakesTheRightNamesAndRefusesTheMisnamedOnes) {
   }
 }
 
+// A note's right name is taken as the part of the names its subject is, for
+// the names it is about, in the spelling the tables have come to.
+TEST(RealCompoundsOnly, TakesTheNamesANoteGivesInTheSpellingInForce) {
+  const IonTables& ions = BuiltInIons();
+  const NotesOrError read = LoadChemistryNotesFrom(
+      "refused | compound sulfur upper oxide | stock | x | sulfuric anhydride\n"
+      "refused | positive tin any | ous-ic | x | stannum\n"
+      "refused | compound any upper sulfate | stock | x | vitriol\n",
+      ions);
+  ASSERT_FALSE(read.error) << read.error->message;
+  const RealCompounds real = RealCompoundsOnly(read.notes, BuiltInCatalogue());
+  const auto taken = [&](const testing::Compound& c, int type, bool respelled) {
+    IonTables t = ions;
+    QuestionRecord q = testing::Question(t, c);
+    q.real = real.NamingOf(q.positiveIndex, q.stateSelector, q.negativeIndex);
+    SetLedger ledger;
+    if (respelled) RespellSulfur(t, q, ledger, testing::Type(type));
+    FillAcceptedNames(q, t, testing::Type(type));
+    return q.alsoAccepted;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(taken({"sulfur", kUpperState, "oxide"}, 1, false),
+            (Names{"sulfur trioxide", "sulfuric anhydride"}));
+  EXPECT_EQ(taken({"sulfur", kUpperState, "oxide"}, 1, true),
+            (Names{"sulphur trioxide", "sulphuric anhydride"}));
+  EXPECT_EQ(taken({"tin", kLowerState, "chloride"}, 5, false), (Names{"stannum chloride"}));
+  EXPECT_EQ(taken({"tin", kLowerState, "chloride"}, 1, false), Names{});  // no OUS/IC name taken
+  EXPECT_EQ(taken({"iron", kUpperState, "sulfate"}, 3, true), (Names{"iron(III) vitriol"}));
+  EXPECT_EQ(taken({"iron", kLowerState, "sulfate"}, 3, false), Names{});
+}
+
 TEST(RealCompoundsOnly, ReviewsAndShowsARightName) {
   struct Case {
     testing::Compound compound;
