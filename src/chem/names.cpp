@@ -79,7 +79,7 @@ std::string InTablesSpelling(const IonTables& ions, std::string text) {
 }
 
 // Real compounds only: the IUPAC prefix names and the notes' right names of
-// the question, each once and none that `accepted` holds.
+// the question, each once, none that `accepted` holds and none it withholds.
 void TakeRealNames(QuestionRecord& q, const IonTables& ions) {
   const PositiveIon& pos = ions.positive[q.positiveIndex];
   const NegativeIon& neg = ions.negative[q.negativeIndex];
@@ -87,6 +87,8 @@ void TakeRealNames(QuestionRecord& q, const IonTables& ions) {
     const auto holds = [&name](const auto& names) {
       return std::find(names.begin(), names.end(), name) != names.end();
     };
+    for (std::size_t slot = 0; slot < q.names.size(); ++slot)
+      if (q.real.withheld[slot] && q.names[slot] == name) return;
     if (!name.empty() && !holds(q.accepted) && !holds(q.alsoAccepted))
       q.alsoAccepted.push_back(name);
   };
