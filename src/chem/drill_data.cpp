@@ -50,16 +50,16 @@ LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
   return LoadNotesFrom(BuiltInChemistryNotes(), ions, notes);
 }
 
-std::shared_ptr<const LeftOutPairs> RealCompoundsOnlyPairs(const ChemistryNotes& notes,
-                                                           const IonTables& ions) {
-  return std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+std::shared_ptr<const RealCompounds> MakeRealCompounds(const ChemistryNotes& notes,
+                                                       const IonTables& ions) {
+  return std::make_shared<const RealCompounds>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
 }
 
 LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
-                                 std::shared_ptr<const LeftOutPairs>& leftOut) {
+                                 std::shared_ptr<const RealCompounds>& realCompounds) {
   ChemistryNotes notes;
   if (LoadStatus status = LoadBuiltInNotes(ions, notes); !status.IsOk()) return status;
-  leftOut = RealCompoundsOnlyPairs(notes, ions);
+  realCompounds = MakeRealCompounds(notes, ions);
   return LoadStatus::Ok();
 }
 

@@ -42,14 +42,14 @@ LoadStatus LoadNotesFrom(std::string_view text, const IonTables& ions, Chemistry
 // The same on the chemistry notes built into the program.
 LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes);
 
-// What real compounds only leaves out of the tables' questions by the notes
+// What real compounds only makes of the tables' questions by the notes
 // (RealCompoundsOnly over every compound the tables can ask).
-std::shared_ptr<const LeftOutPairs> RealCompoundsOnlyPairs(const ChemistryNotes& notes,
-                                                           const IonTables& ions);
+std::shared_ptr<const RealCompounds> MakeRealCompounds(const ChemistryNotes& notes,
+                                                       const IonTables& ions);
 
 // The same by the built-in notes; a fault as LoadBuiltInNotes gives it.
 LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
-                                 std::shared_ptr<const LeftOutPairs>& leftOut);
+                                 std::shared_ptr<const RealCompounds>& realCompounds);
 
 // The data check: `stream` and `notes` as the drill takes them (LoadDrillDataFrom,
 // then LoadNotesFrom); the first fault found.

@@ -220,9 +220,11 @@ void Editor::CaseMessage(bool capital) {
   Begin();
 }
 
-// Ctrl+F10 on an empty answer: the expected answer is filled in.
+// Ctrl+F10 on an empty answer: the expected answer is filled in (under real
+// compounds only, which may withhold the Stock name, the review's first).
 std::optional<EditorEnd> Editor::FillExpected() {
   state_.answer = q_.direction == Direction::kFormulaAsked ? q_.formula : q_.accepted[0];
+  if (state_.answer.empty() && q_.real.on) state_.answer = s_.ledger.firstAnswer[s_.ledger.asked];
   state_.rightCount = 0;
   con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);

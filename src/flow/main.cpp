@@ -131,7 +131,8 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   if (const iondril::LoadStatus status = iondril::LoadBuiltInNotes(data.ions, *notes);
       !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
-  if (options.realCompoundsOnly) sheet.leftOut = iondril::RealCompoundsOnlyPairs(*notes, data.ions);
+  if (options.realCompoundsOnly)
+    sheet.realCompounds = iondril::MakeRealCompounds(*notes, data.ions);
   sheet.notes = std::move(notes);
   return WriteOutput(iondril::MakeWorksheet(sheet, data.ions, seed, utf8));
 }

@@ -133,7 +133,8 @@ void StartUp(Session& s) {
   if (const LoadStatus status = LoadSessionData(s); !status.IsOk())
     throw std::runtime_error(DescribeBuiltInDataFault(status));
   if (s.realCompoundsOnly) {
-    if (const LoadStatus status = LoadRealCompoundsOnly(s.ions, s.settings.leftOut); !status.IsOk())
+    if (const LoadStatus status = LoadRealCompoundsOnly(s.ions, s.settings.realCompounds);
+        !status.IsOk())
       throw std::runtime_error(DescribeBuiltInDataFault(status));
   }
   WaitForEnter(con);

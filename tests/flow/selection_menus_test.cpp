@@ -461,7 +461,7 @@ TEST(SelectionMenus, CountFieldBesideTheChosenMix) {
 // ions than a set: the field starts at what the selection holds and keeps to it.
 TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
   MenuRig rig;
-  ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+  ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.realCompounds).IsOk());
   SelectionSettings thinned = rig.s.settings;
   thinned.positiveKind = PositiveKind::kTwoState;
   thinned.negativeKind = NegativeKind::kAcidOxyAcid;
@@ -478,7 +478,7 @@ TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
   EXPECT_EQ(rig.Text(16, 71, 7), "  10  │") << rig.Dump();
 
   MenuRig keys;
-  ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.leftOut).IsOk());
+  ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.realCompounds).IsOk());
   // Up wraps at the top to 1, down from 1 to the top; a count above it beeps.
   std::vector<std::string> above = {"0"};  // 10
   if (most + 1 < kMostQuestions) above.insert(above.begin(), std::to_string(most + 1));

@@ -151,7 +151,7 @@ TEST(StartUp, RealCompoundsOnlyLeavesOutWhatTheNotesObjectTo) {
     Rig rig;
     rig.s.realCompoundsOnly = real;
     StartTo(rig, {"/vga", false, true, "V", true, false, false});
-    EXPECT_EQ(rig.s.settings.leftOut != nullptr, real);
+    EXPECT_EQ(rig.s.settings.realCompounds != nullptr, real);
   }
   Rig rig;
   rig.s.realCompoundsOnly = true;

@@ -6,6 +6,7 @@
 
 #include "chem/draw_rules.h"
 #include "chem/marks.h"
+#include "chem/real_compounds.h"
 #include "help/help_fixture.h"
 
 namespace iondril {
@@ -97,7 +98,7 @@ TEST(SettingsWindow, RealCompoundsOnlySaysSoBelowTheSelections) {
                              SummaryLine("3) RN and OUS/IC Evaluate RN and OUS/IC"),
                              SummaryLine("1) SIMPLE IONS"),
                              SummaryLine("1) BOTH FORMULAS and NAMES")};
-  s.settings.leftOut = std::make_shared<LeftOutPairs>();
+  s.settings.realCompounds = std::make_shared<RealCompounds>();
   s.ledger.asked = 1;
   rig.con.PrintAt(18, 38, kBlack, kLightGrey, "x");
 
