@@ -1,6 +1,12 @@
-// Measures the browser edition in headless Chromium:
-//   - the page's size (one self-contained file),
-//   - the time from opening the page to the title screen shown (median of runs),
+// Measures the browser edition in headless Chromium, against a blank page in
+// the same run:
+//   - the page's size (one self-contained file), against its limit,
+//   - the time from opening the page to its title screen drawn (the title
+//     drawn ahead by the page, before the program has loaded) and to the
+//     program's own first frame, beside the time a blank page takes to its
+//     first frame drawn (medians of runs),
+//   - the program's speed in the page: a screen change (the F2 window opened)
+//     and judging a wrong answer, from the key to the rows changed,
 //   - the CPU used while the drill waits at a question, in two spells of 10
 //     seconds: while the cursor still blinks after a key, and at rest (the
 //     student thinking) from 40 s after it; by process (Chromium's own figures) and as the busy time of the
@@ -10,15 +16,20 @@
 // Run it through the build: cmake --build build-web --target web_bench
 // (it is copied beside the browser test's driver and node_modules there).
 // Usage: node web_measure.mjs path/to/iondril.html [chromium]
-import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { chromiumPath, kTitleText, launchChromium, newTab, pageUrl, toFirstQuestion } from './page_driver.mjs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromiumPath, kTitleText, launchChromium, newTab, pageUrl, press, toFirstQuestion, waitForText,
+  waitForTextGone } from './page_driver.mjs';
 
 const [htmlPath, chromiumArg] = process.argv.slice(2);
 if (!htmlPath) {
   console.error('usage: node web_measure.mjs path/to/iondril.html [chromium]');
   process.exit(2);
 }
-const kTitleRuns = 11;
+const kPageLimit = 300000;  // bytes
+const kTitleRuns = 21;
+const kSpeedRuns = 9;
 const kIdleSeconds = 10;
 // The blink rests 10 s after a key; the engine's own housekeeping after the
 // activity (compiling hot code, a garbage collection) is over some 30 s after it.
@@ -26,20 +37,80 @@ const kSettleSeconds = 30;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Notes, from the page's start, when the title is first in the screen's rows
-// and when the frame after it is drawn.
+// Notes, from the page's start: when the title is first in the screen's rows
+// (drawn ahead or by the program), when the frame after it is drawn, and when
+// the program first draws a row. Without a title to wait for (a blank page),
+// the first frame drawn.
 function watchForTitle(text) {
+  window.titleTimes = {};
+  const afterFrame = (then) => requestAnimationFrame(() => requestAnimationFrame(() => then(performance.now())));
+  if (!text) {
+    afterFrame((now) => { window.titleTimes.drawn = now; });
+    return;
+  }
   const seen = () => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.includes(text));
-  window.titleTimes = null;
-  const observer = new MutationObserver(() => {
-    if (window.titleTimes || !seen()) return;
-    window.titleTimes = { inRows: performance.now() };
-    requestAnimationFrame(() => requestAnimationFrame(() => { window.titleTimes.drawn = performance.now(); }));
-    observer.disconnect();
+  const observer = new MutationObserver((records) => {
+    const times = window.titleTimes;
+    if (!times.inRows && seen()) {
+      times.inRows = performance.now();
+      afterFrame((now) => { times.drawn = now; });
+    }
+    if (!times.program && records.some((record) => record.target.classList?.contains('row'))) {
+      times.program = performance.now();
+    }
+    if (times.inRows && times.program) observer.disconnect();
   });
-  document.addEventListener('DOMContentLoaded', () => {
+  observer.observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+// Opens each of `pages` ({name: [url, the title's text or '']}) in new tabs
+// `kTitleRuns` times, in turns; for each, the medians of the times that
+// watchForTitle notes.
+async function openingTimes(browser, pages) {
+  const times = Object.fromEntries(Object.keys(pages).map((name) => [name, {}]));
+  for (let i = 0; i < kTitleRuns; i++) {
+    for (const [name, [url, text]] of Object.entries(pages)) {
+      const { page } = await newTab(browser);
+      await page.evaluateOnNewDocument(watchForTitle, text);
+      await page.goto(url);
+      await page.waitForFunction((t) => window.titleTimes.drawn && (!t || window.titleTimes.program),
+                                 { timeout: 10000 }, text);
+      const seen = await page.evaluate(() => window.titleTimes);
+      if (i > 0) {  // the first run warms the browser up
+        for (const [what, ms] of Object.entries(seen)) (times[name][what] ||= []).push(ms);
+      }
+      await page.close();
+    }
+  }
+  return Object.fromEntries(Object.entries(times).map(([name, seen]) => [
+    name, Object.fromEntries(Object.entries(seen).map(([what, values]) => [what, median(values)]))]));
+}
+
+// Milliseconds from pressing `key` to the screen's rows showing `text`.
+async function keyToText(page, key, text) {
+  await page.evaluate((wanted) => {
+    window.keyTimes = {};
+    addEventListener('keydown', (event) => { window.keyTimes.key ??= event.timeStamp; }, { capture: true, once: true });
+    const observer = new MutationObserver(() => {
+      if ([...document.querySelectorAll('#screen .row')].some((row) => row.textContent.includes(wanted))) {
+        window.keyTimes.shown = performance.now();
+        observer.disconnect();
+      }
+    });
     observer.observe(document.getElementById('screen'), { subtree: true, childList: true, characterData: true });
-  });
+  }, text);
+  await press(page, key);
+  await waitForText(page, text);
+  const { key: pressed, shown } = await page.evaluate(() => window.keyTimes);
+  return shown - pressed;
+}
+
+// Creates a blank page to compare with, in a folder of its own.
+function blankPage() {
+  const folder = mkdtempSync(join(tmpdir(), 'iondril-blank-'));
+  const path = join(folder, 'blank.html');
+  writeFileSync(path, '<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n');
+  return { path, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
 // CPU milliseconds so far of the browser's processes, by kind (browser,
@@ -77,34 +148,57 @@ function cpuDelta(before, after) {
 const run = await launchChromium(chromiumPath(chromiumArg));
 try {
   const session = await run.browser.target().createCDPSession();
-  console.log(`page size:                 ${statSync(htmlPath).size} bytes`);
+  const size = statSync(htmlPath).size;
+  console.log(`page size:                 ${size} bytes (${size <= kPageLimit ? 'within' : 'OVER'} ${kPageLimit})`);
 
-  // Opening the page to the title, each time in a new tab.
-  const inRows = [];
-  const drawn = [];
-  for (let i = 0; i < kTitleRuns; i++) {
+  // Opening the page to the title, and a blank page to its first frame, in turns, each time in a new tab.
+  const blank = blankPage();
+  const opened = await openingTimes(run.browser, { blank: [pageUrl(blank.path), ''],
+                                                   title: [pageUrl(htmlPath), kTitleText] });
+  blank.remove();
+  const { blank: blankTimes, title: titleTimes } = opened;
+  const ratio = titleTimes.drawn / blankTimes.drawn;
+  console.log(`open to title (median of ${kTitleRuns - 1}): ${titleTimes.inRows.toFixed(0)} ms in the rows, ` +
+              `${titleTimes.drawn.toFixed(0)} ms drawn, ${ratio.toFixed(2)}x a blank page's ` +
+              `${blankTimes.drawn.toFixed(0)} ms to its first frame (${ratio <= 2 ? 'within' : 'OVER'} 2x); ` +
+              `the program's first frame ${titleTimes.program.toFixed(0)} ms`);
+
+  // The program's speed in the page: the F2 window opened and closed, and a wrong answer judged.
+  {
     const { page } = await newTab(run.browser);
-    await page.evaluateOnNewDocument(watchForTitle, kTitleText);
     await page.goto(pageUrl(htmlPath));
-    await page.waitForFunction(() => window.titleTimes && window.titleTimes.drawn, { timeout: 10000 });
-    const times = await page.evaluate(() => window.titleTimes);
-    if (i > 0) {  // the first run warms the browser up
-      inRows.push(times.inRows);
-      drawn.push(times.drawn);
+    await toFirstQuestion(page);
+    const change = [];
+    const judging = [];
+    for (let i = 0; i < kSpeedRuns; i++) {
+      change.push(await keyToText(page, 'F2', 'F2 MONO-OXIDATION STATES OF ELEMENTS'));
+      await press(page, 'F2');
+      await waitForTextGone(page, 'F2 MONO-OXIDATION STATES OF ELEMENTS');
+    }
+    for (let i = 0; i < kSpeedRuns; i++) {
+      await page.keyboard.type('x');
+      judging.push(await keyToText(page, 'Enter', "That's not correct! Try it again."));
+      await press(page, 'Enter');  // the analysis
+      await page.keyboard.type('x');
+      await press(page, 'Enter');
+      await waitForText(page, "That's STILL incorrect!");
+      await press(page, 'Enter');
+      if (i + 1 < kSpeedRuns) await waitForText(page, `${i + 2}. Type the NAME of this compound`);
     }
     await page.close();
+    console.log(`a screen change (F2's window opened), key to rows (median of ${kSpeedRuns}): ` +
+                `${median(change).toFixed(1)} ms; a wrong answer judged, Enter to its verdict: ` +
+                `${median(judging).toFixed(1)} ms`);
   }
-  console.log(`open to title (median of ${drawn.length}): ${median(inRows).toFixed(0)} ms in the rows, ` +
-              `${median(drawn).toFixed(0)} ms drawn`);
 
   // The same browser at a blank page, for comparison.
-  const blank = await newTab(run.browser);
-  await blank.page.goto('about:blank');
+  const blankTab = await newTab(run.browser);
+  await blankTab.page.goto('about:blank');
   await sleep(1000);
-  let before = await processCpu(session);
+  const before = await processCpu(session);
   await sleep(kIdleSeconds * 1000);
   const blankCpu = cpuDelta(before, await processCpu(session));
-  await blank.page.close();
+  await blankTab.page.close();
 
   // Idle at a question: title, instructions, MONO, SIMPLE IONS, FORMULAS to NAMES, 10 questions.
   const { page, errors } = await newTab(run.browser);

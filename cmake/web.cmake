@@ -1,49 +1,67 @@
 # The browser edition: the drill's core and the web terminal compiled with
 # emscripten into one self-contained page, iondril.html (the WebAssembly
-# embedded), and its test in headless Chromium. Included by CMakeLists.txt,
-# after the program's target, when the toolchain is emscripten's:
+# compressed inside it), and its tests in Node.js and headless Chromium.
+# Included by CMakeLists.txt, after the program's target, when the toolchain
+# is emscripten's:
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
   message(FATAL_ERROR "The browser edition needs CMake 3.21 or newer")
 endif()
 
-# The page's shell, put together from its units in src/screen/web: the markup
-# (page.html), the style (page.css) and the script's units, in the order they
-# run (drawing first, since it lays the page out; page.js, the glue that
-# starts the others and gives the program its Module, last).
-set(IONDRIL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/screen/web)
-set(IONDRIL_WEB_SCRIPT drawing.js speech.js keys.js touch.js platform.js page.js)
-set(IONDRIL_WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
-set(web_pieces ${IONDRIL_WEB_DIR}/page.html ${IONDRIL_WEB_DIR}/page.css)
-foreach(unit ${IONDRIL_WEB_SCRIPT})
-  list(APPEND web_pieces ${IONDRIL_WEB_DIR}/${unit})
-endforeach()
-string(REPLACE ";" "," web_units "${IONDRIL_WEB_SCRIPT}")
-add_custom_command(OUTPUT ${IONDRIL_WEB_SHELL}
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${IONDRIL_WEB_DIR} -DUNITS=${web_units}
-          -DOUTPUT=${IONDRIL_WEB_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  DEPENDS ${web_pieces} ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  COMMENT "Putting the page's shell together from src/screen/web")
-add_custom_target(iondril_web_shell DEPENDS ${IONDRIL_WEB_SHELL})
-add_dependencies(iondril iondril_web_shell)
-
-# The page's program: the drill's screens on the web terminal (iondril_web, in
-# src/screen/CMakeLists.txt), made into one page.
-set_target_properties(iondril PROPERTIES SUFFIX ".html")
+# The program: the drill's screens on the web terminal (iondril_web, in
+# src/screen/CMakeLists.txt), as emscripten's JavaScript and WebAssembly
+# (iondril.js, iondril.wasm), which the page below holds.
+set_target_properties(iondril PROPERTIES SUFFIX ".js")
 target_link_options(iondril PRIVATE
   # The program's waits block: Asyncify lets them hand control back to the
   # browser and resume on a key or a timeout.
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  -sSINGLE_FILE
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=stackSave,stackAlloc,stackRestore,stringToUTF8,lengthBytesUTF8
-  -sALLOW_MEMORY_GROWTH
-  # Emscripten 3.1.6 fails in its own HTML minifier; the page is small anyway.
-  -sMINIFY_HTML=0
-  --shell-file ${IONDRIL_WEB_SHELL})
-set_property(TARGET iondril APPEND PROPERTY LINK_DEPENDS ${IONDRIL_WEB_SHELL})
+  -sALLOW_MEMORY_GROWTH)
+
+# Compiled for size (-Oz) where that does not slow the drill: all but the
+# screen kit, the web terminal and the text helpers, which draw every screen
+# change (at -Oz they make a screen change and judging a fifth slower; the
+# others at -Oz measure the same as at -O3, bench/web_speed.mjs). The link
+# stays at -O3: at -Oz it makes both a third slower.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  foreach(library iondril_chem iondril_entry_display iondril_help iondril_editor iondril_judge_rules
+                  iondril_judge iondril_flow iondril)
+    target_compile_options(${library} PRIVATE -Oz)
+  endforeach()
+endif()
+
+# The page, iondril.html, one self-contained file put together by
+# cmake/web_page.mjs (in Node.js, which emscripten needs too) from its units in
+# src/screen/web: the markup (page.html), the style (page.css), the script's
+# units in the order they run (the rows, the title drawn ahead and the
+# unpacking of the program first, then drawing, which lays the page out;
+# page.js, the glue that starts the others and gives the program its Module,
+# last), the program's JavaScript and its WebAssembly, compressed, and the
+# title screen drawn ahead from the program's first frame.
+find_program(IONDRIL_NODE NAMES node nodejs)
+if(NOT IONDRIL_NODE)
+  message(FATAL_ERROR "The browser edition needs Node.js to put its page together")
+endif()
+set(IONDRIL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/screen/web)
+set(IONDRIL_WEB_SCRIPT rows.js title.js wasm.js drawing.js speech.js keys.js touch.js platform.js
+                       page.js)
+set(IONDRIL_PAGE ${CMAKE_BINARY_DIR}/iondril.html)
+set(web_pieces ${IONDRIL_WEB_DIR}/page.html ${IONDRIL_WEB_DIR}/page.css)
+foreach(unit ${IONDRIL_WEB_SCRIPT})
+  list(APPEND web_pieces ${IONDRIL_WEB_DIR}/${unit})
+endforeach()
+add_custom_command(OUTPUT ${IONDRIL_PAGE}
+  COMMAND ${IONDRIL_NODE} ${CMAKE_SOURCE_DIR}/cmake/web_page.mjs ${IONDRIL_WEB_DIR}
+          $<TARGET_FILE:iondril> $<TARGET_FILE_DIR:iondril>/iondril.wasm ${IONDRIL_PAGE}
+          ${IONDRIL_WEB_SCRIPT}
+  DEPENDS iondril ${web_pieces} ${CMAKE_SOURCE_DIR}/cmake/web_page.mjs
+          ${CMAKE_SOURCE_DIR}/cmake/web_node.mjs
+  COMMENT "Putting the page together: iondril.html")
+add_custom_target(page ALL DEPENDS ${IONDRIL_PAGE})
 
 # The SCORM 1.2 package for a learning platform: the manifest and the page,
 # zipped (cmake's own zip writer: no other tool needed), built with the page.
@@ -53,17 +71,19 @@ set(IONDRIL_SCORM_ZIP ${CMAKE_BINARY_DIR}/iondril-scorm.zip)
 configure_file(${CMAKE_SOURCE_DIR}/src/screen/web/imsmanifest.xml.in
                ${IONDRIL_SCORM_DIR}/imsmanifest.xml @ONLY)
 add_custom_command(OUTPUT ${IONDRIL_SCORM_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:iondril> ${IONDRIL_SCORM_DIR}/iondril.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${IONDRIL_PAGE} ${IONDRIL_SCORM_DIR}/iondril.html
   COMMAND ${CMAKE_COMMAND} -E chdir ${IONDRIL_SCORM_DIR}
           ${CMAKE_COMMAND} -E tar cf ${IONDRIL_SCORM_ZIP} --format=zip --mtime=2000-01-01
           imsmanifest.xml iondril.html
-  DEPENDS iondril ${IONDRIL_SCORM_DIR}/imsmanifest.xml
+  DEPENDS ${IONDRIL_PAGE} ${IONDRIL_SCORM_DIR}/imsmanifest.xml
   COMMENT "Packing the page for SCORM: iondril-scorm.zip")
 add_custom_target(scorm ALL DEPENDS ${IONDRIL_SCORM_ZIP})
+add_dependencies(scorm page)  # the page is put together once, before it is packed
 
 # Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
 # /usr/share/nodejs, where only Debian's own node looks; another node (a newer
-# one from elsewhere) is pointed there for the link.
+# one from elsewhere) is pointed there for the links of the page and of the
+# data check.
 set(IONDRIL_NODE_PATH "" CACHE PATH "Extra NODE_PATH for emscripten's tools when linking")
 if(NOT IONDRIL_NODE_PATH AND EXISTS /usr/share/nodejs/acorn)
   set(IONDRIL_NODE_PATH /usr/share/nodejs)
@@ -73,14 +93,13 @@ if(IONDRIL_NODE_PATH)
   if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
     set(node_path "${node_path}:$ENV{NODE_PATH}")
   endif()
-  set_target_properties(iondril PROPERTIES
+  set_target_properties(iondril iondril_data_check PROPERTIES
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${node_path}")
 endif()
 
 # The browser test and the page's measurements: Node.js with puppeteer-core
 # (installed by `npm ci` into the build folder) driving a Chromium that is
 # already on the machine.
-find_program(IONDRIL_NODE NAMES node nodejs)
 find_program(IONDRIL_NPM NAMES npm)
 find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stable google-chrome
              DOC "The Chromium or Chrome that the browser test drives")
@@ -93,20 +112,22 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
                COPYONLY)
 
-# The page's keyboard and what its live region is given, tested on their own
-# in Node.js (no browser, no npm).
+# The page's keyboard, what its live region is given and what it writes to a
+# learning platform, tested in Node.js alone, and the title drawn ahead
+# against the program's first frames (no browser, no npm).
 enable_testing()
-if(IONDRIL_NODE)
-  add_test(NAME web.units
-           COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
-                   ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs)
-else()
-  add_test(NAME web.units
-           COMMAND sh -c "echo 'skipped: Node.js not found (tools/setup --all installs it): the script units of the page are not tested'; exit 77")
-  set_tests_properties(web.units PROPERTIES SKIP_RETURN_CODE 77)
-endif()
+add_test(NAME web.units
+         COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs
+                 ${CMAKE_SOURCE_DIR}/tests/web/speech_test.mjs
+                 ${CMAKE_SOURCE_DIR}/tests/web/platform_test.mjs)
+add_test(NAME web.title COMMAND ${IONDRIL_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/title_test.mjs)
+set_tests_properties(web.title PROPERTIES ENVIRONMENT
+  "IONDRIL_PAGE=${IONDRIL_PAGE};IONDRIL_JS=$<TARGET_FILE:iondril>;IONDRIL_WASM=$<TARGET_FILE_DIR:iondril>/iondril.wasm")
+# The page at most 300,000 bytes.
+add_test(NAME web.size
+         COMMAND ${CMAKE_COMMAND} -DFILE=${IONDRIL_PAGE} -DLIMIT=300000 -P ${CMAKE_SOURCE_DIR}/cmake/expect_size.cmake)
 
-if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
+if(IONDRIL_NPM AND IONDRIL_CHROMIUM)
   # Where `npm ci` cannot reach the npm registry, it and the tests that need
   # its packages are skipped with the reason.
   set(npm_packages sh ${CMAKE_SOURCE_DIR}/tests/support/npm_packages.sh)
@@ -115,7 +136,7 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
                                              SKIP_RETURN_CODE 77)
   set(needs_npm ${npm_packages} run ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.browser
-           COMMAND ${needs_npm} ${IONDRIL_NODE} browser_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} browser_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300
@@ -128,11 +149,11 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
     set(terminal_edition ${CMAKE_SOURCE_DIR}/build/iondril)
   endif()
   add_test(NAME web.page
-           COMMAND ${needs_npm} ${IONDRIL_NODE} page_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} page_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots ${terminal_edition}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.touch
-           COMMAND ${needs_npm} ${IONDRIL_NODE} touch_test.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+           COMMAND ${needs_npm} ${IONDRIL_NODE} touch_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.scorm
@@ -144,14 +165,16 @@ if(IONDRIL_NODE AND IONDRIL_NPM AND IONDRIL_CHROMIUM)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error
-    COMMAND ${IONDRIL_NODE} web_measure.mjs $<TARGET_FILE:iondril> ${IONDRIL_CHROMIUM}
+    COMMAND ${IONDRIL_NODE} web_measure.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+    COMMAND ${IONDRIL_NODE} ${CMAKE_SOURCE_DIR}/bench/web_speed.mjs $<TARGET_FILE:iondril>
+            $<TARGET_FILE_DIR:iondril>/iondril.wasm
     WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR}
-    DEPENDS iondril
+    DEPENDS page
     USES_TERMINAL
     COMMENT "Measuring the page in headless Chromium")
 else()
-  message(STATUS "Node.js, npm or Chromium not found: the browser test is not run")
+  message(STATUS "npm or Chromium not found: the browser tests are not run")
   add_test(NAME web.browser
-           COMMAND sh -c "echo 'skipped: Node.js, npm or Chromium not found (tools/setup --all installs them): the page is not tested in a browser'; exit 77")
+           COMMAND sh -c "echo 'skipped: npm or Chromium not found (tools/setup --all installs them): the page is not tested in a browser'; exit 77")
   set_tests_properties(web.browser PROPERTIES SKIP_RETURN_CODE 77)
 endif()

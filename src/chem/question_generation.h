@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "chem/draw_rules.h"
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
 #include "chem/selection_settings.h"
@@ -19,6 +20,14 @@ void StartSetRecord(SetLedger& ledger, QuestionRecord& q);
 
 // Counts one more question asked in the set and numbers `q` with it.
 void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q);
+
+// Takes the pair into `q` as the draws would leave it: its ions, its
+// cationKey and its formula built.
+void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions);
+
+// Sets q.real, the names real compounds only withholds and takes for the
+// question's pairing, from the settings (none without real compounds only).
+void TakeRealNaming(QuestionRecord& q, const SelectionSettings& settings);
 
 // The most draws (A and B together) one question makes before the generator
 // stops drawing at random and picks among the pairs its rules allow; with the

@@ -50,8 +50,8 @@ constexpr CommandLineOption kOptions[] = {
      "the key shows it and the command that makes the output again"},
     {"--real", "", "", OptionKind::kReal, OptionScope::kBoth, 0, 0, nullptr,
      "real compounds only", "off",
-     "no question on an ion, a compound or a name that the drill's notes on its chemistry "
-     "object to (the teachers' page lists them)",
+     "no question on an ion or a compound that the drill's notes on its chemistry object to, "
+     "no name they call misnamed, and IUPAC's names taken too (the teachers' page lists them)",
      "as in the drill"},
     {"--part", "", "P", OptionKind::kPart, OptionScope::kWorksheet, 0, 0, nullptr,
      "the pages printed", "both", "text and html only", ""},

@@ -1,5 +1,4 @@
 // iondril: practise naming inorganic compounds and writing their formulas.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,19 +22,16 @@
 #include "screen/version.h"
 #include "sheets/worksheet.h"
 #include "state/session.h"
+#include "text/whole_write.h"
 
 namespace {
 
-// Writes `text` to standard output; on failure says so on standard error and
-// gives the exit code 1, else 0.
+// Writes `text` to standard output, waiting for one left non-blocking to take
+// it; on failure says so on standard error and gives the exit code 1, else 0.
 int WriteOutput(const std::string& text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  const bool flushed = std::fflush(stdout) == 0;
-  if (written && flushed && !std::ferror(stdout)) return 0;
-  const int error = errno;
-  std::fprintf(stderr, "iondril: cannot write to standard output: %s\n",
-               error != 0 ? std::strerror(error) : "write error");
+  const int error = iondril::WriteWhole(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  std::fprintf(stderr, "iondril: cannot write to standard output: %s\n", std::strerror(error));
   return 1;
 }
 
@@ -45,15 +41,25 @@ int ReportDataFault(const std::string& fault) {
   return 1;
 }
 
+// What a debug build finds when it checks the built-in data again, described;
+// "" when the data is sound, and always in any other build, which trusts the
+// data check of the build.
+std::string RecheckedDataFault() {
+  const iondril::LoadStatus status = iondril::RecheckBuiltInData();
+  return status.IsOk() ? "" : iondril::DescribeBuiltInDataFault(status);
+}
+
 int RunWorksheet(const iondril::CommandOptions& options) {
   const std::string refusal = iondril::RefusalOnTerminal(options);
   if (!refusal.empty() && isatty(STDOUT_FILENO) == 1) {
     std::fprintf(stderr, "iondril: %s\n", refusal.c_str());
     return 2;
   }
+  if (const std::string fault = RecheckedDataFault(); !fault.empty()) return ReportDataFault(fault);
   const bool utf8 = iondril::UseUserLocale();
+  // Read as the build has checked it (the data check), not checked again.
   iondril::LoadedData data;
-  if (const iondril::LoadStatus status = iondril::LoadDrillData(false, data); !status.IsOk())
+  if (const iondril::LoadStatus status = iondril::loadIonTables(false, data); !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
   iondril::WorksheetOptions sheet = options.worksheet;
@@ -61,15 +67,15 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   if (const iondril::LoadStatus status = iondril::LoadBuiltInNotes(data.ions, *notes);
       !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
-  if (options.realCompoundsOnly) sheet.leftOut = iondril::RealCompoundsOnlyPairs(*notes, data.ions);
+  if (options.realCompoundsOnly)
+    sheet.realCompounds = iondril::MakeRealCompounds(*notes, data.ions);
   sheet.notes = std::move(notes);
   return WriteOutput(iondril::MakeWorksheet(sheet, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {
   // A fault of the data is told before the terminal is touched.
-  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty())
-    return ReportDataFault(fault);
+  if (const std::string fault = RecheckedDataFault(); !fault.empty()) return ReportDataFault(fault);
   iondril::CursesTerminal terminal(options.switches);
   iondril::RandomSource random(options.seed);
   iondril::Console console(terminal, random);

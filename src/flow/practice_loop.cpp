@@ -50,14 +50,14 @@ void ShowQuestion(Session& s) {
   con.Announce({3, kQuestionWindowCol + 1, 6, kQuestionWindowCol + kQuestionWindowWidth - 2});
 }
 
-// One try: the editor, then the judge of the question's direction. False
-// when the answer ended in "EXIT".
-bool AnswerOnce(Session& s) {
+// One try: the editor, then the judge of the question's direction, whose
+// verdict goes to `right`. False when the answer ended in "EXIT".
+bool AnswerOnce(Session& s, bool& right) {
   if (ResponseEditor(s) == EditorEnd::kExit) return false;
   if (s.question.direction == Direction::kNameAsked)
-    JudgeNameAnswer(s);
+    right = JudgeNameAnswer(s);
   else
-    JudgeFormulaAnswer(s);
+    right = JudgeFormulaAnswer(s);
   return true;
 }
 
@@ -132,8 +132,16 @@ std::optional<Next> AskQuestion(Session& s) {
     return std::nullopt;
   }
 
-  if (!AnswerOnce(s)) return Next::kMenus;
-  if (q.secondTry && !AnswerOnce(s)) return Next::kMenus;
+  QuestionResult result{.number = ledger.asked, .question = ledger.questionText[ledger.asked]};
+  if (!AnswerOnce(s, result.right)) return Next::kMenus;
+  result.firstAnswer = q.answer;
+  if (q.secondTry) {
+    if (!AnswerOnce(s, result.right)) return Next::kMenus;
+    result.secondAnswer = q.answer;
+  }
+  // The judge has put the accepted answer in the spelling the student used.
+  result.expected = ledger.firstAnswer[ledger.asked];
+  s.con.ReportQuestion(result);
 
   // The star marks a question with errors or paid help in the review list.
   std::string& first = ledger.firstAnswer[ledger.asked];

@@ -104,9 +104,13 @@ int SetHighestMarks(int count) {
   return marks::kFullMark * count;
 }
 
-float ScorePercentage(float ratio) {
+int ScoreTenths(float ratio) {
   const float scaled = 1000.0f * ratio + 0.5f;
-  return std::floor(scaled) / 10.0f;
+  return static_cast<int>(std::floor(scaled));
+}
+
+float ScorePercentage(float ratio) {
+  return static_cast<float>(ScoreTenths(ratio)) / 10.0f;
 }
 
 ScoreLines MakeScoreLines(int earned, int count) {
@@ -167,8 +171,7 @@ Next EndOfSet(Session& s) {
   con.PrintAt(6, 6, kBrightWhite, kCyan, lines.percentage);
   con.PrintAt(8, 6, kBrightWhite, kCyan, lines.prompt);
   con.Announce(WindowRegion(score));
-  con.ReportSetResult({.marks = s.ledger.totalMarks,
-                       .highest = SetHighestMarks(count),
+  con.ReportSetResult({.percentTenths = ScoreTenths(s.ledger.successRatio),
                        .passed = s.ledger.successRatio >= kReviewForcedBelow});
   con.DrainKeys();
   const char key = con.WaitKey();

@@ -36,8 +36,9 @@ struct ScoreLines {
 ScoreLines MakeScoreLines(int earned, int count);
 
 // The score's percentage of a success ratio, INT(1000 x ratio + 0.5) / 10, in
-// single precision.
+// single precision; ScoreTenths is the same in tenths, INT(1000 x ratio + 0.5).
 float ScorePercentage(float ratio);
+int ScoreTenths(float ratio);
 
 // The review list's heading rows 1 and 2, 80 characters each.
 std::string ReviewHeadingKinds(const Session& s);

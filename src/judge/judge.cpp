@@ -154,20 +154,25 @@ void HandleSecondWrongAnswer(Session& s) {
 
 }  // namespace
 
-void JudgeNameAnswer(Session& s) {
+bool JudgeNameAnswer(Session& s) {
   const std::string answer = s.question.answer;
-  if (NameAnswerIsRight(s.ions, s.question, s.ledger, s.settings.questionType, answer))
+  const bool right =
+      NameAnswerIsRight(s.ions, s.question, s.ledger, s.settings.questionType, answer);
+  if (right)
     ShowRightAnswer(s);
   else
     HandleWrongAnswer(s);
+  return right;
 }
 
-void JudgeFormulaAnswer(Session& s) {
+bool JudgeFormulaAnswer(Session& s) {
   const std::string answer = s.question.answer;
-  if (FormulaAnswerIsRight(s.ions, s.question, s.ledger, answer))
+  const bool right = FormulaAnswerIsRight(s.ions, s.question, s.ledger, answer);
+  if (right)
     ShowRightAnswer(s);
   else
     HandleWrongAnswer(s);
+  return right;
 }
 
 void ShowRightAnswer(Session& s) {

@@ -5,12 +5,14 @@
 
 namespace iondril {
 
-// Adapts the spelling, compares, then shows the right answer or handles the wrong one.
-void JudgeNameAnswer(Session& s);
+// Adapts the spelling, compares, then shows the right answer or handles the
+// wrong one. True when the answer was right.
+bool JudgeNameAnswer(Session& s);
 
 // Adopts the student's acetate form, rebuilds the formula, compares exactly,
-// then shows the right answer or handles the wrong one.
-void JudgeFormulaAnswer(Session& s);
+// then shows the right answer or handles the wrong one. True when the answer
+// was right.
+bool JudgeFormulaAnswer(Session& s);
 
 // "YOU'RE RIGHT!!!" below the answer; adds a positive itemMark to totalMarks,
 // works out successRatio and pauses 2 seconds (a key ends the pause early).

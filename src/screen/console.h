@@ -80,6 +80,7 @@ class Console {
   // nothing for a blank region.
   void Announce(const ScreenRegion& region);
   void SetRunning(bool running) { terminal_.SetRunning(running); }
+  void ReportQuestion(const QuestionResult& result) { terminal_.ReportQuestion(result); }
   void ReportSetResult(const SetResult& result) { terminal_.ReportSetResult(result); }
 
   // Shows the screen on the terminal now (done by itself before every wait).

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #define NCURSES_WIDECHAR 1
@@ -33,6 +34,7 @@
 #include "screen/key_table.h"
 #include "screen/screen_file.h"
 #include "text/text.h"
+#include "text/whole_write.h"
 
 namespace iondril {
 
@@ -79,22 +81,10 @@ struct SignalState {
 SignalState g_signals;
 
 // Writes the bytes to the terminal, waiting (without CPU) while it is not
-// ready for them.
+// ready for them; a terminal that is gone takes nothing more, and there is
+// nothing more to give back to it.
 void WriteAll(const char* data, size_t length) {
-  while (length > 0) {
-    const ssize_t n = write(STDOUT_FILENO, data, length);
-    if (n > 0) {
-      data += n;
-      length -= static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out = {STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&out, 1, -1) < 0 && errno != EINTR) return;
-    } else {
-      return;  // the terminal is gone: nothing more to give back
-    }
-  }
+  static_cast<void>(WriteWhole(STDOUT_FILENO, std::string_view(data, length)));
 }
 
 long long MonotonicMs() {
@@ -675,6 +665,13 @@ void CursesTerminal::Impl::Start(const std::string& term) {
                              "; check the TERM variable");
   }
   set_term(cursesScreen);
+  // Until the screen has been left once, curses sends what it has after each
+  // move of the cursor (it takes the program for one that writes the
+  // terminal's capabilities itself), and a frame goes out in dozens of
+  // writes. Left and taken back at once, before anything is drawn, it sends
+  // each frame in one piece.
+  endwin();
+  doupdate();
   TakeWindowSize();
   cbreak();
   noecho();

@@ -18,11 +18,24 @@ struct LockKeys {
 
 // The end of a set, as a learning platform records it.
 struct SetResult {
-  bool quiz = false;    // a quiz set: the answers were written on paper, nothing was marked
-  int marks = 0;        // a practice set's marks, of `highest`
-  int highest = 0;      // the set's highest marks
+  bool quiz = false;  // a quiz set: the answers were written on paper, nothing was marked
+  // A practice set's percentage as its score window shows it, in tenths (700
+  // for "That's  70 %.", 667 for 66.7).
+  int percentTenths = 0;
   bool passed = false;  // a practice set with at least the half that passes
   bool operator==(const SetResult&) const = default;
+};
+
+// A practice question at its end (answered, judged, and the second try over
+// if there was one), as a learning platform records it. Texts in code page 437.
+struct QuestionResult {
+  int number = 0;            // in its set, from 1
+  std::string question;      // the formula or the name shown
+  std::string firstAnswer;   // the answers as typed (with the "*" that asks how
+  std::string secondAnswer;  // one was read); "" without a second try
+  bool right = false;        // the last answer was right
+  std::string expected;      // the answer the correct-answer window shows first
+  bool operator==(const QuestionResult&) const = default;
 };
 
 class Terminal {
@@ -58,6 +71,8 @@ class Terminal {
   virtual void Announce(const std::string& /*words*/) {}
   // A set has begun (true), or is over or was left (false).
   virtual void SetRunning(bool /*running*/) {}
+  // A practice question has come to its end (not when its set was left in it).
+  virtual void ReportQuestion(const QuestionResult& /*result*/) {}
   // A set has come to its end (not when it was left early).
   virtual void ReportSetResult(const SetResult& /*result*/) {}
 };

@@ -43,8 +43,14 @@ EM_JS(void, JsAnnounce, (const char* text), {
 EM_JS(void, JsSetRunning, (int running), {
   Module.page.setRunning(running != 0);
 });
-EM_JS(void, JsReportResult, (int quiz, int marks, int highest, int passed), {
-  Module.page.reportResult(quiz != 0, marks, highest, passed != 0);
+EM_JS(void, JsReportQuestion, (int number, const char* question, const char* firstAnswer,
+                              const char* secondAnswer, int right, const char* expected), {
+  Module.page.reportQuestion({number: number, question: UTF8ToString(question),
+                              answers: [UTF8ToString(firstAnswer), UTF8ToString(secondAnswer)],
+                              right: right != 0, expected: UTF8ToString(expected)});
+});
+EM_JS(void, JsReportResult, (int quiz, int percentTenths, int passed), {
+  Module.page.reportResult(quiz != 0, percentTenths, passed != 0);
 });
 EM_JS(void, JsShowKeyBar, (), {
   Module.page.showKeyBar();
@@ -177,8 +183,14 @@ void WebTerminal::SetRunning(bool running) {
   JsSetRunning(running);
 }
 
+void WebTerminal::ReportQuestion(const QuestionResult& result) {
+  JsReportQuestion(
+      result.number, Cp437ToUtf8(result.question).c_str(), Cp437ToUtf8(result.firstAnswer).c_str(),
+      Cp437ToUtf8(result.secondAnswer).c_str(), result.right, Cp437ToUtf8(result.expected).c_str());
+}
+
 void WebTerminal::ReportSetResult(const SetResult& result) {
-  JsReportResult(result.quiz, result.marks, result.highest, result.passed);
+  JsReportResult(result.quiz, result.percentTenths, result.passed);
 }
 
 void WebTerminal::ShowMessage(const std::string& text) {

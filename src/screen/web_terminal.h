@@ -35,6 +35,7 @@ class WebTerminal : public Terminal {
   // While a set runs, the page asks before it is left.
   void SetRunning(bool running) override;
   // To the learning platform the page runs in, if any.
+  void ReportQuestion(const QuestionResult& result) override;
   void ReportSetResult(const SetResult& result) override;
 
   // The options the page's address gives.

@@ -195,10 +195,16 @@ bool FollowsAConvention(const SheetVersion& version) {
                      [](const WorksheetQuestion& q) { return !q.conventionNotes.empty(); });
 }
 
+// The key's first sentences: the questions, the compounds asked again, the seed.
+std::string KeyLead(const Worksheet& sheet, const SheetVersion& version) {
+  const std::string repeats = RepeatSentence(sheet, version);
+  return QuestionCountText(version.questions.size()) + ". " + repeats +
+         (repeats.empty() ? "" : " ") + SeedSentence(sheet, version);
+}
+
 std::string TextKey(const Worksheet& sheet, const SheetVersion& version, bool utf8) {
   std::string out = TextTitle(version) + TextSelections(sheet.settings);
-  out +=
-      Paragraph(QuestionCountText(version.questions.size()) + ". " + SeedSentence(sheet, version));
+  out += Paragraph(KeyLead(sheet, version));
   out += Fill(CommandPieces(RemakeCommand(sheet)), "Made again by: ", "    ");
   out += Paragraph(KeyExactnessNote());
   if (FollowsAConvention(version)) out += Paragraph(ConventionMarkNote());
@@ -223,7 +229,8 @@ body { margin: 0; font-family: "DejaVu Sans", "Liberation Sans", Arial, Helvetic
   font-size: 11pt; }
 table.sheet { width: 100%; border-collapse: separate; border-spacing: 0; }
 table.page { break-before: page; page-break-before: always; }
-table.sheet > thead > tr > td { padding: 0 0 3mm 0; }
+table.sheet > thead > tr > td { padding: 0; }
+table.sheet > tbody.intro > tr > td { padding: 0 0 3mm 0; }
 h1 { font-size: 15pt; margin: 0 0 2mm 0; letter-spacing: 0.05em; }
 h1 span.version { float: right; letter-spacing: normal; }
 h2 { font-size: 13pt; margin: 4mm 0 0 0; letter-spacing: 0.05em; }
@@ -260,17 +267,25 @@ std::string HtmlCommand(const std::string& command) {
   return out;
 }
 
-// The head of a page: the title with the version's label, and the selections.
+// The head of a page: the title with the version's label, printed again at
+// the top of every printed page the table runs on (a browser repeats a
+// table's head only while it is short: a quarter of the page at most); then
+// the start of the page's introduction, from the selections on, printed once.
 std::string HtmlHead(const Worksheet& sheet, const SheetVersion& version, int columns) {
-  std::string out = "<thead><tr><td colspan=\"" + std::to_string(columns) + "\">\n";
-  out += "<h1>" + EscapeMarkup(SheetTitle()) + " <span class=\"version\">" +
-         EscapeMarkup(VersionLabel(version.index)) + "</span></h1>\n<table class=\"selections\">\n";
+  const std::string cell = "<tr><td colspan=\"" + std::to_string(columns) + "\">\n";
+  std::string out = "<thead>" + cell + "<h1>" + EscapeMarkup(SheetTitle()) +
+                    " <span class=\"version\">" + EscapeMarkup(VersionLabel(version.index)) +
+                    "</span></h1>\n</td></tr></thead>\n";
+  out += "<tbody class=\"intro\">" + cell + "<table class=\"selections\">\n";
   for (const SelectionLine& line : SelectionLines(sheet.settings)) {
     out += "<tr><td>" + EscapeMarkup(line.topic) + "</td><td>" + EscapeMarkup(line.choice) +
            "</td></tr>\n";
   }
   return out + "</table>\n";
 }
+
+// The end of the introduction that HtmlHead starts, and the start of the rows.
+constexpr const char* kHtmlIntroEnd = "</td></tr></tbody>\n<tbody>\n";
 
 // A page's table: `kind` "questions" or "key"; each page after the first
 // begins a printed page.
@@ -286,7 +301,7 @@ std::string HtmlQuestions(const Worksheet& sheet, const SheetVersion& version, b
       " &nbsp; Date <span class=\"blank\" style=\"width: 35mm\"></span></p>\n";
   for (const std::string& sentence : SheetInstructions(sheet.settings))
     out += "<p>" + EscapeMarkup(sentence) + "</p>\n";
-  out += "</td></tr></thead>\n<tbody>\n";
+  out += kHtmlIntroEnd;
   for (size_t i = 0; i < version.questions.size(); ++i) {
     const WorksheetQuestion& q = version.questions[i];
     out += "<tr><td class=\"n\">" + std::to_string(i + 1) +
@@ -299,14 +314,12 @@ std::string HtmlQuestions(const Worksheet& sheet, const SheetVersion& version, b
 
 std::string HtmlKey(const Worksheet& sheet, const SheetVersion& version, bool first) {
   std::string out = HtmlTableStart("key", first) + HtmlHead(sheet, version, 2);
-  out += "<p class=\"remake\">" +
-         EscapeMarkup(QuestionCountText(version.questions.size()) + ". " +
-                      SeedSentence(sheet, version)) +
-         " Made again by: <code>" + HtmlCommand(RemakeCommand(sheet)) + "</code></p>\n";
+  out += "<p class=\"remake\">" + EscapeMarkup(KeyLead(sheet, version)) + " Made again by: <code>" +
+         HtmlCommand(RemakeCommand(sheet)) + "</code></p>\n";
   out += "<p class=\"note\">" + EscapeMarkup(KeyExactnessNote()) + "</p>\n";
   if (FollowsAConvention(version))
     out += "<p class=\"note\">" + EscapeMarkup(ConventionMarkNote()) + "</p>\n";
-  out += "<h2>ANSWER KEY</h2>\n</td></tr></thead>\n<tbody>\n";
+  out += std::string("<h2>ANSWER KEY</h2>\n") + kHtmlIntroEnd;
   for (size_t i = 0; i < version.questions.size(); ++i) {
     const WorksheetQuestion& q = version.questions[i];
     const auto shown = [&](const std::string& a) {

@@ -1,10 +1,10 @@
 #include "sheets/quiz_export.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "chem/marks.h"
 #include "entry/answer_rules.h"
+#include "screen/number_text.h"
 #include "screen/title_text.h"
 #include "sheets/markup.h"
 #include "sheets/sheet_words.h"
@@ -27,7 +27,8 @@ struct QuizItem {
   std::string name;  // "A01 Fe2(SO4)3": the id and what the question shows
   std::string html;  // the question's text, marked up
   const WorksheetQuestion* question;
-  bool formula;  // the answers are formulas, whose capitals count
+  bool formula;      // the answers are formulas, whose capitals count
+  std::string hint;  // what to check before a second try
 };
 
 std::string TwoDigits(size_t n) {
@@ -52,10 +53,11 @@ std::vector<QuizItem> Items(const Worksheet& sheet, const SheetVersion& version)
       for (const std::string& s : NamingSentences(sheet.settings))
         sentences.push_back(EscapeMarkup(s));
     }
-    const std::string hint = TypingHint(sheet.settings, direction);
-    if (!hint.empty()) sentences.push_back(EscapeMarkup(hint));
+    const std::string typing = TypingHint(sheet.settings, direction);
+    if (!typing.empty()) sentences.push_back(EscapeMarkup(typing));
     const std::string id = std::string(1, VersionLetter(version.index)) + TwoDigits(i + 1);
-    items.push_back({id, id + " " + q.shown, Paragraphs(sentences), &q, !formulaShown});
+    items.push_back({id, id + " " + q.shown, Paragraphs(sentences), &q, !formulaShown,
+                     SecondTryHint(q.record)});
   }
   return items;
 }
@@ -69,9 +71,13 @@ std::vector<std::string> CategoryNames(const Worksheet& sheet, const SheetVersio
   return names;
 }
 
-// A Moodle category path: "/" parts, a "/" within a name written twice.
+// A Moodle category path: "/" parts, a "/" within a name written twice. It
+// starts at the top category of the bank the teacher imports into and names
+// no context ("$course$/..."), which Moodle 5 would file in a bank of its own
+// instead: every version's path names the same parent, so the categories make
+// one tree.
 std::string CategoryPath(const std::vector<std::string>& names) {
-  std::string path = "$course$/top";
+  std::string path = "top";
   for (const std::string& name : names) {
     path += "/";
     for (char c : name) path += c == '/' ? std::string("//") : std::string(1, c);
@@ -89,9 +95,13 @@ std::string MoodleText(const std::string& text) {
   return "<text>" + EscapeMarkup(text) + "</text>";
 }
 
+// Moodle's penalty as its own export writes it: 7 decimals.
+constexpr int kPenaltyDecimals = 7;
+
+// One hint, for the drill's one second try: Moodle's interactive behaviour
+// gives one try and one more for each hint, each wrong try costing the penalty.
 std::string MoodleQuestion(const QuizItem& item) {
-  char penalty[16];
-  std::snprintf(penalty, sizeof penalty, "%.7f", SecondTryPenalty());
+  const std::string penalty = FixedPointText(SecondTryPenalty(), kPenaltyDecimals);
   std::string out = "  <question type=\"shortanswer\">\n";
   out += "    <name>" + MoodleText(item.name) + "</name>\n";
   out += "    <questiontext format=\"html\">" + MoodleText(item.html) + "</questiontext>\n";
@@ -104,6 +114,8 @@ std::string MoodleQuestion(const QuizItem& item) {
     out += "    <answer fraction=\"100\" format=\"moodle_auto_format\">" + MoodleText(answer.text) +
            "<feedback format=\"html\"><text></text></feedback></answer>\n";
   }
+  out += "    <hint format=\"html\">" + MoodleText(Paragraphs({EscapeMarkup(item.hint)})) +
+         "</hint>\n";
   return out + "  </question>\n";
 }
 
@@ -150,8 +162,12 @@ std::string QtiItem(const QuizItem& item) {
   out +=
       "  <responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" "
       "baseType=\"string\">\n";
-  out += "    <correctResponse><value>" + EscapeMarkup(item.question->answers.front().text) +
-         "</value></correctResponse>\n";
+  // Every accepted answer is a correct response as well as a mapped one: a
+  // reader that takes only the correct responses (Canvas) keeps them all.
+  out += "    <correctResponse>\n";
+  for (const KeyAnswer& answer : item.question->answers)
+    out += "      <value>" + EscapeMarkup(answer.text) + "</value>\n";
+  out += "    </correctResponse>\n";
   out += "    <mapping defaultValue=\"0\" lowerBound=\"0\" upperBound=\"1\">\n";
   for (const KeyAnswer& answer : item.question->answers) {
     out += "      <mapEntry mapKey=\"" + EscapeMarkup(answer.text) + "\" mappedValue=\"1\" " +
@@ -180,8 +196,10 @@ std::string QtiTest(const Worksheet& sheet, const SheetVersion& version,
   out +=
       "  <testPart identifier=\"PART\" navigationMode=\"nonlinear\" "
       "submissionMode=\"simultaneous\">\n";
+  // A section not shown as such: its items stand as the test's own, and no
+  // platform makes a heading item of its title (Canvas does of a visible one).
   out += "    <assessmentSection identifier=\"SECTION\" title=\"" +
-         EscapeMarkup(CategoryNames(sheet, version).front()) + "\" visible=\"true\">\n";
+         EscapeMarkup(CategoryNames(sheet, version).front()) + "\" visible=\"false\">\n";
   for (const QuizItem& item : items) {
     out += "      <assessmentItemRef identifier=\"" + item.id + "\" href=\"../items/" + item.id +
            ".xml\"/>\n";

@@ -121,8 +121,8 @@ struct WorksheetOptions {
   SheetPart part = SheetPart::kBoth;
   // The index (0 for A) of the one version of the `versions` to write; empty: every one.
   std::optional<int> onlyVersion;
-  // The pairings the sheet leaves out (real compounds only); empty: none.
-  std::shared_ptr<const LeftOutPairs> leftOut;
+  // Real compounds only: what the sheet leaves out and how it names; empty: none.
+  std::shared_ptr<const RealCompounds> realCompounds;
   // The chemistry notes, for the key to mark the answers only the drill's
   // conventions accept; empty: nothing marked.
   std::shared_ptr<const ChemistryNotes> notes;
@@ -138,6 +138,9 @@ struct WorksheetQuestion {
   // What a chemist writes instead, for each note on a convention of the drill
   // that the question follows (its answers marked byConvention, or the name it shows).
   std::vector<std::string> conventionNotes;
+  // Whether the question takes the place of the drill's, which asked a
+  // compound of the version again: the drill with the seed asks that one here.
+  bool replaced = false;
 };
 
 // One version: its index (0 for A), its seed and its questions.
@@ -155,6 +158,7 @@ struct Worksheet {
   std::uint32_t seed = 0;
   std::vector<SheetVersion> versions;
   int setSize = kSheetSetSize;  // the questions of each of its sets (SheetSetSize)
+  int compounds = 0;            // the compounds its selections hold (CompoundsHeld)
 };
 
 // The drill's selections for the options: TYPE 3 with MONO, quiz off.
@@ -169,10 +173,20 @@ int SheetSetSize(const SelectionSettings& settings, const IonTables& ions);
 // more for each version after it, counted on from 0 past 4294967295.
 std::uint32_t VersionSeed(std::uint32_t seed, int index);
 
-// The sheet's questions from a generator seeded with `seed`, in sets of at
-// most kSheetSetSize, each set starting its record afresh.
+// The compounds the settings' selection can ask: its pairings' formulas, each once.
+int CompoundsHeld(const SelectionSettings& settings, const IonTables& ions);
+
+// The sheet's questions as the drill seeded with `seed` asks them, in sets of
+// at most kSheetSetSize, each set starting its record afresh; but a question
+// whose compound the sheet asked before gives its place to one the sheet asks
+// fewer times (none while the selection holds one it does not ask), in the
+// same direction and keeping to the set's rules where it can. The rest stay
+// the drill's.
 std::vector<WorksheetQuestion> MakeWorksheetQuestions(const WorksheetOptions& options,
                                                       const IonTables& ions, std::uint32_t seed);
+
+// The questions that ask a compound (a formula) an earlier question asked.
+int RepeatedCompounds(const std::vector<WorksheetQuestion>& questions);
 
 // Every version of the sheet, from the seed given.
 Worksheet MakeWorksheetVersions(const WorksheetOptions& options, const IonTables& ions,

@@ -169,6 +169,18 @@ std::string TypingHint(const SelectionSettings& s, Direction direction) {
   return "Type a Roman numeral in brackets straight after the element, as in titanium(IV).";
 }
 
+std::string SecondTryHint(const QuestionRecord& q) {
+  if (q.direction == Direction::kFormulaAsked) {
+    return "Check the formula and the charge of each ion: the numbers must give as many "
+           "positive charges as negative ones. Capitals count (CO is not Co).";
+  }
+  if (HasTwoStates(q)) {
+    return "Check the name of each ion, and that the name gives the positive ion the charge "
+           "the formula shows: the charges add up to zero.";
+  }
+  return "Check the name of each ion and how it ends (-ide, -ite, -ate).";
+}
+
 std::string KeyExactnessNote() {
   return "The drill takes an answer only as written here: names in small letters, formulas "
          "with their capitals and small letters (CO is not Co). It takes the sulphur "
@@ -182,14 +194,50 @@ std::string ConventionMarkNote() {
          kConventionMark + " under a question says what a chemist writes.";
 }
 
+namespace {
+
+// "16", "9 and 16", "9, 16 and 34".
+std::string NumbersText(const std::vector<size_t>& numbers) {
+  std::string text;
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    if (k > 0) text += k + 1 == numbers.size() ? " and " : ", ";
+    text += std::to_string(numbers[k]);
+  }
+  return text;
+}
+
+// Which questions the drill with the version's seed does not ask: "" when it
+// asks them all, else ", except question 16, where it asks an earlier
+// compound again".
+std::string DrillExceptions(const SheetVersion& version) {
+  std::vector<size_t> replaced;
+  for (size_t i = 0; i < version.questions.size(); ++i)
+    if (version.questions[i].replaced) replaced.push_back(i + 1);
+  if (replaced.empty()) return "";
+  const bool one = replaced.size() == 1;
+  return std::string(one ? ", except question " : ", except questions ") + NumbersText(replaced) +
+         (one ? ", where it asks an earlier compound again"
+              : ", where it asks earlier compounds again");
+}
+
+}  // namespace
+
 std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version) {
   const std::string number = std::to_string(version.seed);
   const std::string sets = sheet.setSize == kMostQuestions ? "ten" : std::to_string(sheet.setSize);
-  const bool real = sheet.options.leftOut != nullptr;
+  const bool real = sheet.options.realCompounds != nullptr;
   return VersionLabel(version.index) + ": seed " + number + ". In the drill, iondril --seed " +
          number + (real ? " --real" : "") +
          " with these selections asks these questions in sets of " + sets +
-         " (see --seed in the man page).";
+         DrillExceptions(version) + " (see --seed in the man page).";
+}
+
+std::string RepeatSentence(const Worksheet& sheet, const SheetVersion& version) {
+  const int repeated = RepeatedCompounds(version.questions);
+  if (repeated == 0) return "";
+  return "These selections hold only " + std::to_string(sheet.compounds) + " compounds, so " +
+         std::to_string(repeated) + (repeated == 1 ? " question asks" : " questions ask") +
+         " one again.";
 }
 
 std::string VersionLabel(int version) {

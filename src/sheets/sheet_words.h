@@ -45,6 +45,11 @@ std::string QuizQuestionSentence(Direction direction, const std::string& shown);
 // names, plain digits for formulas; empty when nothing needs saying.
 std::string TypingHint(const SelectionSettings& settings, Direction direction);
 
+// What to check before a second try at a quiz question, said by a platform
+// after a wrong answer: the ions' names and the charge a name gives, or the
+// ions' formulas, the charges that balance and the capitals.
+std::string SecondTryHint(const QuestionRecord& question);
+
 // How the drill compares answers, said on every key.
 std::string KeyExactnessNote();
 
@@ -54,8 +59,13 @@ std::string ConventionMarkNote();
 
 // Which seed a version comes from and how a class works it in the drill: with
 // the seed, and --real where the sheet asks real compounds only, in sets as
-// long as the sheet's.
+// long as the sheet's; and which questions the drill does not ask (those that
+// take the place of a compound asked again).
 std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version);
+
+// That the selections hold fewer compounds than the version asks, and how
+// many of its questions ask one again; "" where none does.
+std::string RepeatSentence(const Worksheet& sheet, const SheetVersion& version);
 
 // "Version A" for the first version, "Version B" for the next.
 std::string VersionLabel(int version);

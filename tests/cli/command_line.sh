@@ -82,7 +82,7 @@ cmp -s "$WORK/out" "$WORK/clock" || fail "'$remake' did not make the same sheet"
 # says, and its command makes the same sheet again; --real takes no value.
 run --worksheet --real --positive 2 --type 3 --negative 4 --count 40 --seed 5
 [ "$RC" -eq 0 ] || fail "a --real sheet exited $RC"
-tr '\n' ' ' <"$WORK/out" | grep -q "iondril --seed 5 --real with these selections asks these questions in sets of [1-9] " ||
+tr '\n' ' ' <"$WORK/out" | grep -q "iondril --seed 5 --real with these selections asks these questions in sets of [1-9][ ,]" ||
   fail "the --real key does not say how the drill asks its sets"
 cp "$WORK/out" "$WORK/real"
 run --worksheet --positive 2 --type 3 --negative 4 --count 40 --seed 5 --real

@@ -3,7 +3,7 @@
 # Python's html.parser finds every element closed in order.
 # shellcheck source=lib.bash
 source "$(dirname "$0")/lib.bash"
-command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
+command -v xmllint >/dev/null || { echo "skipped: xmllint not installed (tools/setup --tests installs it)"; exit 77; }
 
 for negative in 1 2 3 4 5 6; do
   for positive in 1 3; do

@@ -2,12 +2,13 @@
 # The formats as a user meets them: each format the program names gives the
 # same file for the same options and seed, byte for byte, and another for
 # another seed; Moodle XML and every file of the QTI package are well-formed
-# XML (xmllint); the QTI zip passes unzip's and Python's own checks, CRCs
-# included; Blackboard's upload holds one version a file; a sheet's part asked
-# of a quiz is refused.
+# XML (xmllint) and the package's manifest says it is QTI 2.1 as Canvas looks
+# for it; the QTI zip passes unzip's and Python's own checks, CRCs included;
+# Blackboard's upload holds one version a file; a sheet's part asked of a quiz
+# is refused.
 # shellcheck source=lib.bash
 source "$(dirname "$0")/lib.bash"
-command -v xmllint >/dev/null || { echo "xmllint not installed"; exit 77; }
+command -v xmllint >/dev/null || { echo "skipped: xmllint not installed (tools/setup --tests installs it)"; exit 77; }
 
 sheet() {
   env ASAN_OPTIONS=detect_leaks=0 "$PROGRAM" --worksheet "$@" </dev/null
@@ -60,6 +61,10 @@ if command -v unzip >/dev/null; then
   mkdir "$WORK/qti"
   (cd "$WORK/qti" && unzip -q "$WORK/qti.1") || fail "unzip could not unpack the package"
   [ -f "$WORK/qti/imsmanifest.xml" ] || fail "no imsmanifest.xml at the package's top"
+  # Canvas takes a package as QTI 2.1 by this line alone; without it, it imports nothing.
+  schema=$(xmllint --xpath "string(/*[local-name()='manifest']/*[local-name()='metadata']/*[local-name()='schema'])" \
+    "$WORK/qti/imsmanifest.xml" 2>&1)
+  [ "$schema" = "QTIv2.1 Package" ] || fail "the manifest's schema is '$schema', not 'QTIv2.1 Package'"
   [ "$(find "$WORK/qti/items" -name '*.xml' | wc -l)" -eq 160 ] || fail "the package holds not 160 items"
   for file in "$WORK"/qti/imsmanifest.xml "$WORK"/qti/items/*.xml "$WORK"/qti/tests/*.xml; do
     out=$(xmllint --noout "$file" 2>&1) || fail "xmllint on ${file#"$WORK"/qti/}: $out"

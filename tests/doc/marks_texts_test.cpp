@@ -1,13 +1,13 @@
 // Every text that states the marks states the ones the judge and the help
-// windows use, and the quizzes' penalty for a try after the first the one the
-// Moodle XML carries: the instructions, the README, the man page and the
-// teachers' page.
+// windows use, and the penalty the Moodle quiz gives a second try: the
+// instructions, the README, the man page and the teachers' page.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chem/marks.h"
@@ -32,29 +32,28 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-// A share as the texts say it in words: "half", "a third", "a quarter".
+// A share of a question's marks in the words the documents use for it.
 std::string ShareInWords(double share) {
-  for (int parts = 2; parts <= 10; ++parts) {
-    for (int some = 1; some < parts; ++some) {
-      if (std::abs(share - static_cast<double>(some) / parts) > 1e-9) continue;
-      const char* const names[] = {"",      "",        "half",   "third", "quarter", "fifth",
-                                   "sixth", "seventh", "eighth", "ninth", "tenth"};
-      if (parts == 2) return "half";
-      return some == 1 ? std::string("a ") + names[parts]
-                       : std::to_string(some) + " " + names[parts] + "s";
-    }
+  const std::pair<double, const char*> words[] = {
+      {1.0 / 2, "half"},    {1.0 / 4, "a quarter"},  {3.0 / 4, "three quarters"},
+      {1.0 / 3, "a third"}, {2.0 / 3, "two thirds"},
+  };
+  for (const auto& [value, text] : words) {
+    if (std::abs(share - value) < 1e-9) return text;
   }
-  return std::to_string(share);
+  ADD_FAILURE() << "no words for a share of " << share << ": add them here and write the texts";
+  return "?";
 }
 
-// The share as a decimal, as short as it goes: "0.5", "0.3333333".
-std::string ShareInDigits(double share) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.7g", share);
+// A number as the documents write it: "0.5".
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
   return text;
 }
 
-// The phrase with each {name} replaced by the number the marks give it.
+// The phrase with each {name} replaced by what the marks and the Moodle quiz's
+// penalty make of it.
 std::string Filled(std::string phrase) {
   using namespace marks;
   const std::map<std::string, std::string> values = {
@@ -65,9 +64,9 @@ std::string Filled(std::string phrase) {
       {"{special}", std::to_string(kSpecialHelpCost)},
       {"{full less reference}", std::to_string(kFullMark - kReferenceWindowCost)},
       {"{second less special}", std::to_string(kSecondTryMark - kSpecialHelpCost)},
-      {"{penalty}", ShareInDigits(SecondTryPenalty())},
-      {"{penalty in words}", ShareInWords(SecondTryPenalty())},
-      {"{second share in words}", ShareInWords(static_cast<double>(kSecondTryMark) / kFullMark)},
+      {"{penalty}", Decimal(SecondTryPenalty())},
+      {"{penalty share}", ShareInWords(SecondTryPenalty())},
+      {"{second share}", ShareInWords(static_cast<double>(kSecondTryMark) / kFullMark)},
   };
   for (const auto& [name, value] : values) {
     for (std::size_t at = phrase.find(name); at != std::string::npos; at = phrase.find(name))
@@ -129,13 +128,13 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
        "right at once after one look at F2 earns {full less reference}; right at "
        "the second try after F4 earns {second less special}."},
       {"doc/teachers.md", "the marks out of {full} per question"},
-      // The Moodle XML's penalty for each try after the first.
+      // The quizzes for learning platforms.
       {"doc/iondril.1",
-       "with a penalty of {penalty} for each try after the first, as the drill's second try "
-       "earns {second share in words} the marks."},
+       "a penalty of {penalty} for each try after the first, as the drill's second try earns "
+       "{second share} the marks"},
       {"doc/teachers.md",
-       "In Moodle XML each try after the first costs {penalty in words} the question's marks, "
-       "as the drill's second try earns {second share in words}."},
+       "In Moodle XML each try after the first costs {penalty share} the question's marks, as "
+       "the drill's second try earns {second share}."},
   };
   std::map<std::string, std::string> texts;
   texts[""] = InstructionText();
@@ -144,12 +143,17 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
     if (!texts.count(file)) {
       std::string raw;
       ASSERT_TRUE(ReadText(SourcePath(file), raw)) << "cannot read " << file;
+      // What the README says may stand on the developers' page, where there is one.
+      std::string more;
+      if (file == "README.md" && ReadText(SourcePath("doc/development.md"), more))
+        raw += "\n\n" + more;
       texts[file] = OneLine(raw);
     }
     const std::string phrase = Filled(statement.phrase);
     EXPECT_TRUE(texts[file].find(phrase) != std::string::npos)
         << (file.empty() ? "the instruction text" : file) << " does not say\n  " << phrase
-        << "\nas the marks of chem/marks.h have it: write the text again.";
+        << "\nas the marks of chem/marks.h and the Moodle quiz's penalty have it: write the "
+           "text again.";
   }
 }
 

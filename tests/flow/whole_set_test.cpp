@@ -24,7 +24,7 @@ struct Play {
   explicit Play(const std::vector<std::string>& keys, bool realCompoundsOnly = false) {
     rig.LoadData(true);
     if (realCompoundsOnly) {
-      EXPECT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+      EXPECT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.realCompounds).IsOk());
     }
     for (const auto& key : keys) rig.term.Press(key);
     rig.Run([&] {
@@ -174,20 +174,20 @@ TEST(WholeSet, TellsWhenASetRunsAndHowItEnded) {
   const Case cases[] = {
       {"at the menus", {kEnter}, false, {}},
       {"at the first question", practice, true, {}},
-      {"at the score", allRight, true, {{.marks = 8, .highest = 8, .passed = true}}},
+      {"at the score", allRight, true, {{.percentTenths = 1000, .passed = true}}},
       {"in the review list of a failed set",
        Join(Join(practice, Join(wrong, wrong)), {"n"}),
        true,
-       {{.marks = 0, .highest = 8, .passed = false}}},
+       {{.percentTenths = 0, .passed = false}}},
       // (the first "n" ends the pause after the last right answer and is thrown away)
       {"back at the menus",
        Join(allRight, {"n", "n"}),
        false,
-       {{.marks = 8, .highest = 8, .passed = true}}},
+       {{.percentTenths = 1000, .passed = true}}},
       {"half the marks pass",
        Join(Join(practice, first), Join(wrong, {"n"})),
        false,
-       {{.marks = 4, .highest = 8, .passed = true}}},
+       {{.percentTenths = 500, .passed = true}}},
       {"in a quiz's review list", Join(quiz, {" ", " ", " "}), true, {}},
       {"at the exit question after a quiz",
        Join(quiz, {" ", " ", " ", kEnter}),
@@ -200,6 +200,65 @@ TEST(WholeSet, TellsWhenASetRunsAndHowItEnded) {
     Play play(c.keys);
     EXPECT_EQ(play.rig.term.SetRunningNow(), c.runningAtTheEnd) << c.what;
     EXPECT_TRUE(play.rig.term.SetResults() == c.results) << c.what;
+  }
+}
+
+// The percentage as the score window shows it, to one decimal: 2 of 12 marks
+// (a set of three, one right at the second try and two wrong) is 16.7 %, and
+// the platform is told 167 tenths.
+TEST(WholeSet, TheSetsPercentageGoesOutAsTheScoreWindowShowsIt) {
+  const std::vector<std::string> practice = PracticeMenus("3");
+  const std::vector<std::string> wrong = {"x", kEnter, kEnter, "x", kEnter, kEnter};
+  const std::vector<std::string> firstWrong = Join(practice, wrong);
+  const std::string answer = AnswerAfter(Join(firstWrong, {"x", kEnter, kEnter}));
+  // The second question: wrong, then right once the "x" is taken back.
+  const std::vector<std::string> secondRight =
+      Join(Join(firstWrong, {"x", kEnter, kEnter, "\b"}), Typed(answer));
+  Play play(Join(secondRight, wrong));  // stops at the score
+  EXPECT_EQ(play.rig.Text(6, 6, 27), "you tried.  That's  16.7 %.") << play.rig.Dump();
+  EXPECT_TRUE(play.rig.term.SetResults() ==
+              (std::vector<SetResult>{{.percentTenths = 167, .passed = false}}));
+}
+
+// Each practice question, once judged (and its second try over), goes out
+// with what was asked, the answers as typed, the verdict on the last one and
+// the answer the correct-answer window shows; a question left with EXIT and a
+// quiz question do not.
+TEST(WholeSet, ReportsEachPracticeQuestionAsItEnds) {
+  const std::vector<std::string> practice = PracticeMenus("2");
+  const Play atFirst(practice);
+  const std::string question1 = atFirst.rig.s.ledger.questionText[1];
+  const std::string answer1 = atFirst.rig.s.question.accepted[0];
+  const std::vector<std::string> first = Join(practice, Typed(answer1));
+  const Play atSecond(first);
+  const std::string question2 = atSecond.rig.s.ledger.questionText[2];
+  const std::string answer2 = atSecond.rig.s.question.accepted[0];
+  const QuestionResult right1{.number = 1,
+                              .question = question1,
+                              .firstAnswer = answer1,
+                              .right = true,
+                              .expected = answer1};
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::vector<QuestionResult> questions;
+  };
+  const Case cases[] = {
+      {"both right at once",
+       Join(first, Typed(answer2)),
+       {right1, {2, question2, answer2, "", true, answer2}}},
+      {"wrong twice: the second try starts from the first answer",
+       Join(first, {"x", kEnter, kEnter, "y", kEnter, kEnter}),
+       {right1, {2, question2, "x", "xy", false, answer2}}},
+      {"wrong, then right",
+       Join(Join(first, {"x", kEnter, kEnter, "\b"}), Typed(answer2)),
+       {right1, {2, question2, "x", answer2, true, answer2}}},
+      {"left with EXIT at the second question", Join(first, {"\x1b", kEnter}), {right1}},
+      {"a quiz set", {kEnter, kEnter, "q", kEnter, "2", kEnter, " ", " ", kEnter}, {}},
+  };
+  for (const Case& c : cases) {
+    Play play(c.keys);
+    EXPECT_TRUE(play.rig.term.QuestionResults() == c.questions) << c.what << play.rig.Dump();
   }
 }
 

@@ -1,10 +1,11 @@
 // GIFT as Moodle's reader sees it, through gift-pegjs: for every selection
-// covered, one category per version and one short-answer question per item,
+// covered, one category per version, all below one parent in the bank the
+// file is imported into, and one short-answer question per item,
 // named by its version and number, whose right answers are exactly the
 // printed key's, in its order.
 // Usage: node gift_test.mjs path/to/iondril
 import { parse } from 'gift-pegjs';
-import { check, isCategoryPath, itemId, keyAnswers, kSelections, kVersions, sheet } from './sheets.mjs';
+import { check, isCategoryPath, itemId, keyAnswers, kSelections, kVersions, oneParent, sheet } from './sheets.mjs';
 
 const [program] = process.argv.slice(2);
 if (!program) {
@@ -26,6 +27,7 @@ for (const selection of kSelections) {
   categories.forEach((c, v) => {
     check(isCategoryPath(c.title, v), `${what}: category ${c.title}`);
   });
+  check(oneParent(categories.map((c) => c.title)), `${what}: the versions' categories have different parents`);
   let at = 0;
   key.forEach((answers, v) => {
     answers.forEach((expected, i) => {

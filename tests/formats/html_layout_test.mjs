@@ -41,13 +41,13 @@ try {
         range.selectNodeContents(element);
         return range.getClientRects()[0].top;
       };
-      const questions = [...document.querySelectorAll('table.questions > tbody > tr')].map((row) => {
+      const questions = [...document.querySelectorAll('table.questions > tbody:not(.intro) > tr')].map((row) => {
         const q = row.querySelector('div.q');
         const line = row.querySelector('div.line').getBoundingClientRect();
         return { n: firstLineTop(row.children[0]), q: firstLineTop(q), below: line.top >= q.getBoundingClientRect().bottom - 1,
           text: row.textContent };
       });
-      const keys = [...document.querySelectorAll('table.key > tbody > tr')].map((row) => {
+      const keys = [...document.querySelectorAll('table.key > tbody:not(.intro) > tr')].map((row) => {
         const [n, a] = row.children;
         const lineHeight = parseFloat(getComputedStyle(a).lineHeight) || 16;
         return { n: firstLineTop(n), a: firstLineTop(a), lines: a.getBoundingClientRect().height / lineHeight,

@@ -1,11 +1,13 @@
 // Moodle XML read by Chromium's XML parser: well formed, for every selection
-// covered one category per version, named after the selections, and one
-// shortanswer question per item with the printed key's answers, each worth
-// full marks, names taken in any case (usecase 0) and formulas only with
-// their capitals (usecase 1), and a penalty for a second try.
+// covered one category per version, below one parent named after the
+// selections in the bank the file is imported into, and one shortanswer
+// question per item with the printed key's answers, each worth full marks,
+// names taken in any case (usecase 0) and formulas only with their capitals
+// (usecase 1), a penalty for a second try, written as Moodle reads a number,
+// and one hint, which gives the second try under interactive behaviour.
 // Usage: node moodle_test.mjs path/to/iondril [chromium]
 import { chromiumPath, launchChromium } from './page_driver.mjs';
-import { check, isCategoryPath, itemId, keyAnswers, kSelections, kVersions, sheet } from './sheets.mjs';
+import { check, isCategoryPath, itemId, keyAnswers, kSelections, kVersions, oneParent, sheet } from './sheets.mjs';
 
 const [program, chromiumArg] = process.argv.slice(2);
 if (!program) {
@@ -39,12 +41,16 @@ try {
           penalty: child(q, 'penalty')?.textContent,
           answers: [...q.children].filter((c) => c.localName === 'answer').map((a) => ({
             fraction: a.getAttribute('fraction'), text: child(a, 'text').textContent })),
+          hints: [...q.children].filter((c) => c.localName === 'hint').map((h) => ({
+            format: h.getAttribute('format'), text: child(h, 'text')?.textContent })),
         })),
       };
     }, xml);
     check(!read.error, `${what}: not well formed: ${read.error}`);
     check(read.root === 'quiz', `${what}: the root is ${read.root}`);
     let at = 0;
+    const categories = read.questions.filter((q) => q.type === 'category').map((q) => q.category);
+    check(oneParent(categories), `${what}: the versions' categories have different parents: ${categories}`);
     key.forEach((answers, v) => {
       const category = read.questions[at++];
       check(category.type === 'category' && isCategoryPath(category.category, v),
@@ -56,8 +62,9 @@ try {
         check(q.format === 'html' && q.html.startsWith('<p>'), `${id}: its text ${q.html}`);
         const formula = /^[A-Z(]/.test(expected[0]);
         check(q.usecase === (formula ? '1' : '0'), `${id}: usecase ${q.usecase} for ${expected[0]}`);
-        const penalty = Number(q.penalty);
-        check(penalty > 0 && penalty < 1, `${id}: penalty ${q.penalty}`);
+        check(/^0\.\d+$/.test(q.penalty) && Number(q.penalty) > 0, `${id}: penalty ${q.penalty}`);
+        check(q.hints.length === 1 && q.hints[0].format === 'html' && q.hints[0].text.startsWith('<p>Check '),
+          `${id}: hints ${JSON.stringify(q.hints)}`);
         check(q.answers.every((a) => a.fraction === '100'), `${id}: fractions ${JSON.stringify(q.answers)}`);
         const got = q.answers.map((a) => a.text);
         check(JSON.stringify(got) === JSON.stringify(expected),

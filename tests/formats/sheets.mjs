@@ -68,11 +68,18 @@ export function itemId(version, index) {
 }
 
 // Whether a category path, split as Moodle splits it (at each "/" that is not
-// doubled), names the course's top category, one named after the
-// selections, and the version (0 for A) below it.
+// doubled), names the top category of the bank the questions are imported
+// into, no context of its own ("$course$"), one named after the selections,
+// and the version (0 for A) below it.
 export function isCategoryPath(path, version) {
   const parts = path.split(/(?<!\/)\/(?!\/)/);
-  return parts.length === 4 && parts[0] === '$course$' && parts[1] === 'top' &&
-    parts[2].startsWith('BINARIUM Positive ions (') && !parts[2].endsWith('/') &&
-    parts[3] === `Version ${String.fromCharCode(65 + version)}`;
+  return parts.length === 3 && parts[0] === 'top' &&
+    parts[1].startsWith('BINARIUM Positive ions (') && !parts[1].endsWith('/') &&
+    parts[2] === `Version ${String.fromCharCode(65 + version)}`;
+}
+
+// Whether the versions' category paths name one parent, so that Moodle makes
+// one tree of them.
+export function oneParent(paths) {
+  return new Set(paths.map((path) => path.split(/(?<!\/)\/(?!\/)/).slice(0, -1).join('/'))).size === 1;
 }

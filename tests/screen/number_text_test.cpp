@@ -16,5 +16,12 @@ TEST(NumberText, ClassicPrintForm) {
   for (const auto& [value, text] : cases) EXPECT_EQ(NumberText(value), text) << value;
 }
 
+TEST(FixedPointText, RoundsToItsDecimals) {
+  EXPECT_EQ(FixedPointText(0.5, 7), "0.5000000");
+  EXPECT_EQ(FixedPointText(1.0 / 3, 7), "0.3333333");
+  EXPECT_EQ(FixedPointText(2.0 / 3, 2), "0.67");
+  EXPECT_EQ(FixedPointText(1, 0), "1");
+}
+
 }  // namespace
 }  // namespace iondril

@@ -287,14 +287,16 @@ std::string RoffFormats() {
 
 const std::vector<FormatImport>& FormatImports() {
   static const std::vector<FormatImport> imports = {
-      {"moodle", "Moodle", "Question bank > Import, format \"Moodle XML format\""},
+      {"moodle", "Moodle",
+       "Question bank (in Moodle 5, Question banks) > Import, format \"Moodle XML format\""},
       {"gift", "Moodle, and tools that read GIFT",
-       "Question bank > Import, format \"GIFT format\""},
+       "Question bank (in Moodle 5, Question banks) > Import, format \"GIFT format\""},
       {"qti", "Canvas, and other platforms that read IMS QTI 2.1",
        "in Canvas, Settings > Import Course Content, content type \"QTI .zip file\""},
       {"blackboard", "Blackboard Learn",
-       "in a test or a question pool, Upload Questions, giving the points per question there "
-       "(Blackboard gives uploaded questions the points set at upload, 0 by default)"},
+       "in a test or a question pool, Upload Questions, with a number in \"Points per "
+       "question\": Blackboard gives uploaded questions the points set at the upload, 0 "
+       "without one"},
   };
   return imports;
 }

@@ -57,9 +57,14 @@ class ScriptedTerminal : public Terminal {
   // Whether a set is running, as the program last said, and every result reported.
   bool SetRunningNow() const { return running_; }
   const std::vector<SetResult>& SetResults() const { return results_; }
+  const std::vector<QuestionResult>& QuestionResults() const { return questions_; }
   // Called each time a key is handed to the program, before it acts on it:
   // the program has finished with every earlier key.
   void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
+  // Called each time the program shows its screen, with the screen shown.
+  void OnPresent(std::function<void(const ScreenBuffer& screen)> hook) {
+    onPresent_ = std::move(hook);
+  }
 
   // --- Terminal ---
   void Present(const ScreenBuffer& screen) override;
@@ -72,6 +77,7 @@ class ScriptedTerminal : public Terminal {
   bool SaveScreen(const ScreenBuffer& screen) override;
   void Announce(const std::string& words) override { announcements_.push_back(words); }
   void SetRunning(bool running) override { running_ = running; }
+  void ReportQuestion(const QuestionResult& result) override { questions_.push_back(result); }
   void ReportSetResult(const SetResult& result) override { results_.push_back(result); }
 
  private:
@@ -85,12 +91,14 @@ class ScriptedTerminal : public Terminal {
   std::vector<std::string> announcements_;
   bool running_ = false;
   std::vector<SetResult> results_;
+  std::vector<QuestionResult> questions_;
   LockKeys lockKeys_;
   int beeps_ = 0;
   int presents_ = 0;
   long idlePolls_ = 0;
   double clockSeconds_ = 0;
   std::function<void(const std::string&)> onKey_;
+  std::function<void(const ScreenBuffer&)> onPresent_;
   std::function<std::optional<std::string>()> keySource_;
 };
 

@@ -11,7 +11,7 @@ const { makeKeyboard, lockBits, fieldKeys, kBrowsersKey, kKeptKey } = loadUnits(
 // A key event as the browser gives it; `held` names the states getModifierState reports.
 function keyEvent(key, { shift = false, ctrl = false, alt = false, meta = false, composing = false, held = [] } = {}) {
   return {
-    key, shiftKey: shift, ctrlKey: ctrl, altKey: alt, metaKey: meta, isComposing: composing,
+    key, shiftKey: shift, ctrlKey: ctrl, altKey: alt, metaKey: meta, isComposing: composing, repeat: false,
     getModifierState: (name) => held.includes(name),
   };
 }
@@ -47,7 +47,6 @@ test('a keydown reaches the key table with its modifiers, and the answer decides
       untouched],
     ['a Cmd or Windows-key shortcut', keyEvent('q', { meta: true }), {}, 113, null, untouched],
     ['a key of an input method composing', keyEvent('a', { composing: true }), {}, 97, null, untouched],
-    ['a key before the program has started', keyEvent('a'), { ready: false }, 97, null, untouched],
   ];
   for (const [what, event, state, answer, question, action] of cases) {
     const { keyboard, asked } = recordingKeyboard(answer);
@@ -67,10 +66,27 @@ test('Print Screen counts once, at its press or, where the system takes the pres
   assert.deepEqual(asked, [['PrintScreen', 0], ['PrintScreen', 0]]);
 });
 
+test('the keys pressed before the program has started reach it once it has, each once', () => {
+  const answers = { Enter: 13, F1: 315, Shift: kBrowsersKey };
+  const asked = [];
+  const keyboard = makeKeyboard((name, modifiers) => {
+    asked.push([name, modifiers]);
+    return answers[name];
+  });
+  const unstarted = { ...started, ready: false };
+  assert.deepEqual(keyboard.down(keyEvent('Shift', { shift: true }), unstarted), untouched);
+  assert.deepEqual(keyboard.down(keyEvent('Enter', { shift: true }), unstarted), untouched);
+  keyboard.down({ ...keyEvent('Enter'), repeat: true }, unstarted);
+  assert.equal(keyboard.press('F1', 0, unstarted), -1, 'a key of the key row');
+  assert.deepEqual(asked, [], 'the key table is not asked before the start');
+  assert.deepEqual(keyboard.started(), [13, 315], "the drill's keys, not the browser's nor a repeat");
+  assert.deepEqual(asked, [['Shift', 1], ['Enter', 1], ['F1', 0]]);
+  assert.deepEqual(keyboard.started(), [], 'and only once');
+});
+
 test('a key the page names itself (the key row, the typing field) carries the set-running bit', () => {
   const { keyboard, asked } = recordingKeyboard(kKeptKey);
   assert.equal(keyboard.press('F10', 2, { ...started, running: true }), -1, 'a kept key sends nothing');
-  assert.equal(keyboard.press('Enter', 0, { ...started, ready: false }), -1);
   assert.deepEqual(asked, [['F10', 10]]);
 });
 

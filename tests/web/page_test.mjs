@@ -3,7 +3,8 @@
 // ignored, a bad value refused), the leave-page question while a set runs,
 // the browser's keys left to it, what a screen reader is told (through the
 // accessibility tree), Print Screen and its download notice, and the
-// browser's own print on one page.
+// browser's own print on one page, and the title the page draws before the
+// program has loaded.
 // Usage: node page_test.mjs path/to/iondril.html [chromium] [screenshot folder] [terminal iondril]
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
@@ -140,6 +141,53 @@ try {
   check(!(await screenRows(refused)).join('').includes('FOR ALL'), 'the drill does not start with a bad seed');
   await refused.close();
 
+  // --- The title is there before the program has loaded, drawn from the
+  // page's own markup in the very cells and colours the program then draws
+  // over it, and a key pressed then is not lost; where the program's first
+  // frame is another (?mono) the screen waits blank; a browser that cannot
+  // unpack the program is told so in words.
+  const rowsLook = (page) => page.$$eval('#screen .row', (rows) => rows.map((row) => ({
+    background: getComputedStyle(row).backgroundImage,
+    cells: [...row.children].map((span) => [span.className, getComputedStyle(span).width, span.textContent,
+      getComputedStyle(span).color, getComputedStyle(span).backgroundColor]),
+  })));
+  const before = async (query, unready) => {
+    const opened = await newTab(run.browser);
+    errors.push(opened.errors);
+    await opened.page.evaluateOnNewDocument(unready);
+    await opened.page.goto(pageUrl(htmlPath, query));
+    await sleep(300);
+    return opened.page;
+  };
+  const neverLoads = () => {
+    WebAssembly.instantiateStreaming = WebAssembly.instantiate = () => new Promise(() => {});
+  };
+  const ahead = await before('', neverLoads);
+  check(JSON.stringify(await rowsLook(ahead)) === JSON.stringify(await rowsLook(plain)),
+        "the title before the program has loaded is the program's own, cell for cell");
+  await ahead.screenshot({ path: join(shots, 'page-title-ahead.png') });
+  await ahead.close();
+  // Enter at the title drawn ahead, before the program has started, is the program's first key.
+  const early = await before('', () => {
+    const instantiate = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = (...args) => new Promise((done) => setTimeout(done, 700))
+      .then(() => instantiate.apply(WebAssembly, args));
+  });
+  await press(early, 'Enter');
+  check(!(await early.evaluate(() => Module.calledRun)), 'Enter came before the program started');
+  await waitForText(early, 'INSTRUCTIONS:');
+  await early.close();
+  for (const query of ['?mono', '?colour']) {
+    const waiting = await before(query, neverLoads);
+    check((await screenRows(waiting)).every((row) => row.trim() === ''), `${query}: blank until the program draws`);
+    await waiting.close();
+  }
+  const old = await before('', () => { delete window.DecompressionStream; });
+  const oldTold = await old.$eval('#message', (m) => ({ text: m.textContent, shown: getComputedStyle(m).display !== 'none' }));
+  check(oldTold.shown && oldTold.text.includes('cannot start in this browser'), `an old browser is told: ${JSON.stringify(oldTold)}`);
+  check((await screenRows(old)).every((row) => row.trim() === ''), 'and shown no title it cannot start');
+  await old.close();
+
   // --- Leaving: no question at the title; the browser's question while a
   // set runs (answered "stay"); none at the menus after the set.
   const leaving = plain;
@@ -199,7 +247,7 @@ try {
                                  { polling: 'mutation' });
   await press(printing, 'Enter');
   await waitForText(printing, 'Want to REVIEW these QUESTIONS (Y/N)? ');
-  await waitForSpoken(printing, 'You got 4 / 4 for the 1 questions');
+  await waitForSpoken(printing, "you tried. That's 100 %.");
   await press(printing, 'y');
   await waitForText(printing, 'The QUESTIONS asked and their correct ANSWERS are:');
   await press(printing, 'p');

@@ -8,17 +8,17 @@ const cursor = document.getElementById('cursor');
 // The row of on-screen keys (touch.js) takes room under the screen.
 const keybar = document.getElementById('keybar');
 const turn = document.getElementById('turn');
-const rows = [];
-// The rows are drawing: a screen reader hears the live region instead.
-cursor.setAttribute('aria-hidden', 'true');
-for (let r = 0; r < kRows; r++) {
+// The rows are drawing: a screen reader hears the live region instead. They
+// start as the title the build drew ahead, where the program's first frame is
+// that title (title.js), else blank.
+const rows = titleAhead(location.search) || Array.from({length: kRows}, () => {
   const row = document.createElement('div');
   row.className = 'row';
   row.setAttribute('aria-hidden', 'true');
   row.textContent = ' '.repeat(kCols);
-  screen.insertBefore(row, cursor);
-  rows.push(row);
-}
+  return row;
+});
+cursor.setAttribute('aria-hidden', 'true');
 
 // --- Size: the largest screen that fits the window, in the font's
 // proportions. A row is a little less high than the font's vertical line,
@@ -118,8 +118,18 @@ function placeCursor() {
   cursor.style.top = (cursorState.row + cursorState.start / 16) * rowPx + 'px';
   cursor.style.height = (cursorState.stop - cursorState.start + 1) / 16 * rowPx + 'px';
 }
-fit();
+// The page starts sized for the window, before its rows are in (a layout of
+// the empty screen is quick); the sizes for print follow once it is shown.
+fitTo(room(), devicePixelRatio || 1, '--');
+for (const row of rows) screen.insertBefore(row, cursor);
 askToTurn();
+afterFirstFrame(() => fitTo(kPrintRoom, 1, '--print-'));
+
+// Calls `then` once the page's first frame is drawn (at once in a page not shown).
+function afterFirstFrame(then) {
+  if (document.visibilityState === 'hidden') then();
+  else requestAnimationFrame(() => setTimeout(then, 0));
+}
 
 // --- Blinking, as the PC shows it: the cursor turns on and off every
 // 0.47 s, blinking text every 0.94 s. It goes on for a while after each key
@@ -172,48 +182,30 @@ const blinker = {
 };
 
 // --- The program's drawing (Module.page passes it on)
-// The letters' colours by background number, for painting a row's backgrounds.
-const colours = [];
+// The colours by number, for painting a row's backgrounds.
+let colours = [];
 
-// The 16 colours, 3 bytes each: classes f0-f15 for letters, b0-b15 for backgrounds.
+// The 16 colours, 3 bytes each.
 function setPalette(rgb) {
-  const hex = (i) => '#' + Array.from(rgb.slice(i * 3, i * 3 + 3),
-                                      (v) => v.toString(16).padStart(2, '0')).join('');
-  for (let i = 0; i < 16; i++) colours.push(hex(i));
-  let css = '';
-  for (let i = 0; i < 16; i++) {
-    css += '#screen .f' + i + '{color:' + hex(i) + '}';
-    css += '#screen .b' + i + '{background-color:' + hex(i) + '}';
-    css += '#cursor.f' + i + '{background-color:' + hex(i) + '}';
-  }
+  colours = paletteColours(rgb);
   const style = document.createElement('style');
-  style.textContent = css;
+  style.textContent = paletteStyle(colours);
   document.head.appendChild(style);
 }
 
-// A row's 80 characters and their colours (letters 0-15, 16 blinking, background x 32).
-// The row itself is painted with the runs' backgrounds too, edge to edge,
-// so that where a run ends between two device pixels the pixel shared by
-// two runs mixes their colours and never the black behind them.
+// A row's 80 characters and their colours (rows.js).
 function drawRow(r, text, attributes) {
-  const cells = Array.from(text);
+  const runs = rowRuns(text, attributes);
   const fragment = document.createDocumentFragment();
-  const stops = [];
-  let start = 0;
-  for (let c = 1; c <= kCols; c++) {
-    if (c < kCols && attributes[c] === attributes[start]) continue;
-    const a = attributes[start];
+  for (const run of runs) {
     const span = document.createElement('span');
-    span.className = 'f' + (a & 15) + ' b' + (a >> 5) + (a & 16 ? ' k' : '');
-    span.style.width = (c - start) + 'ch';
-    span.textContent = cells.slice(start, c).join('');
+    span.className = run.classes;
+    span.style.width = run.cells + 'ch';
+    span.textContent = run.text;
     fragment.appendChild(span);
-    const colour = colours[a >> 5];
-    stops.push(colour + ' ' + start + 'ch', colour + ' ' + c + 'ch');
-    start = c;
   }
   rows[r].replaceChildren(fragment);
-  rows[r].style.backgroundImage = 'linear-gradient(to right,' + stops.join(',') + ')';
+  rows[r].style.backgroundImage = rowBackground(runs, colours);
   blinker.wake();
 }
 

@@ -34,12 +34,19 @@ function lockBits(event) {
 // `state` ({ready, running, hasSelection()}: the program has started, a set
 // runs, text on the screen is selected) and answer {kept: the browser is not
 // to act on the event, key: the PC key's number for the program's queue, or -1}.
+// The keys pressed before the program has started (the title drawn ahead is
+// there already) wait for it: `started` gives their PC keys' numbers.
 function makeKeyboard(lookup) {
   const untouched = {kept: false, key: -1};
   let printScreenDown = false;
+  let early = [];  // [name, modifiers] of each key pressed before the start
   return {
     down(event, state) {
-      if (!state.ready || event.isComposing || event.metaKey) return untouched;
+      if (event.isComposing || event.metaKey) return untouched;
+      if (!state.ready) {
+        if (!event.repeat) early.push([event.key, modifierBits(event, false)]);
+        return untouched;
+      }
       // With text selected, the copy keys copy it.
       if (event.ctrlKey && (event.key === 'c' || event.key === 'C' || event.key === 'Insert') &&
           state.hasSelection()) {
@@ -63,9 +70,17 @@ function makeKeyboard(lookup) {
     // A key that the page names itself (the key row, the typing field): its
     // PC key's number, or -1.
     press(name, modifiers, state) {
-      if (!state.ready) return -1;
+      if (!state.ready) {
+        early.push([name, modifiers]);
+        return -1;
+      }
       const number = lookup(name, modifiers | (state.running ? kSetRunningBit : 0));
       return number >= 0 ? number : -1;
+    },
+    started() {
+      const numbers = early.map(([name, modifiers]) => lookup(name, modifiers)).filter((number) => number >= 0);
+      early = [];
+      return numbers;
     },
   };
 }

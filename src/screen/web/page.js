@@ -2,7 +2,8 @@
 // calls) and what emscripten's code takes from the page (pageModule): it
 // passes the program's drawing and words to the units above, queues the keys
 // for the program's waits, plays the beep, saves the screen, asks before a
-// running set is left and passes a set's result on to a learning platform.
+// running set is left and passes each practice question and each set's result
+// on to a learning platform.
 // The drill itself is the program; nothing of it is decided here.
 const message = document.getElementById('message');
 const spoken = document.getElementById('spoken');
@@ -92,11 +93,17 @@ const page = {
   running: false,
   setRunning(running) {
     page.running = running;
+    if (running) platform.setBegun();
   },
 
-  // --- A set's result, for the learning platform the page runs in.
-  reportResult(quiz, marks, highest, passed) {
-    platform.report(quiz, marks, highest, passed);
+  // --- For the learning platform the page runs in: a practice question at
+  // its end ({number, question, answers: [first, second or ''], right,
+  // expected}), and a set's result (its percentage in tenths).
+  reportQuestion(question) {
+    platform.recordQuestion(question);
+  },
+  reportResult(quiz, percentTenths, passed) {
+    platform.recordSet(quiz, percentTenths, passed);
   },
 
   showKeyBar() {
@@ -152,18 +159,36 @@ const keyBar = startTouch((name, modifiers) => {
   if (number >= 0) deliver(number);
 }, hasSelection);
 
+// The drill cannot go on: the reason under the screen; the page no longer
+// asks before it is left, and the keys are the browser's again.
 function fail(text) {
   message.textContent = text;
   message.style.display = 'block';
+  page.running = false;
+  keyState.ready = false;
 }
 addEventListener('error', (event) => fail('iondril has stopped: ' + event.message));
+// An error inside the program after a wait (it runs on from a promise) ends
+// as a rejected promise that nothing else handles.
+addEventListener('unhandledrejection', (event) => {
+  const reason = event.reason;
+  fail('iondril has stopped: ' + (reason && reason.message ? reason.message : String(reason)));
+});
+if (!programCanStart()) {
+  fail('iondril cannot start in this browser: it is too old to unpack the drill ' +
+       '(it has no DecompressionStream). A current Chrome, Edge, Firefox or Safari runs it.');
+}
 
-platform.start();
+platform.start(window, page.tell);
 
 const pageModule = {
   page,
+  instantiateWasm(imports, receive) {
+    return instantiateProgram(imports, receive, (reason) => fail('iondril has stopped: ' + reason));
+  },
   onRuntimeInitialized() {
     keyState.ready = true;
+    for (const number of keyboard.started()) deliver(number);
   },
   onAbort(what) {
     fail('iondril has stopped: ' + what);
