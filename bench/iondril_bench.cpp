@@ -1,5 +1,6 @@
-// Benchmarks: what the start-up loads, making up a set of questions, judging
-// and analysing a wrong answer, and redrawing a whole screen.
+// Benchmarks: the built-in data's reading and check, making up a set of
+// questions, judging and analysing a wrong answer, and redrawing a whole
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,9 +28,10 @@ const LoadedData& Data() {
   return data;
 }
 
-// What the start-up loads before its first frame, part by part: the tables
-// read from the built-in stream, the check that every selection can be
-// drawn, and the chemistry notes read against the tables.
+// The built-in data, part by part: the tables read from the built-in stream
+// (which the program does after its title is shown), the check that every
+// selection can be drawn (the build's data check alone), and the chemistry
+// notes read against the tables (the program, for --real and worksheets).
 void BM_LoadTables(benchmark::State& state) {
   for (auto _ : state) {
     LoadedData d;

@@ -2,10 +2,12 @@
 # Measures the whole program:
 #   - its first frame in a pseudo-terminal (80x25, xterm-256color, UTF-8) and
 #     its peak memory then, side by side with dialog's (a C program of its
-#     kind: ncurses, one box) and, where the build made one, with the
-#     installed program's (linked with the shared C++ run-time): the median
-#     of RUNS runs of each (15 unless set), taken in turns, by first_frame,
-#     which the build makes beside the program with -DIONDRIL_BENCH=ON;
+#     kind: ncurses, one box) and with the installed program's (the build's
+#     `cmake --install --strip`, as the package has it, into a folder of its
+#     own): the median of RUNS runs of each (15 unless set), taken in turns,
+#     by first_frame, which the build makes beside the program with
+#     -DIONDRIL_BENCH=ON; each with its ratios to dialog's and the ratios it
+#     is to keep within;
 # and in a real terminal (tmux, 80x25, UTF-8):
 #   - time from start to the title screen,
 #   - peak memory (VmHWM) after a question has been shown,
@@ -23,16 +25,20 @@ OUT=$(mktemp)
 FRAMES=$(mktemp -d)
 trap 'tmux -L "$SOCK" kill-server 2>/dev/null || true; rm -rf "$OUT" "$FRAMES"' EXIT
 
-# First frame: each program RUNS times in turns; first_frame prints
+# The first frame of each program, RUNS times in turns; first_frame prints
 # "<microseconds> <VmHWM kB> <CPU microseconds>" a run.
 first_frame() { env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$BUILD/first_frame" "$@"; }
 [ -x "$BUILD/first_frame" ] ||
   { echo "no $BUILD/first_frame: configure the build with -DIONDRIL_BENCH=ON" >&2; exit 1; }
 command -v dialog >/dev/null || { echo "dialog is missing (tools/setup --all installs it)" >&2; exit 1; }
+INSTALLED=""
+if [ -f "$BUILD/cmake_install.cmake" ]; then
+  cmake --install "$BUILD" --prefix "$FRAMES/prefix" --strip >/dev/null
+  INSTALLED="$FRAMES/prefix/bin/iondril"
+fi
 for ((run = 0; run < RUNS; run++)); do
   first_frame Loaded "$BIN" /bat >>"$FRAMES/program"
-  [ ! -x "$BUILD/installed/iondril" ] ||
-    first_frame Loaded "$BUILD/installed/iondril" /bat >>"$FRAMES/installed"
+  [ -z "$INSTALLED" ] || first_frame Loaded "$INSTALLED" /bat >>"$FRAMES/installed"
   first_frame measured dialog --msgbox measured 10 40 >>"$FRAMES/dialog"
 done
 # The median of column `column` of file `runs` (the arguments: runs column).
@@ -40,16 +46,20 @@ median() {
   sort -n -k "$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
     END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-# One line of figures for the file `runs`, labelled `what` (the arguments:
-# runs what), with their ratios to dialog's.
+# One line of figures for the file `runs`, labelled `what`, with their ratios
+# to dialog's and, where given, the ratios of time and memory to keep within
+# (the arguments: runs what [time-ratio memory-ratio]).
 report() {
   awk -v what="$2" -v us="$(median "$1" 1)" -v kb="$(median "$1" 2)" -v cpu="$(median "$1" 3)" \
-    -v dus="$(median "$FRAMES/dialog" 1)" -v dkb="$(median "$FRAMES/dialog" 2)" 'BEGIN {
-    printf "%-34s %5.2f ms (%.2fx), CPU %.2f ms, peak memory %.1f MB (%.2fx)\n",
-      what, us / 1000, us / dus, cpu / 1000, kb / 1024, kb / dkb }'
+    -v dus="$(median "$FRAMES/dialog" 1)" -v dkb="$(median "$FRAMES/dialog" 2)" \
+    -v most_time="${3:-}" -v most_memory="${4:-}" 'BEGIN {
+    limit_time = most_time == "" ? "" : sprintf(", at most %.2fx", most_time)
+    limit_memory = most_memory == "" ? "" : sprintf(", at most %.2fx", most_memory)
+    printf "%-34s %5.2f ms (%.2fx%s), CPU %.2f ms, peak memory %.1f MB (%.2fx%s)\n",
+      what, us / 1000, us / dus, limit_time, cpu / 1000, kb / 1024, kb / dkb, limit_memory }'
 }
-report "$FRAMES/program" "first frame, the program:"
-[ ! -s "$FRAMES/installed" ] || report "$FRAMES/installed" "first frame, shared C++ run-time:"
+report "$FRAMES/program" "first frame, the program:" 1.00 1.05
+[ ! -s "$FRAMES/installed" ] || report "$FRAMES/installed" "first frame, installed:" 1.10 1.20
 report "$FRAMES/dialog" "first frame, dialog:"
 
 t() { tmux -L "$SOCK" "$@"; }

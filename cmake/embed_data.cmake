@@ -2,8 +2,9 @@
 # (OUTPUT) that defines iondril::FUNCTION() (BuiltInDataStream unless told),
 # declared in HEADER (data/data_stream.h unless told). With PLACE (given for
 # the data stream: BuiltInDataPlace) it also defines PLACE(line), which tells
-# the file and line a line of the text comes from. A file that does not end
-# its last line gets a line end, so that no item runs on into the next file.
+# the file and line a line of the text comes from (a DataPlace). A file that
+# does not end its last line gets a line end, so that no item runs on into the
+# next file.
 string(REPLACE "|" ";" inputs "${INPUTS}")
 if(NOT FUNCTION)
   set(FUNCTION BuiltInDataStream)
@@ -31,7 +32,7 @@ set(delim "IONDRIL_DATA")
 set(place_function "")
 if(PLACE)
   string(CONCAT place_function
-    "std::string ${PLACE}(int line) {\n"
+    "DataPlace ${PLACE}(int line) {\n"
     "  struct File {\n"
     "    const char* name;\n"
     "    int firstLine;\n"
@@ -42,8 +43,8 @@ if(PLACE)
     "  const File* file = nullptr;\n"
     "  for (const File& f : kFiles)\n"
     "    if (line >= f.firstLine) file = &f;\n"
-    "  if (file == nullptr) return \"line \" + std::to_string(line);\n"
-    "  return std::string(file->name) + \" line \" + std::to_string(line - file->firstLine + 1);\n"
+    "  if (file == nullptr) return {\"\", line};\n"
+    "  return {file->name, line - file->firstLine + 1};\n"
     "}\n")
 endif()
 file(WRITE ${OUTPUT}.tmp

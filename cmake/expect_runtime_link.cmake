@@ -1,6 +1,5 @@
-# Shows how PROGRAM links the C++ run-time: with RUNTIME "static" it must need
-# neither libstdc++ nor libgcc_s, with "shared" it must need libstdc++.
-# READELF comes from the test.
+# Shows that PROGRAM carries the C++ run-time in itself: it must need neither
+# libstdc++ nor libgcc_s. READELF comes from the test.
 execute_process(COMMAND ${READELF} -d ${PROGRAM}
                 RESULT_VARIABLE code OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
 if(NOT code EQUAL 0)
@@ -11,9 +10,7 @@ string(REGEX REPLACE "\\(NEEDED\\)[^[]*\\[([^]]*)\\]" "\\1" needed "${needed}")
 string(REGEX MATCHALL "lib(stdc\\+\\+|gcc_s)\\.so[.0-9]*" runtime "${needed}")
 string(REPLACE ";" ", " needed "${needed}")
 string(REPLACE ";" ", " runtime "${runtime}")
-if(RUNTIME STREQUAL "static" AND runtime)
+if(runtime)
   message(FATAL_ERROR "${PROGRAM} should carry the C++ run-time but loads ${runtime}")
-elseif(RUNTIME STREQUAL "shared" AND NOT runtime MATCHES "libstdc\\+\\+")
-  message(FATAL_ERROR "${PROGRAM} should load the shared C++ run-time; it needs only ${needed}")
 endif()
-message(STATUS "${PROGRAM} links the C++ run-time ${RUNTIME}")
+message(STATUS "${PROGRAM} carries the C++ run-time; it loads ${needed}")

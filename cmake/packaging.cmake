@@ -4,25 +4,11 @@
 
 include(GNUInstallDirs)
 
-# The installed program, and so the Debian package, links the C++ run-time
-# shared, as Debian links its own packages: the system's libstdc++6 (which
-# every Debian system has) then brings its fixes to the program too, and
-# dpkg-shlibdeps names it. Where the program of the build folder carries the
-# run-time in itself (IONDRIL_STATIC_RUNTIME), the same code is linked a second
-# time for the installation, as build/installed/iondril.
-if(IONDRIL_STATIC_RUNTIME)
-  get_target_property(program_sources iondril SOURCES)
-  get_target_property(program_libraries iondril LINK_LIBRARIES)
-  add_executable(iondril_installed ${program_sources})
-  target_link_libraries(iondril_installed PRIVATE ${program_libraries})
-  add_dependencies(iondril_installed iondril_include_form)
-  set_target_properties(iondril_installed PROPERTIES
-    OUTPUT_NAME iondril RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/installed)
-  set(IONDRIL_INSTALLED iondril_installed)
-else()
-  set(IONDRIL_INSTALLED iondril)
-endif()
-install(TARGETS ${IONDRIL_INSTALLED} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The installed program, and so the Debian package's, is the program of the
+# build folder, which carries the C++ run-time in itself (IONDRIL_STATIC_RUNTIME
+# in CMakeLists.txt): dpkg-shlibdeps then names the C library and ncurses
+# only.
+install(TARGETS iondril RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The man page, compressed as Debian wants it (gzip -9n: no name, no time
 # stamp) where gzip is at hand; man reads it either way.
@@ -102,28 +88,20 @@ if(IONDRIL_TESTS)
            COMMAND grep -q -E "^\\.TH IONDRIL 1 \"[^\"]*\" \"iondril ${version_pattern}\""
                    ${IONDRIL_MAN_PAGE})
 
-  # The program of the build folder carries the C++ run-time, the installed
-  # one loads it, and the package depends on it.
+  # The program carries the C++ run-time, and so does the package's, which
+  # depends on the C library and ncurses only.
   find_program(READELF_PROGRAM NAMES readelf ${CMAKE_READELF})
   if(READELF_PROGRAM AND IONDRIL_STATIC_RUNTIME)
-    foreach(runtime static shared)
-      if(runtime STREQUAL static)
-        set(program iondril)
-      else()
-        set(program iondril_installed)
-      endif()
-      add_test(NAME package.runtime_${runtime}
-               COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF_PROGRAM} -DRUNTIME=${runtime}
-                       -DPROGRAM=$<TARGET_FILE:${program}>
-                       -P ${CMAKE_SOURCE_DIR}/cmake/expect_runtime_link.cmake)
-    endforeach()
+    add_test(NAME package.runtime_static
+             COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF_PROGRAM} -DPROGRAM=$<TARGET_FILE:iondril>
+                     -P ${CMAKE_SOURCE_DIR}/cmake/expect_runtime_link.cmake)
   endif()
   find_program(DPKG_DEB_PROGRAM dpkg-deb)
   find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
-  if(DPKG_DEB_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
+  if(DPKG_DEB_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM AND READELF_PROGRAM AND IONDRIL_STATIC_RUNTIME)
     add_test(NAME package.deb_depends
              COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB_PROGRAM}
-                     -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                     -DREADELF=${READELF_PROGRAM} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                      -DWORK=${CMAKE_BINARY_DIR}/package_test
                      -P ${CMAKE_SOURCE_DIR}/cmake/expect_deb_depends.cmake)
     set_tests_properties(package.deb_depends PROPERTIES TIMEOUT 120)
@@ -163,7 +141,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${IONDRIL_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The run-time libraries (ncurses, the C++ library) found by dpkg-shlibdeps;
+# The run-time libraries (the C library, ncurses) found by dpkg-shlibdeps;
 # cpack refuses to make the package without it (see cpack_options.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_options.cmake)

@@ -82,7 +82,8 @@ add_dependencies(scorm page)  # the page is put together once, before it is pack
 
 # Emscripten's JavaScript tools need the acorn parser. Debian keeps it in
 # /usr/share/nodejs, where only Debian's own node looks; another node (a newer
-# one from elsewhere) is pointed there for the link.
+# one from elsewhere) is pointed there for the links of the page and of the
+# data check.
 set(IONDRIL_NODE_PATH "" CACHE PATH "Extra NODE_PATH for emscripten's tools when linking")
 if(NOT IONDRIL_NODE_PATH AND EXISTS /usr/share/nodejs/acorn)
   set(IONDRIL_NODE_PATH /usr/share/nodejs)
@@ -92,7 +93,7 @@ if(IONDRIL_NODE_PATH)
   if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
     set(node_path "${node_path}:$ENV{NODE_PATH}")
   endif()
-  set_target_properties(iondril PROPERTIES
+  set_target_properties(iondril iondril_data_check PROPERTIES
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${node_path}")
 endif()
 

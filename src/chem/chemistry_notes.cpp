@@ -17,12 +17,13 @@ struct Word {
   std::string_view word;
 };
 
-constexpr std::array<Word<NoteKind>, 5> kKindWords = {{
+constexpr std::array<Word<NoteKind>, 6> kKindWords = {{
     {NoteKind::kInventedIon, "invented"},
     {NoteKind::kNoSuchCompound, "nonexistent"},
     {NoteKind::kWrongName, "misnamed"},
     {NoteKind::kConvention, "convention"},
     {NoteKind::kWrongFormula, "formula"},
+    {NoteKind::kRefusedName, "refused"},
 }};
 constexpr std::array<Word<std::optional<StateSelector>>, 4> kStateWords = {{
     {kSingleState, "single"},
@@ -86,6 +87,24 @@ int EntryNamed(const Table& table, int last, std::string_view name) {
   return 0;
 }
 
+// Whether a text is a name as the tables write one: small letters in words
+// parted by one blank.
+bool IsName(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == ' ' && text[i - 1] == ' ') return false;
+    if (ch != ' ' && (ch < 'a' || ch > 'z')) return false;
+  }
+  return true;
+}
+
+// Whether a note of this kind may name a right name for --real to take, and
+// whether it must.
+constexpr bool MayTakeName(NoteKind kind) {
+  return kind == NoteKind::kConvention || kind == NoteKind::kRefusedName;
+}
+
 // The kinds' keywords as a list: "invented, ... or formula".
 std::string KindWords() {
   std::string words;
@@ -103,8 +122,8 @@ class NoteReader {
 
   std::optional<Note> Read(std::string_view text) {
     const std::vector<std::string_view> fields = Split(text, '|', false);
-    if (fields.size() != 4)
-      return Fail("expected 4 fields, kind | subject | names | note, found " +
+    if (fields.size() != 4 && fields.size() != 5)
+      return Fail("expected 4 or 5 fields, kind | subject | names | note | name taken, found " +
                   std::to_string(fields.size()));
     Note note;
     note.line = line_;
@@ -115,6 +134,9 @@ class NoteReader {
     if (!ReadNames(fields[2], note.names)) return std::nullopt;
     if (fields[3].empty()) return Fail("expected a note after the names, found none");
     note.text = std::string(fields[3]);
+    if (fields.size() == 5 && !ReadTakes(fields[4], note)) return std::nullopt;
+    if (note.kind == NoteKind::kRefusedName && note.takes.empty())
+      return Fail("expected the name --real takes after the note of a refused name, found none");
     return note;
   }
 
@@ -152,7 +174,9 @@ class NoteReader {
       }
       if (read && form == "compound") read = ReadNegative(rest, p);
       if (read && form == "pairing") read = ReadClass(rest, p);
-      if (read && form == "compound" && except != std::string_view::npos) {
+      // A compound with any positive ion may leave out some.
+      exceptPositives = form == "compound";
+      if (read && form == "compound" && p.positiveIndex != 0 && except != std::string_view::npos) {
         Fail("expected no exceptions to a single compound");
         read = false;
       }
@@ -226,6 +250,31 @@ class NoteReader {
       return false;
     }
     subject.negativeClass = found->value;
+    return true;
+  }
+
+  // The name a convention or a refused name gives --real to take; the
+  // subject says which part of the names it is (TakenPart), so it names an ion.
+  bool ReadTakes(std::string_view field, Note& note) {
+    if (!MayTakeName(note.kind)) {
+      Fail("expected no name to take on a note of kind " + std::string(NoteKindKeyword(note.kind)) +
+           " (a convention or a refused name takes one)");
+      return false;
+    }
+    const CompoundPattern& p = note.subject.pattern;
+    if (p.negativeClass) {
+      Fail("expected no name to take on a pairing");
+      return false;
+    }
+    if (p.positiveIndex == 0 && p.negativeIndex == 0) {
+      Fail("expected no name to take on a subject that names no ion");
+      return false;
+    }
+    if (!IsName(field)) {
+      Fail(Expected("the name --real takes, in small letters", field));
+      return false;
+    }
+    note.takes = std::string(field);
     return true;
   }
 
@@ -315,25 +364,83 @@ std::vector<const Note*> NotesFor(const ChemistryNotes& notes, const AskableComp
   return found;
 }
 
-LeftOutPairs RealCompoundsOnly(const ChemistryNotes& notes,
-                               const std::vector<AskableCompound>& compounds) {
-  LeftOutPairs leftOut;
+namespace {
+
+// The slots of QuestionRecord::names that a note's names are, for a compound
+// in `state`; every slot for a note on the compound itself.
+std::array<bool, 4> NotedSlots(const Note& note, StateSelector state) {
+  std::array<bool, 4> slots{};
+  if (note.names.empty()) slots.fill(true);
+  for (const NameSlot name : note.names) {
+    if (name == NameSlot::kStock) slots[0] = true;
+    if (name == NameSlot::kOusIc && state != kSingleState) slots[state] = true;
+    if (name == NameSlot::kAlternate) slots[3] = true;
+  }
+  return slots;
+}
+
+// The part of the names a note's `takes` stands for, by the ion its subject
+// names: the positive ion's name, the negative ion's, or for a compound the
+// whole name.
+TakenName::Part TakenPart(const CompoundPattern& p) {
+  if (p.negativeIndex == 0) return TakenName::Part::kPositive;
+  if (p.positiveIndex == 0) return TakenName::Part::kNegative;
+  return TakenName::Part::kWhole;
+}
+
+// The slot of a catalogue name in QuestionRecord::names; -1 for a name only
+// real compounds only takes.
+int SlotIndex(NameSlot slot, StateSelector state) {
+  switch (slot) {
+    case NameSlot::kStock:
+      return 0;
+    case NameSlot::kOusIc:
+      return state;
+    case NameSlot::kAlternate:
+      return 3;
+    case NameSlot::kRealOnly:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+RealCompounds RealCompoundsOnly(const ChemistryNotes& notes,
+                                const std::vector<AskableCompound>& compounds) {
+  RealCompounds real;
+  for (const Note& note : notes.notes) {
+    const CompoundPattern& p = note.subject.pattern;
+    const bool onIon = p.positiveIndex == 0 && !p.state && p.negativeIndex != 0;
+    if (note.kind == NoteKind::kInventedIon && onIon && note.names.empty())
+      real.MarkMadeUp(p.negativeIndex);
+  }
   for (const AskableCompound& c : compounds) {
+    RealNaming naming;
+    bool wholeLeftOut = false;
+    for (const Note* note : NotesFor(notes, c)) {
+      const std::array<bool, 4> slots = NotedSlots(*note, c.state);
+      if (LeftOutByReal(note->kind)) {
+        wholeLeftOut = wholeLeftOut || note->names.empty();
+        for (std::size_t k = 0; k < slots.size(); ++k)
+          naming.withheld[k] = naming.withheld[k] || slots[k];
+      }
+      if (!note->takes.empty())
+        naming.taken.push_back({TakenPart(note->subject.pattern), note->takes, slots});
+    }
     for (int line = MenuLine(QuestionType::kStockOnly); line <= MenuLine(QuestionType::kOusIcOnly);
          ++line) {
       const auto type = OnMenuLine<QuestionType>(line);
-      const auto askedUnderNote = [&](const Note& note) {
-        if (!LeftOutByReal(note.kind) || !NoteConcerns(note, c)) return false;
-        if (note.names.empty()) return true;
-        return std::any_of(c.names.begin(), c.names.end(), [&](const CatalogueName& name) {
-          return name.AcceptedIn(type) && NoteConcerns(note, c, name.slot);
-        });
-      };
-      if (std::any_of(notes.notes.begin(), notes.notes.end(), askedUnderNote))
-        leftOut.LeaveOut(type, c.positiveIndex, c.state, c.negativeIndex);
+      const bool nameLeft =
+          std::any_of(c.names.begin(), c.names.end(), [&](const CatalogueName& n) {
+            const int slot = SlotIndex(n.slot, c.state);
+            return slot >= 0 && n.AcceptedIn(type) && !naming.withheld[slot];
+          });
+      if (wholeLeftOut || !nameLeft) real.LeaveOut(type, c.positiveIndex, c.state, c.negativeIndex);
     }
+    real.Name(c.positiveIndex, c.state, c.negativeIndex, std::move(naming));
   }
-  return leftOut;
+  return real;
 }
 
 }  // namespace iondril

@@ -11,6 +11,7 @@
 #include "chem/compound_catalogue.h"
 #include "chem/draw_rules.h"
 #include "chem/ion_tables.h"
+#include "chem/real_compounds.h"
 
 namespace iondril {
 
@@ -21,12 +22,14 @@ enum class NoteKind {
   kWrongName,       // "misnamed": a name that teaches a wrong state, or that chemists do not use
   kConvention,      // "convention": a way of the drill that textbooks do not share
   kWrongFormula,    // "formula": the compound exists, but not with the drill's formula
+  kRefusedName,     // "refused": a right name the drill does not take
 };
 
-// Whether real compounds only (--real) leaves out the questions a note of
-// this kind concerns: all but the conventions, which ask what exists.
+// Whether real compounds only (--real) leaves out what a note of this kind
+// concerns: the compound, or the names the note is about. Not the conventions
+// and the refused names, which are about what exists.
 constexpr bool LeftOutByReal(NoteKind kind) {
-  return kind != NoteKind::kConvention;
+  return kind != NoteKind::kConvention && kind != NoteKind::kRefusedName;
 }
 
 // The keyword of a kind in the notes, and the kind of a keyword.
@@ -44,7 +47,8 @@ struct CompoundPattern {
 };
 
 // The compounds a note is about: those of the pattern but its exceptions (an
-// ion's note may leave out positive ions, a positive ion's note negative ions).
+// ion's note, and a compound's with any positive ion, may leave out positive
+// ions; a positive ion's note negative ions).
 struct NoteSubject {
   CompoundPattern pattern;
   std::vector<CompoundPattern> exceptions;
@@ -58,6 +62,11 @@ struct Note {
   // and so every name it has.
   std::vector<NameSlot> names;
   std::string text;  // what a chemist writes instead, in one line
+  // The right name real compounds only takes besides the tables' (a convention
+  // it lifts, or a refused name): the positive ion's name of a note on a
+  // positive ion, the negative ion's of one on a negative ion with any positive
+  // ion, or the name of a single compound; "": none.
+  std::string takes;
 };
 
 struct ChemistryNotes {
@@ -76,7 +85,8 @@ struct NotesOrError {
   std::optional<NotesError> error;
 };
 
-// Reads notes, one a line: "kind | subject | names | note", as the head of
+// Reads notes, one a line: "kind | subject | names | note", and for a
+// convention or a refused name "| the name --real takes", as the head of
 // chemistry_notes.txt describes them. Blank lines and lines that begin with #
 // are skipped. The ions are named as `ions` names them.
 NotesOrError LoadChemistryNotesFrom(std::string_view text, const IonTables& ions);
@@ -93,9 +103,12 @@ bool NoteConcerns(const Note& note, const AskableCompound& compound, NameSlot na
 // The notes about a compound (about any of its names), in the order of the text.
 std::vector<const Note*> NotesFor(const ChemistryNotes& notes, const AskableCompound& compound);
 
-// What real compounds only leaves out: in each TYPE, every compound that a note
-// of a kind LeftOutByReal concerns as a whole or under a name the TYPE accepts.
-LeftOutPairs RealCompoundsOnly(const ChemistryNotes& notes,
-                               const std::vector<AskableCompound>& compounds);
+// What real compounds only makes of the compounds. A note of a kind
+// LeftOutByReal on a compound as a whole leaves it out in every TYPE; one on
+// some of its names withholds them, and leaves the compound out of a TYPE in
+// which none of the names it accepts by the tables remains. Each note's
+// `takes` is taken, and the ions of "invented" notes on an ion are made up.
+RealCompounds RealCompoundsOnly(const ChemistryNotes& notes,
+                                const std::vector<AskableCompound>& compounds);
 
 }  // namespace iondril

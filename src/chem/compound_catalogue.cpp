@@ -42,29 +42,51 @@ void AddFormula(std::vector<std::string>& formulas, const std::string& formula) 
     formulas.push_back(formula);
 }
 
-// Adds the names a NAME question accepts in each TYPE, from tables in one spelling.
-void AddNames(const IonTables& ions, bool sulphurSpelling, AskableCompound& c) {
+// Notes that TYPE `line` accepts the name, adding it first when it is new (a
+// name only real compounds only takes stands apart from the drill's own).
+void Accept(AskableCompound& c, const std::string& text, NameSlot slot, bool sulphurSpelling,
+            int line) {
+  const bool realOnly = slot == NameSlot::kRealOnly;
+  auto same = std::find_if(c.names.begin(), c.names.end(), [&](const CatalogueName& n) {
+    return n.text == text && (n.slot == NameSlot::kRealOnly) == realOnly;
+  });
+  if (same == c.names.end()) {
+    c.names.push_back({text, slot, sulphurSpelling, {}});
+    same = c.names.end() - 1;
+  }
+  same->acceptedIn[line] = true;
+}
+
+// Adds the names a NAME question accepts in each TYPE, from tables in one
+// spelling; with `real`, only the names real compounds only takes besides.
+void AddNames(const IonTables& ions, bool sulphurSpelling, AskableCompound& c,
+              const RealNaming& real = {}) {
   QuestionRecord q = BuiltQuestion(ions, c);
+  q.real = real;
   for (int line = 1; line <= 5; ++line) {
     FillAcceptedNames(q, ions, OnMenuLine<QuestionType>(line));
+    for (const std::string& text : q.alsoAccepted)
+      Accept(c, text, NameSlot::kRealOnly, sulphurSpelling, line);
+    if (real.on) continue;
     for (int slot = 0; slot < 4; ++slot) {
-      const std::string& text = q.accepted[slot];
-      if (text.empty()) continue;
-      auto same = std::find_if(c.names.begin(), c.names.end(),
-                               [&](const CatalogueName& n) { return n.text == text; });
-      if (same == c.names.end()) {
-        CatalogueName name;
-        name.text = text;
-        name.slot = slot == 0   ? NameSlot::kStock
-                    : slot == 3 ? NameSlot::kAlternate
-                                : NameSlot::kOusIc;
-        name.sulphurSpelling = sulphurSpelling;
-        c.names.push_back(std::move(name));
-        same = c.names.end() - 1;
-      }
-      same->acceptedIn[line] = true;
+      if (q.accepted[slot].empty()) continue;
+      const NameSlot name = slot == 0   ? NameSlot::kStock
+                            : slot == 3 ? NameSlot::kAlternate
+                                        : NameSlot::kOusIc;
+      Accept(c, q.accepted[slot], name, sulphurSpelling, line);
     }
   }
+}
+
+// The tables in their other sulfur spelling.
+IonTables Respelled(const IonTables& ions) {
+  IonTables respelled = ions;
+  QuestionRecord q;
+  q.positiveIndex = 1;
+  q.negativeIndex = 1;
+  SetLedger ledger;
+  RespellSulfur(respelled, q, ledger, QuestionType::kBoth);
+  return respelled;
 }
 
 }  // namespace
@@ -81,14 +103,7 @@ std::vector<AskableCompound> AllAskableCompounds(const IonTables& ions) {
       ListSelection(ions, OnMenuLine<PositiveKind>(pk), OnMenuLine<NegativeKind>(nk), found);
 
   // The tables in the other sulfur spelling, and with each other acetate form.
-  IonTables respelled = ions;
-  {
-    QuestionRecord q;
-    q.positiveIndex = 1;
-    q.negativeIndex = 1;
-    SetLedger ledger;
-    RespellSulfur(respelled, q, ledger, QuestionType::kBoth);
-  }
+  const IonTables respelled = Respelled(ions);
   std::vector<IonTables> acetateForms;
   for (int k = 1; k <= 2; ++k) {
     IonTables t = ions;
@@ -110,6 +125,16 @@ std::vector<AskableCompound> AllAskableCompounds(const IonTables& ions) {
     all.push_back(std::move(c));
   }
   return all;
+}
+
+void AddNamesTakenByReal(const RealCompounds& real, const IonTables& ions,
+                         std::vector<AskableCompound>& compounds) {
+  const IonTables respelled = Respelled(ions);
+  for (AskableCompound& c : compounds) {
+    const RealNaming naming = real.NamingOf(c.positiveIndex, c.state, c.negativeIndex);
+    AddNames(ions, false, c, naming);
+    AddNames(respelled, true, c, naming);
+  }
 }
 
 }  // namespace iondril

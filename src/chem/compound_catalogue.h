@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "chem/ion_tables.h"
+#include "chem/real_compounds.h"
 #include "chem/selection_settings.h"
 
 namespace iondril {
 
-// Which of a compound's names a text is: the slots of QuestionRecord::names.
+// Which of a compound's names a text is: the slots of QuestionRecord::names,
+// and the names only real compounds only takes.
 enum class NameSlot {
   kStock = 0,      // element name, Roman numeral, negative name
   kOusIc = 1,      // the -ous/-ic name of a two-state ion
   kAlternate = 3,  // the prefix name, the acid name or "water"
+  kRealOnly = 4,   // taken under --real only (QuestionRecord::alsoAccepted)
 };
 
 struct CatalogueName {
@@ -49,5 +52,11 @@ struct AskableCompound {
 
 // The compounds in the order of their positive entry, state and negative entry.
 std::vector<AskableCompound> AllAskableCompounds(const IonTables& ions);
+
+// Adds to each compound the names real compounds only takes besides its own
+// (QuestionRecord::alsoAccepted), as kRealOnly, by the TYPEs that take them,
+// in both sulfur spellings.
+void AddNamesTakenByReal(const RealCompounds& real, const IonTables& ions,
+                         std::vector<AskableCompound>& compounds);
 
 }  // namespace iondril

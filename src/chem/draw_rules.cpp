@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chem/real_compounds.h"
 #include "text/text.h"
 
 namespace iondril {
@@ -102,18 +103,9 @@ std::vector<DrawnPair> DrawablePairs(const IonTables& ions, PositiveKind positiv
   return pairs;
 }
 
-void LeftOutPairs::LeaveOut(QuestionType type, int positive, StateSelector state, int negative) {
-  byType_[MenuLine(type)].insert({positive, state, negative});
-}
-
-bool LeftOutPairs::LeavesOut(QuestionType type, int positive, StateSelector state,
-                             int negative) const {
-  return byType_[MenuLine(type)].count({positive, state, negative}) != 0;
-}
-
 bool LeavesOut(const SelectionSettings& settings, int positive, StateSelector state, int negative) {
-  return settings.leftOut != nullptr &&
-         settings.leftOut->LeavesOut(settings.questionType, positive, state, negative);
+  return settings.realCompounds != nullptr &&
+         settings.realCompounds->LeavesOut(settings.questionType, positive, state, negative);
 }
 
 std::vector<DrawnPair> DrawablePairs(const IonTables& ions, const SelectionSettings& settings) {
@@ -122,6 +114,16 @@ std::vector<DrawnPair> DrawablePairs(const IonTables& ions, const SelectionSetti
     return LeavesOut(settings, pair.positive, pair.state, pair.negative);
   });
   return pairs;
+}
+
+std::vector<bool> NegativeIonsAsked(const IonTables& ions, const SelectionSettings& settings) {
+  std::vector<bool> asked(ions.negative.size());
+  for (const DrawnPair& pair : DrawablePairs(ions, settings)) {
+    const bool madeUp =
+        settings.realCompounds != nullptr && settings.realCompounds->MadeUp(pair.negative);
+    if (!madeUp) asked[static_cast<std::size_t>(pair.negative)] = true;
+  }
+  return asked;
 }
 
 }  // namespace iondril

@@ -4,9 +4,6 @@
 // the compound catalogue lists by them, so the two cannot part.
 #pragma once
 
-#include <array>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "chem/ion_tables.h"
@@ -82,23 +79,17 @@ struct DrawnPair {
 std::vector<DrawnPair> DrawablePairs(const IonTables& ions, PositiveKind positiveKind,
                                      NegativeKind negativeKind);
 
-// Pairings a run leaves out besides those the rules refuse (for real
-// compounds only, those the chemistry notes object to), for each TYPE: a note
-// may be about only some of a compound's names, which not every TYPE asks.
-class LeftOutPairs {
- public:
-  void LeaveOut(QuestionType type, int positive, StateSelector state, int negative);
-  bool LeavesOut(QuestionType type, int positive, StateSelector state, int negative) const;
-
- private:
-  std::array<std::set<std::tuple<int, int, int>>, 6> byType_;  // [TYPE]: positive, state, negative
-};
-
-// Whether the settings' run leaves out this pairing (never when it leaves out none).
+// Whether the settings' run leaves out this pairing in their TYPE (never
+// without real compounds only).
 bool LeavesOut(const SelectionSettings& settings, int positive, StateSelector state, int negative);
 
 // The pairings of DrawablePairs for the settings' selection that their run
 // does not leave out.
 std::vector<DrawnPair> DrawablePairs(const IonTables& ions, const SelectionSettings& settings);
+
+// [negative entry]: whether the settings' run asks that ion: a pairing of
+// DrawablePairs(ions, settings) holds it, and the run does not take it for
+// made up.
+std::vector<bool> NegativeIonsAsked(const IonTables& ions, const SelectionSettings& settings);
 
 }  // namespace iondril

@@ -1,5 +1,6 @@
 #include "chem/drill_data.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace {
 
 // The notes' file, as a fault of the built-in data names it.
 constexpr const char* kBuiltInNotesFile = "chemistry_notes.txt";
+
+// The file of the tables: the built-in stream ends with them.
+std::string TablesFile() {
+  const std::string_view stream = BuiltInDataStream();
+  return BuiltInDataPlace(static_cast<int>(std::count(stream.begin(), stream.end(), '\n'))).file;
+}
 
 }  // namespace
 
@@ -33,11 +40,8 @@ LoadStatus LoadDrillData(bool fontSubscripts, LoadedData& data) {
 
 LoadStatus LoadNotesFrom(std::string_view text, const IonTables& ions, ChemistryNotes& notes) {
   NotesOrError read = LoadChemistryNotesFrom(text, ions);
-  if (read.error) {
-    // The notes are a text of their own, so the fault names its place itself.
-    return LoadStatus::Fault(0, std::string(kBuiltInNotesFile) + " line " +
-                                    std::to_string(read.error->line) + ": " + read.error->message);
-  }
+  if (read.error)
+    return LoadStatus::FaultIn(kBuiltInNotesFile, read.error->line, read.error->message);
   notes = std::move(read.notes);
   return LoadStatus::Ok();
 }
@@ -46,28 +50,41 @@ LoadStatus LoadBuiltInNotes(const IonTables& ions, ChemistryNotes& notes) {
   return LoadNotesFrom(BuiltInChemistryNotes(), ions, notes);
 }
 
-std::shared_ptr<const LeftOutPairs> RealCompoundsOnlyPairs(const ChemistryNotes& notes,
-                                                           const IonTables& ions) {
-  return std::make_shared<const LeftOutPairs>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
+std::shared_ptr<const RealCompounds> MakeRealCompounds(const ChemistryNotes& notes,
+                                                       const IonTables& ions) {
+  return std::make_shared<const RealCompounds>(RealCompoundsOnly(notes, AllAskableCompounds(ions)));
 }
 
 LoadStatus LoadRealCompoundsOnly(const IonTables& ions,
-                                 std::shared_ptr<const LeftOutPairs>& leftOut) {
+                                 std::shared_ptr<const RealCompounds>& realCompounds) {
   ChemistryNotes notes;
   if (LoadStatus status = LoadBuiltInNotes(ions, notes); !status.IsOk()) return status;
-  leftOut = RealCompoundsOnlyPairs(notes, ions);
+  realCompounds = MakeRealCompounds(notes, ions);
   return LoadStatus::Ok();
 }
 
-std::string DescribeBuiltInDataFault(const LoadStatus& status) {
-  const std::string where = status.Line() > 0 ? BuiltInDataPlace(status.Line()) + ": " : "";
-  return "the built-in data is not sound: " + where + status.Message();
+LoadStatus CheckDrillData(std::string_view stream, std::string_view notes) {
+  LoadedData data;
+  if (LoadStatus status = LoadDrillDataFrom(stream, false, data); !status.IsOk()) return status;
+  ChemistryNotes read;
+  return LoadNotesFrom(notes, data.ions, read);
 }
 
-std::string BuiltInDataFault() {
-  LoadedData data;
-  const LoadStatus status = LoadDrillData(false, data);
-  return status.IsOk() ? "" : DescribeBuiltInDataFault(status);
+LoadStatus CheckBuiltInData() {
+  return CheckDrillData(BuiltInDataStream(), BuiltInChemistryNotes());
+}
+
+DataPlace BuiltInFaultPlace(const LoadStatus& status) {
+  if (!status.File().empty()) return {status.File(), status.Line()};
+  if (status.Line() > 0) return BuiltInDataPlace(status.Line());
+  return {TablesFile(), 0};
+}
+
+std::string DescribeBuiltInDataFault(const LoadStatus& status, std::string_view folder) {
+  const DataPlace place = BuiltInFaultPlace(status);
+  const std::string line = place.line > 0 ? ":" + std::to_string(place.line) : "";
+  return std::string(folder) + place.file + line +
+         ": the built-in data is not sound: " + status.Message();
 }
 
 }  // namespace iondril

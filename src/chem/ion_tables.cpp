@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,15 @@ LoadStatus LoadStatus::Fault(int line, std::string message) {
   return status;
 }
 
+LoadStatus LoadStatus::FaultIn(std::string file, int line, std::string message) {
+  LoadStatus status = Fault(line, std::move(message));
+  status.file_ = std::move(file);
+  return status;
+}
+
 std::string LoadStatus::Text() const {
-  return line_ > 0 ? "line " + std::to_string(line_) + ": " + message_ : message_;
+  const std::string where = file_.empty() ? "" : file_ + " ";
+  return line_ > 0 ? where + "line " + std::to_string(line_) + ": " + message_ : message_;
 }
 
 std::string SulphurSpelling(const std::string& name) {
@@ -174,12 +182,49 @@ constexpr ItemRule kWholeNumber{[](const std::string& item) {
                                 },
                                 [] { return std::string("a whole number"); }};
 
+// Takes the stream's lines one by one, as StreamItems reads them: the items of
+// one line at a time, so that the stream is never held as items all at once.
+class LineItems {
+ public:
+  explicit LineItems(std::string_view stream) : rest_(stream) {}
+
+  // The next item, or nothing at the end of the stream.
+  const StreamItem* Next() {
+    if (!Fill()) return nullptr;
+    return &items_[next_++];
+  }
+
+  // The next item, left for Next; nothing at the end of the stream.
+  const StreamItem* Peek() { return Fill() ? &items_[next_] : nullptr; }
+
+ private:
+  // Reads lines until one holds an item not yet taken; false at the end.
+  bool Fill() {
+    while (next_ == items_.size()) {
+      if (rest_.empty()) return false;
+      items_.clear();
+      next_ = 0;
+      const std::size_t end = rest_.find('\n');
+      const std::string_view line = rest_.substr(0, end);
+      rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+      ++number_;
+      if (!line.empty() && line.front() != '#') SplitLine(line, number_, items_);
+    }
+    return true;
+  }
+
+  std::string_view rest_;          // the lines not yet read
+  int number_ = 0;                 // of the line read last
+  std::vector<StreamItem> items_;  // of the line read last
+  std::size_t next_ = 0;
+};
+
 // Hands out the items of the stream in order, each checked for its place. The
 // first item that does not fit, or a read past the end, stops the reading: the
 // fault is kept, and from then on every item is "".
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view stream) : items_(StreamItems(stream)) {}
+  explicit ItemReader(std::string_view stream) : items_(stream) {}
 
   bool Ok() const { return status_.IsOk(); }
   const LoadStatus& Status() const { return status_; }
@@ -187,16 +232,17 @@ class ItemReader {
   // The next item, which must pass `rule`; `what` names it in a fault.
   std::string Next(const std::string& what, const ItemRule& rule = kAnyItem) {
     if (!Ok()) return "";
-    if (next_ >= items_.size()) {
+    const StreamItem* item = items_.Next();
+    if (item == nullptr) {
       Fail(LastLine(), what + ": expected " + rule.expected() + ", found the end of the data");
       return "";
     }
-    const StreamItem& item = items_[next_++];
-    if (!rule.fits(item.text)) {
-      Fail(item.line, what + ": expected " + rule.expected() + ", found \"" + item.text + "\"");
+    lastLine_ = item->line;
+    if (!rule.fits(item->text)) {
+      Fail(item->line, what + ": expected " + rule.expected() + ", found \"" + item->text + "\"");
       return "";
     }
-    return item.text;
+    return item->text;
   }
 
   // The next item as a whole number.
@@ -212,24 +258,23 @@ class ItemReader {
 
   // Faults when items are left after the last part of the stream.
   void ExpectEnd() {
-    if (Ok() && next_ < items_.size()) {
-      Fail(items_[next_].line, "expected the end of the data after the last end marker, found \"" +
-                                   items_[next_].text + "\"");
+    if (!Ok()) return;
+    if (const StreamItem* item = items_.Peek()) {
+      Fail(item->line,
+           "expected the end of the data after the last end marker, found \"" + item->text + "\"");
     }
   }
 
  private:
-  int LastLine() const {
-    if (items_.empty()) return 0;
-    return items_[next_ > 0 ? next_ - 1 : 0].line;
-  }
+  // The line of the item read last (0 before the first).
+  int LastLine() const { return lastLine_; }
 
   void Fail(int line, std::string message) {
     if (Ok()) status_ = LoadStatus::Fault(line, std::move(message));
   }
 
-  std::vector<StreamItem> items_;
-  std::size_t next_ = 0;
+  LineItems items_;
+  int lastLine_ = 0;
   LoadStatus status_ = LoadStatus::Ok();
 };
 
@@ -477,18 +522,16 @@ void ReadNegativeIons(ItemReader& in, IonTables& t) {
 
 std::vector<StreamItem> StreamItems(std::string_view stream) {
   std::vector<StreamItem> items;
-  for (int number = 1; !stream.empty(); ++number) {
-    const std::size_t end = stream.find('\n');
-    const std::string_view line = stream.substr(0, end);
-    if (!line.empty() && line.front() != '#') SplitLine(line, number, items);
-    if (end == std::string_view::npos) break;
-    stream.remove_prefix(end + 1);
-  }
+  LineItems lines(stream);
+  while (const StreamItem* item = lines.Next()) items.push_back(*item);
   return items;
 }
 
 LoadStatus LoadIonTablesFrom(std::string_view stream, bool fontSubscripts, LoadedData& data) {
-  data = LoadedData{};
+  // Made afresh in its place: a fresh one beside it would take its size
+  // again on the stack.
+  std::destroy_at(&data);
+  std::construct_at(&data);
   ItemReader in(stream);
   InstructionLines& text = data.instructions;
   ReadInstructions(in, text);

@@ -107,20 +107,27 @@ struct LoadedData {
 };
 
 // What reading or checking the data found wrong, as a value: nothing
-// (IsOk), or what is wrong and the line of the stream it stands on (0 when it
-// stands on none).
+// (IsOk), or what is wrong and the line it stands on (0 when it stands on
+// none): a line of the stream, or of a text of its own that it names (the
+// chemistry notes' file).
 class [[nodiscard]] LoadStatus {
  public:
   static LoadStatus Ok() { return LoadStatus(); }
   static LoadStatus Fault(int line, std::string message);
+  // A fault on line `line` of the text read from the file `file`.
+  static LoadStatus FaultIn(std::string file, int line, std::string message);
 
   bool IsOk() const { return message_.empty(); }
+  // The text's file; "" for the stream.
+  const std::string& File() const { return file_; }
   int Line() const { return line_; }
   const std::string& Message() const { return message_; }
-  // "line 12: " and the message, or the message alone when it stands on no line.
+  // "line 12: " and the message (after the file's name when it has one), or
+  // the message alone when it stands on no line.
   std::string Text() const;
 
  private:
+  std::string file_;
   int line_ = 0;
   std::string message_;
 };

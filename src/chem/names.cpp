@@ -1,5 +1,6 @@
 #include "chem/names.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,64 @@ bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> ch
   for (std::string_view choice : choices)
     if (text == choice) return true;
   return false;
+}
+
+template <std::size_t N>
+bool IsOneOf(const std::string& text, const std::string_view (&choices)[N]) {
+  for (std::string_view choice : choices)
+    if (text == choice) return true;
+  return false;
+}
+
+// Whether the tables are in their other spelling now ("sulphur").
+bool InSulphurSpelling(const IonTables& ions) {
+  const int entry = ions.positiveSulphur[1].entry;
+  return entry > 0 && entry < static_cast<int>(ions.positive.size()) &&
+         ions.positive[entry].name.rfind("sulph", 0) == 0;
+}
+
+// A note's name, written in the first spelling, as the tables spell it now.
+std::string InTablesSpelling(const IonTables& ions, std::string text) {
+  if (!InSulphurSpelling(ions)) return text;
+  for (std::size_t at = text.find("sulf"); at != std::string::npos; at = text.find("sulf", at + 5))
+    text.replace(at, 4, "sulph");
+  return text;
+}
+
+// Real compounds only: the IUPAC prefix names and the notes' right names of
+// the question, each once, none that `accepted` holds and none it withholds.
+void TakeRealNames(QuestionRecord& q, const IonTables& ions) {
+  const PositiveIon& pos = ions.positive[q.positiveIndex];
+  const NegativeIon& neg = ions.negative[q.negativeIndex];
+  const auto take = [&q](const std::string& name) {
+    const auto holds = [&name](const auto& names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (std::size_t slot = 0; slot < q.names.size(); ++slot)
+      if (q.real.withheld[slot] && q.names[slot] == name) return;
+    if (!name.empty() && !holds(q.accepted) && !holds(q.alsoAccepted))
+      q.alsoAccepted.push_back(name);
+  };
+  for (const std::string& name : StoichiometricNames(pos.name, pos.symbol, q.cationCount, neg.name,
+                                                     neg.formula, q.anionCount))
+    take(name);
+  for (const TakenName& taken : q.real.taken) {
+    const std::string text = InTablesSpelling(ions, taken.text);
+    if (taken.part == TakenName::Part::kWhole) {
+      take(text);
+      continue;
+    }
+    // The Stock name and the state's OUS/IC name, each with its part rewritten.
+    for (const int slot : {0, static_cast<int>(q.stateSelector)}) {
+      if (!taken.rewrites[slot] || q.accepted[slot].empty()) continue;
+      const std::string positive = slot == 0 ? pos.name : NameInState(pos, q.stateSelector);
+      const std::string numeral = slot == 0 ? q.romanNumeral : "";
+      if (taken.part == TakenName::Part::kPositive)
+        take(text + numeral + " " + neg.name);
+      else
+        take(positive + numeral + " " + text);
+    }
+  }
 }
 
 // Fills the OUS/IC name (in the state's slot), the Stock name and the alternate
@@ -116,6 +175,23 @@ void MakeAlternateName(const IonTables& ions, const std::string& elementName,
   }
 }
 
+std::vector<std::string> StoichiometricNames(const std::string& elementName,
+                                             const std::string& symbol, int elementCount,
+                                             const std::string& negativeName,
+                                             const std::string& negativeFormula, int count) {
+  if (!IsOneOf(symbol, kStoichiometricElements) || !IsOneOf(negativeFormula, kStoichiometricIons))
+    return {};
+  const bool oxide = negativeName == "oxide";
+  const std::string first =
+      (elementCount > 1 ? Cell(kFullPrefixes, 5, elementCount) : "") + elementName + " ";
+  // "monoxide" is IUPAC's own exception to the whole prefix.
+  std::vector<std::string> names = {
+      first + (oxide && count == 1 ? "mon" : Cell(kFullPrefixes, 5, count)) + negativeName};
+  const std::string cut = first + Cell(kElidedPrefixes, 5, count) + negativeName;
+  if (oxide && cut != names.front()) names.push_back(cut);
+  return names;
+}
+
 void BuildNames(QuestionRecord& q, const IonTables& ions) {
   q.romanNumeral = "";
   if (HasTwoStates(q)) {
@@ -136,6 +212,11 @@ void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, QuestionType qu
   const bool oneMethod =
       questionType == QuestionType::kStockOnly || questionType == QuestionType::kOusIcOnly;
   if (oneMethod && ions.positive[q.positiveIndex].symbol != "H") q.accepted[3] = "";
+  q.alsoAccepted.clear();
+  if (!q.real.on) return;
+  for (std::size_t slot = 0; slot < q.accepted.size(); ++slot)
+    if (q.real.withheld[slot]) q.accepted[slot] = "";
+  TakeRealNames(q, ions);
 }
 
 void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTables& ions) {
@@ -148,6 +229,9 @@ void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTabl
     if (ions.positive[q.positiveIndex].symbol == "H") second = q.accepted[3];
   }
   if (q.accepted[0].empty()) std::swap(first, second);
+  // Only real compounds only withholds both: the alternate, or a name it takes.
+  if (first.empty()) first = q.accepted[3];
+  if (first.empty() && !q.alsoAccepted.empty()) first = q.alsoAccepted.front();
 }
 
 void RespellSulfur(IonTables& ions, QuestionRecord& q, SetLedger& ledger,

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chem/ion_tables.h"
 #include "chem/question_record.h"
@@ -34,14 +35,35 @@ void MakeAlternateName(const IonTables& ions, const std::string& elementName,
                        const std::string& symbol, const std::string& negativeName,
                        const std::string& negativeFormula, int count, std::string& result);
 
+// The elements whose compounds with these simple ions real compounds only
+// names by IUPAC's prefixes, and those ions, by symbol and formula.
+inline constexpr std::string_view kStoichiometricElements[] = {"B", "Si", "C",  "N",
+                                                               "P", "As", "Sb", "S"};
+inline constexpr std::string_view kStoichiometricIons[] = {"F", "Cl", "Br", "I", "O", "S"};
+
+// IUPAC's prefix names of a compound of kStoichiometricElements with a
+// kStoichiometricIons ion, from its counts: a prefix on the first element when
+// there are more of it, mono- only on the second ("carbon monoxide"), and the
+// prefix whole before "oxide" ("dinitrogen pentaoxide"), then, where it ends
+// in a vowel, cut as most texts write it ("dinitrogen pentoxide"). None for
+// any other compound.
+std::vector<std::string> StoichiometricNames(const std::string& elementName,
+                                             const std::string& symbol, int elementCount,
+                                             const std::string& negativeName,
+                                             const std::string& negativeFormula, int count);
+
 // Fills romanNumeral and names of `q` from its ions, stateSelector and anionCount.
 void BuildNames(QuestionRecord& q, const IonTables& ions);
 
-// Fills q.accepted from q.names for the given TYPE.
+// Fills q.accepted from q.names for the given TYPE. Under real compounds only
+// (q.real.on), the names it withholds are not accepted, and q.alsoAccepted
+// holds the names it takes besides them: the IUPAC prefix names and the
+// notes' right names, in the tables' spelling.
 void FillAcceptedNames(QuestionRecord& q, const IonTables& ions, QuestionType questionType);
 
 // The review entry of a NAME question at ledger.asked: the first correct answer
-// (the OUS/IC name when no Stock name is accepted) and the second, or "".
+// (the OUS/IC name when no Stock name is accepted; under real compounds only,
+// the alternate or a name taken besides them when neither is) and the second, or "".
 void RecordNameAnswers(const QuestionRecord& q, SetLedger& ledger, const IonTables& ions);
 
 // Exchanges every sulfur spelling of the tables with its alternate, then

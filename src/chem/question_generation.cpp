@@ -10,6 +10,7 @@
 #include "chem/draw_rules.h"
 #include "chem/formula.h"
 #include "chem/names.h"
+#include "chem/real_compounds.h"
 #include "text/text.h"
 
 namespace iondril {
@@ -136,7 +137,7 @@ bool DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& set
   while (ledger.draws < lastDraw) {
     DrawPositiveIon(q, ledger, settings, ions, random);
     // A run that leaves pairings out draws A again when it left out all of its ion's.
-    if (settings.leftOut != nullptr && !AnyNegativeLeft(q, settings, ions)) continue;
+    if (settings.realCompounds != nullptr && !AnyNegativeLeft(q, settings, ions)) continue;
     const PositiveIon& pos = ions.positive[q.positiveIndex];
     Redraw redraw;
     do {
@@ -149,7 +150,7 @@ bool DrawPair(QuestionRecord& q, SetLedger& ledger, const SelectionSettings& set
     if (!Contains(ledger.formulasUsed, q.formula)) return true;
   }
   std::vector<DrawnPair> allowed = AllowedPairs(q, ledger, settings, ions, Sharing::kRefused);
-  if (allowed.empty() && settings.leftOut != nullptr)
+  if (allowed.empty() && settings.realCompounds != nullptr)
     allowed = AllowedPairs(q, ledger, settings, ions, Sharing::kAllowed);
   if (allowed.empty()) return false;
   const int pick = Int(static_cast<double>(allowed.size()) * random());
@@ -191,6 +192,22 @@ LoadStatus CheckDrawRanges(const IonTables& ions, const MenuText& menus, Positiv
   return LoadStatus::Ok();
 }
 
+// A name a FORMULA question of the TYPE may show that real compounds only
+// does not withhold: the Stock name, the state's OUS/IC name, then the
+// alternate (the first for a compound whose every such name is withheld,
+// which the run never asks in that TYPE).
+int ShowableName(const QuestionRecord& q, QuestionType type, bool hydrogen) {
+  const bool multiState = HasTwoStates(q);
+  const int state = q.stateSelector;
+  const bool alternate =
+      !q.names[3].empty() &&
+      (hydrogen || (type != QuestionType::kStockOnly && type != QuestionType::kOusIcOnly));
+  if ((AcceptsStockName(type) || !multiState) && !q.real.withheld[0]) return 0;
+  if (multiState && AcceptsOusIcName(type) && !q.real.withheld[state]) return state;
+  if (alternate && !q.real.withheld[3]) return 3;
+  return 0;
+}
+
 }  // namespace
 
 void StartSetRecord(SetLedger& ledger, QuestionRecord& q) {
@@ -217,8 +234,16 @@ bool GenerateQuestion(QuestionRecord& q, SetLedger& ledger, const SelectionSetti
   ledger.formulasUsed += q.formula;
   ledger.cationsUsed += q.cationKey;
   ledger.anionsUsed += ions.negative[q.negativeIndex].formula;
+  TakeRealNaming(q, settings);
   BuildNames(q, ions);
   return true;
+}
+
+void TakeRealNaming(QuestionRecord& q, const SelectionSettings& settings) {
+  q.real =
+      settings.realCompounds == nullptr
+          ? RealNaming{}
+          : settings.realCompounds->NamingOf(q.positiveIndex, q.stateSelector, q.negativeIndex);
 }
 
 namespace {
@@ -306,11 +331,12 @@ void PrepareFormulaQuestion(QuestionRecord& q, SetLedger& ledger, const Selectio
   q.shownName = 0;
   if (type == QuestionType::kBoth && multiState && random() > 0.5) q.shownName = q.stateSelector;
   if (ShowsOusIcName(type) && multiState) q.shownName = q.stateSelector;
+  const bool hydrogen = ions.positive[q.positiveIndex].symbol == "H";
   if (!q.names[3].empty()) {
     const double r = random();
-    if (r < 0.5 && (type == QuestionType::kBoth || ions.positive[q.positiveIndex].symbol == "H"))
-      q.shownName = 3;
+    if (r < 0.5 && (type == QuestionType::kBoth || hydrogen)) q.shownName = 3;
   }
+  if (q.real.withheld[q.shownName]) q.shownName = ShowableName(q, type, hydrogen);
   q.accepted[q.shownName] = q.formula;
   ledger.questionText[ledger.asked] = q.names[q.shownName];
   ledger.firstAnswer[ledger.asked] = q.formula;

@@ -25,6 +25,10 @@ void NumberNextQuestion(SetLedger& ledger, QuestionRecord& q);
 // cationKey and its formula built.
 void TakePair(QuestionRecord& q, const DrawnPair& pair, const IonTables& ions);
 
+// Sets q.real, the names real compounds only withholds and takes for the
+// question's pairing, from the settings (none without real compounds only).
+void TakeRealNaming(QuestionRecord& q, const SelectionSettings& settings);
+
 // The most draws (A and B together) one question makes before the generator
 // stops drawing at random and picks among the pairs its rules allow; with the
 // built-in tables a whole set takes well under a thousand.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "chem/ion_tables.h"
 #include "chem/marks.h"
@@ -20,6 +21,24 @@ enum class OpenReference {
   kNone = 0,
   kPositive = 1,  // F2: the positive ions
   kNegative = 2,  // F3: the negative ions
+};
+
+// A right name that real compounds only takes besides the tables' names, as
+// a chemistry note gives it: a positive ion's name or a negative ion's name in
+// place of the tables' in some of the compound's names, or a whole name.
+struct TakenName {
+  enum class Part { kPositive, kNegative, kWhole };
+  Part part = Part::kWhole;
+  std::string text;                // in the tables' first spelling ("sulfur")
+  std::array<bool, 4> rewrites{};  // the slots of `names` it rewrites (kPositive, kNegative)
+};
+
+// How real compounds only (--real) names a question's compound: the names it
+// neither shows nor takes, and the right names it takes besides the rest.
+struct RealNaming {
+  bool on = false;                 // the run asks real compounds only
+  std::array<bool, 4> withheld{};  // by slot of `names`
+  std::vector<TakenName> taken;
 };
 
 struct QuestionRecord {
@@ -42,6 +61,10 @@ struct QuestionRecord {
   std::string romanNumeral;
   std::array<std::string, 4> names;     // 0 Stock, 1/2 OUS/IC of that state, 3 alternate
   std::array<std::string, 4> accepted;  // "" means no answer in that slot
+  RealNaming real;                      // the run's naming of the compound; off without --real
+  // Under --real, the names taken besides `accepted` in every TYPE (IUPAC's
+  // prefix names, the notes' right names), in the tables' spelling.
+  std::vector<std::string> alsoAccepted;
   int shownName = 0;
   Direction direction = Direction::kNameAsked;
 

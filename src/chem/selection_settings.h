@@ -8,7 +8,7 @@
 
 namespace iondril {
 
-class LeftOutPairs;  // draw_rules.h
+class RealCompounds;  // real_compounds.h
 
 // KIND of POSITIVE IONS.
 enum class PositiveKind {
@@ -78,9 +78,10 @@ struct SelectionSettings {
   bool quiz = false;
   int questionCount = kMostQuestions;       // 1 to kMostQuestions
   std::array<std::string, 4> summaryLines;  // 43-character framed lines for the F1 window
-  // The pairings the run leaves out besides those the rules refuse: set for
-  // real compounds only (--real), empty for the drill as its tables go.
-  std::shared_ptr<const LeftOutPairs> leftOut;
+  // Real compounds only (--real): the pairings the run leaves out besides
+  // those the rules refuse, and how it names the rest; empty for the drill as
+  // its tables go.
+  std::shared_ptr<const RealCompounds> realCompounds;
 };
 
 }  // namespace iondril

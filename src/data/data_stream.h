@@ -9,8 +9,17 @@ namespace iondril {
 
 std::string_view BuiltInDataStream();
 
+// A place in the files of src/data: a file's name and a line in it (0: the
+// file as a whole).
+struct DataPlace {
+  std::string file;
+  int line = 0;
+
+  bool operator==(const DataPlace&) const = default;
+};
+
 // Where line `line` of the built-in stream comes from: the file of src/data
-// and the line in it, as "ion_tables.txt line 105".
-std::string BuiltInDataPlace(int line);
+// and the line in it ({"ion_tables.txt", 105}).
+DataPlace BuiltInDataPlace(int line);
 
 }  // namespace iondril

@@ -31,8 +31,7 @@ class Editor {
         q_(s.question),
         refRow_(s.window.row),
         refCol_(s.window.col),
-        row_(s.window.row + 5),
-        col_(s.window.col + 2) {}
+        line_(AnswerLineFrom(s.window)) {}
 
   EditorEnd Run();
 
@@ -59,16 +58,15 @@ class Editor {
   QuestionRecord& q_;
   const int refRow_;  // the reference position at the call: row Y, column X
   const int refCol_;
-  const int row_;  // the line start
-  const int col_;
+  const AnswerLine line_;
   AnswerState state_;
 };
 
 EditorEnd Editor::Run() {
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   // The current window's place while the editor runs (session.h).
-  s_.window.row = row_;
-  s_.window.col = col_;
+  s_.window.row = line_.row;
+  s_.window.col = line_.col;
   Begin();
   for (;;) {
     con_.SetCursor(true, 0, 15);
@@ -86,7 +84,7 @@ EditorEnd Editor::Run() {
 void Editor::Begin() {
   state_.answer = q_.answer;
   state_.rightCount = 0;
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
 }
 
@@ -146,7 +144,7 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
 
 std::optional<EditorEnd> Editor::Insert(const std::string& text) {
   if (!FitsAnswer(state_, text)) return Finish(false);
-  con_.Locate(row_, col_ + static_cast<int>(state_.LeftPart().size()));
+  con_.Locate(line_.row, line_.col + static_cast<int>(state_.LeftPart().size()));
   DrawFormula(con_, s_.fontSubscripts, text);
   InsertAtCursor(state_, text);
   if (!state_.AtEnd()) RedrawLine(state_.rightCount + 2);
@@ -160,16 +158,16 @@ void Editor::Backspace() {
     RedrawLine(state_.rightCount + 2);
     return;
   }
-  const int last = col_ + Length() - 1;
+  const int last = line_.col + Length() - 1;
   const char deleted = state_.answer.back();
-  con_.Locate(row_, last);
+  con_.Locate(line_.row, last);
   con_.Print(" ");
-  con_.Locate(row_, last);
+  con_.Locate(line_.row, last);
   if (deleted >= '1' && deleted <= '9') {
     // The digit's subscript on the row below goes too.
-    con_.Locate(row_ + 1, last);
+    con_.Locate(line_.row + 1, last);
     con_.Print(" ");
-    con_.Locate(row_, last);
+    con_.Locate(line_.row, last);
   }
   state_.answer.pop_back();
 }
@@ -191,12 +189,12 @@ void Editor::Move(bool left) {
 // and a blank that wipes out the last cell of the previous picture. The
 // subscript cells from the character left of the cursor are cleared first.
 void Editor::RedrawLine(int clearCount) {
-  con_.Locate(row_ + 1, col_ + q_.editPosition - state_.rightCount - 1);
+  con_.Locate(line_.row + 1, line_.col + q_.editPosition - state_.rightCount - 1);
   con_.Print(std::string(clearCount, ' '));
   const std::string left = state_.LeftPart();
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, left + " " + state_.RightPart() + " ");
-  con_.Locate(row_, col_ + static_cast<int>(left.size()));
+  con_.Locate(line_.row, line_.col + static_cast<int>(left.size()));
 }
 
 // A wrong case on the first letter: the message for one second, then the
@@ -204,7 +202,7 @@ void Editor::RedrawLine(int clearCount) {
 void Editor::CaseMessage(bool capital) {
   beep(con_);
   con_.HideCursor();
-  con_.Locate(row_, refCol_ + 3);
+  con_.Locate(line_.row, refCol_ + 3);
   if (capital) {
     con_.Print("Don't CAPITALIZE positive ion name");
   } else {
@@ -214,19 +212,21 @@ void Editor::CaseMessage(bool capital) {
     con_.SetColor(s_.palette.normalFg, s_.palette.normalBg);
     con_.Print(" to CAPITALIZE symbols");
   }
-  con_.Announce({row_, refCol_ + 3, row_, con_.CursorCol() - 1});
+  con_.Announce({line_.row, refCol_ + 3, line_.row, con_.CursorCol() - 1});
   con_.SleepSeconds(1);
-  con_.Locate(row_, refCol_ + 2);
+  con_.Locate(line_.row, refCol_ + 2);
   con_.Print(std::string(kMessageClearWidth, ' '));
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   Begin();
 }
 
-// Ctrl+F10 on an empty answer: the expected answer is filled in.
+// Ctrl+F10 on an empty answer: the expected answer is filled in (under real
+// compounds only, which may withhold the Stock name, the review's first).
 std::optional<EditorEnd> Editor::FillExpected() {
   state_.answer = q_.direction == Direction::kFormulaAsked ? q_.formula : q_.accepted[0];
+  if (state_.answer.empty() && q_.real.on) state_.answer = s_.ledger.firstAnswer[s_.ledger.asked];
   state_.rightCount = 0;
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
   SyncAnswer();
   // An expected answer is not cut; one too long ends the entry at once.
@@ -238,9 +238,9 @@ EditorEnd Editor::Finish(bool marked) {
   const int shownLength = q_.editPosition;
   state_.answer = WithoutTrailingBlank(state_.answer);
   state_.rightCount = 0;
-  con_.Locate(row_ + 1, col_);
+  con_.Locate(line_.row + 1, line_.col);
   con_.Print(std::string(shownLength + 1, ' '));
-  con_.Locate(row_, col_);
+  con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, state_.answer + " ");
   // The current window's place once the editor has ended (session.h).
   s_.window.row = refRow_;
@@ -292,7 +292,7 @@ void Editor::ToggleReference(OpenReference which) {
 void Editor::ShowInstructions() {
   drawWindow(con_, PagerWindow(s_, kF5WindowPager, s_.window.bg));
   InstructionPager(s_, kF5WindowPager);
-  RestorePracticeScreenFromRow14(s_, refCol_);
+  RestorePracticeScreenFromRow14(s_, line_);
   CursorAfterAnswer();
 }
 

@@ -105,15 +105,25 @@ int ReportDataFault(const std::string& fault) {
   return 1;
 }
 
+// What a debug build finds when it checks the built-in data again, described;
+// "" when the data is sound, and always in any other build, which trusts the
+// data check of the build.
+std::string RecheckedDataFault() {
+  const iondril::LoadStatus status = iondril::RecheckBuiltInData();
+  return status.IsOk() ? "" : iondril::DescribeBuiltInDataFault(status);
+}
+
 int RunWorksheet(const iondril::CommandOptions& options) {
   const std::string refusal = iondril::RefusalOnTerminal(options);
   if (!refusal.empty() && isatty(STDOUT_FILENO) == 1) {
     std::fprintf(stderr, "iondril: %s\n", refusal.c_str());
     return 2;
   }
+  if (const std::string fault = RecheckedDataFault(); !fault.empty()) return ReportDataFault(fault);
   const bool utf8 = iondril::UseUserLocale();
+  // Read as the build has checked it (the data check), not checked again.
   iondril::LoadedData data;
-  if (const iondril::LoadStatus status = iondril::LoadDrillData(false, data); !status.IsOk())
+  if (const iondril::LoadStatus status = iondril::loadIonTables(false, data); !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
   const std::uint32_t seed = options.seed.value_or(iondril::ClockSeed());
   iondril::WorksheetOptions sheet = options.worksheet;
@@ -121,15 +131,15 @@ int RunWorksheet(const iondril::CommandOptions& options) {
   if (const iondril::LoadStatus status = iondril::LoadBuiltInNotes(data.ions, *notes);
       !status.IsOk())
     return ReportDataFault(iondril::DescribeBuiltInDataFault(status));
-  if (options.realCompoundsOnly) sheet.leftOut = iondril::RealCompoundsOnlyPairs(*notes, data.ions);
+  if (options.realCompoundsOnly)
+    sheet.realCompounds = iondril::MakeRealCompounds(*notes, data.ions);
   sheet.notes = std::move(notes);
   return WriteOutput(iondril::MakeWorksheet(sheet, data.ions, seed, utf8));
 }
 
 int RunDrillOnTerminal(const iondril::CommandOptions& options) {
   // A fault of the data is told before the terminal is touched.
-  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty())
-    return ReportDataFault(fault);
+  if (const std::string fault = RecheckedDataFault(); !fault.empty()) return ReportDataFault(fault);
   iondril::CursesTerminal terminal(options.switches);
   iondril::RandomSource random(options.seed);
   iondril::Console console(terminal, random);

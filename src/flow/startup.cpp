@@ -127,11 +127,14 @@ void StartUp(Session& s) {
   DrawFontWindow(s);
   con.SetColor(kLightGrey, kBlue);
   con.RandomSeedFromClock();
-  // The program has checked the built-in data before it started (BuiltInDataFault).
+  // The title is shown before the tables, which it does not need, are read;
+  // the build has checked them (the data check).
+  con.Present();
   if (const LoadStatus status = LoadSessionData(s); !status.IsOk())
     throw std::runtime_error(DescribeBuiltInDataFault(status));
   if (s.realCompoundsOnly) {
-    if (const LoadStatus status = LoadRealCompoundsOnly(s.ions, s.settings.leftOut); !status.IsOk())
+    if (const LoadStatus status = LoadRealCompoundsOnly(s.ions, s.settings.realCompounds);
+        !status.IsOk())
       throw std::runtime_error(DescribeBuiltInDataFault(status));
   }
   WaitForEnter(con);

@@ -42,9 +42,9 @@ int main() {
     terminal.ShowMessage("iondril: " + options.error);
     return 0;
   }
-  if (const std::string fault = iondril::BuiltInDataFault(); !fault.empty()) {
-    // The drill cannot start on tables it cannot read.
-    terminal.ShowMessage("iondril: " + fault);
+  if (const iondril::LoadStatus status = iondril::RecheckBuiltInData(); !status.IsOk()) {
+    // A debug build checks the data again, as the build has.
+    terminal.ShowMessage("iondril: " + iondril::DescribeBuiltInDataFault(status));
     return 0;
   }
   for (;;) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "chem/draw_rules.h"
 #include "chem/marks.h"
 #include "entry/formula_display.h"
 #include "help/settings_window.h"
@@ -205,21 +206,34 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// [negative entry]: the ions a chart shows; empty: every ion of the tables.
+// Real compounds only shows the negative ions its run asks, and of the ions
+// with a hydrogen added, which no question asks, none; their places stay blank.
+using ShownIons = std::vector<bool>;
+
+bool Shown(const ShownIons& shown, IonTable table, int entry, CellForm form) {
+  if (shown.empty() || table == IonTable::kPositive) return true;
+  return form != CellForm::kHydrogenForm && shown[static_cast<std::size_t>(entry)];
+}
+
 // The table of a chart: the layout's ions as the tables hold them now, its
 // texts, and each ion of `span` the layout does not place at a spare place,
-// as far as there are spare places and room in them.
-Table ChartTable(const IonTables& ions, const ChartLayout& layout, const EntrySpan& span) {
+// as far as there are spare places and room in them; of the ions, those shown.
+Table ChartTable(const IonTables& ions, const ChartLayout& layout, const EntrySpan& span,
+                 const ShownIons& shown = {}) {
   Table table;
   std::vector<std::string> placed = layout.leftOut;
   for (const ChartCell& cell : layout.cells) {
     const int entry = FindEntry(ions, cell.table, cell.ion);
     if (cell.form != CellForm::kHydrogenForm) placed.push_back(cell.ion);
-    if (entry != 0) Place(table, cell.row, EntryCell(ions, cell.table, entry, cell));
+    if (entry != 0 && Shown(shown, cell.table, entry, cell.form))
+      Place(table, cell.row, EntryCell(ions, cell.table, entry, cell));
   }
   for (const ChartText& text : layout.texts) Place(table, text.row, {text.col, "", text.text});
   auto spare = layout.spares.begin();
   for (int i = span.first; i <= span.last; ++i) {
     if (Contains(placed, EntryKey(ions, span.table, i))) continue;
+    if (!Shown(shown, span.table, i, layout.spareForm)) continue;
     for (; spare != layout.spares.end(); ++spare) {
       const auto [row, col] = *spare;
       TableCell cell =
@@ -457,6 +471,12 @@ std::vector<ChartCell> FamilyCells(const IonTables& ions, const std::string& ele
   return cells;
 }
 
+// The negative ions the session's charts show (ShownIons).
+ShownIons ShownNegativeIons(const Session& s) {
+  if (s.settings.realCompounds == nullptr) return {};
+  return NegativeIonsAsked(s.ions, s.settings);
+}
+
 Table DerivativeTable(Session& s) {
   ChartLayout layout = DerivativeLayout();
   const std::vector<std::string> families = FirstColumnFamilies(s.ions);
@@ -465,7 +485,8 @@ Table DerivativeTable(Session& s) {
   // The other families' ions are the first column's when their family is shown.
   for (const std::string& element : families)
     for (const ChartCell& cell : FamilyCells(s.ions, element)) layout.leftOut.push_back(cell.ion);
-  return ChartTable(s.ions, layout, NegativeWindowSpan(s.ions, NegativeClass::kDerivative));
+  return ChartTable(s.ions, layout, NegativeWindowSpan(s.ions, NegativeClass::kDerivative),
+                    ShownNegativeIons(s));
 }
 
 // The layout of the window of a negative class, with the entries it lists.
@@ -547,7 +568,8 @@ void ShowNegativeReference(Session& s) {
   if (c == NegativeClass::kDerivative)
     WriteTable(s, DerivativeTable(s));
   else
-    WriteTable(s, ChartTable(s.ions, NegativeLayout(s.ions, c), NegativeWindowSpan(s.ions, c)));
+    WriteTable(s, ChartTable(s.ions, NegativeLayout(s.ions, c), NegativeWindowSpan(s.ions, c),
+                             ShownNegativeIons(s)));
   FinishReference(s, OpenReference::kNegative);
 }
 

@@ -11,6 +11,7 @@ namespace iondril {
 // The positive ions of the question's kind; costs 1 mark; opens kPositive.
 void ShowPositiveReference(Session& s);
 // The negative ions of the question's class; costs 1 mark; opens kNegative.
+// Under real compounds only, only the ions its run asks, in their places.
 void ShowNegativeReference(Session& s);
 // The full-width frame of rows 16 to 25 with its titles in yellow.
 void ReferenceFrame(Session& s, const std::string& leftTitle, const std::string& rightTitle,

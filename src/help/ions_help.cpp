@@ -79,9 +79,9 @@ struct SpecialHelpPlace {
 // Shown by the judge, the window stands one row lower at the screen's left edge.
 constexpr SpecialHelpPlace kAutomaticHelpPlace{15, 1, 3};
 
-// Asked for with F4, the window stands below the answer line that starts at `lineStart`.
-SpecialHelpPlace AskedHelpPlace(int lineStart) {
-  return {14, lineStart + 2, lineStart + 4};
+// Asked for with F4, the window stands below the answer line.
+SpecialHelpPlace AskedHelpPlace(const AnswerLine& line) {
+  return {14, line.col + 2, line.col + 4};
 }
 
 // The green window of the special help, drawn; its place on the screen.
@@ -114,8 +114,8 @@ void WriteSpecialHelpLines(Session& s, const SpecialHelpLines& lines,
 }
 
 // Puts back what the interactive special help covered on the practice screen.
-void RestoreAfterSpecialHelp(Session& s, int lineStart) {
-  RestorePracticeScreenFromRow14(s, lineStart - 2);
+void RestoreAfterSpecialHelp(Session& s, const AnswerLine& line) {
+  RestorePracticeScreenFromRow14(s, line);
   PutCursorAfterAnswer(s);
 }
 
@@ -129,8 +129,8 @@ void ShowSpecialHelp(Session& s, bool automatic) {
   ledger.successRatio = RatioWithItemMark(ledger.totalMarks, q.itemMark, ledger.asked);
   if (ledger.f1Pinned) ShowSettingsWindow(s);
 
-  const int lineStart = s.window.col;
-  const SpecialHelpPlace place = automatic ? kAutomaticHelpPlace : AskedHelpPlace(lineStart);
+  const AnswerLine line = RunningAnswerLine(s);
+  const SpecialHelpPlace place = automatic ? kAutomaticHelpPlace : AskedHelpPlace(line);
   s.window.fg = kBrightWhite;
   s.window.bg = kGreen;
   const WindowSpec box = DrawSpecialHelpWindow(s, place, automatic);
@@ -140,7 +140,7 @@ void ShowSpecialHelp(Session& s, bool automatic) {
 
   s.con.DrainKeys();
   s.con.ReadKey();
-  RestoreAfterSpecialHelp(s, lineStart);
+  RestoreAfterSpecialHelp(s, line);
 }
 
 }  // namespace iondril

@@ -14,13 +14,13 @@ TextParts QuestionWindowFooter(bool quiz) {
   return {" Use ", std::string{kArrowLeft, ' ', kArrowRight} + " BkSp Del", " to EDIT "};
 }
 
-void RestorePracticeScreenFromRow14(Session& s, int questionCol) {
+void RestorePracticeScreenFromRow14(Session& s, const AnswerLine& line) {
   DrawScreenBackdrop(s.con, s.palette, BackdropMode::kFromRow14);
   s.window.fg = s.palette.normalFg;
   s.window.bg = s.palette.normalBg;
   drawWindow(s.con, {.footer = QuestionWindowFooter(s.settings.quiz),
                      .row = kQuestionWindowRow + kQuestionWindowHeight,
-                     .col = questionCol,
+                     .col = line.col - kAnswerLineIndent,
                      .width = kQuestionWindowWidth,
                      .bg = s.palette.normalBg,
                      .mode = WindowMode::kBottomLineOnly});

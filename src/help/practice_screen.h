@@ -19,10 +19,33 @@ inline constexpr int kQuestionWindowWidth = 46;
 // prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);
 
-// Puts back the practice screen from row 14 down after a help window there:
-// the backdrop, the question window's bottom line from column `questionCol`,
-// an open F2/F3 window (at no cost) and a pinned F1 window; the normal colours
-// are left set.
-void RestorePracticeScreenFromRow14(Session& s, int questionCol);
+// Where the editor writes the answer: the start of its line. The editor called
+// with the current window at row Y, column X (the question window's corner at
+// the first try, the second try's reference after a wrong answer) writes it
+// from row Y + 5, column X + 2; the question window's left edge is 2 columns
+// left of it.
+struct AnswerLine {
+  int row;
+  int col;
+};
+inline constexpr int kAnswerLineRowsDown = 5;
+inline constexpr int kAnswerLineIndent = 2;
+
+// The answer line of the editor called with the current window at `reference`.
+constexpr AnswerLine AnswerLineFrom(const CurrentWindow& reference) {
+  return {reference.row + kAnswerLineRowsDown, reference.col + kAnswerLineIndent};
+}
+
+// The answer line of the editor that runs now: while it runs, the current
+// window stands at its start (session.h).
+inline AnswerLine RunningAnswerLine(const Session& s) {
+  return {s.window.row, s.window.col};
+}
+
+// Puts back the practice screen from row 14 down after a help window opened
+// from the answer line `line` covered it: the backdrop, the question window's
+// bottom line, an open F2/F3 window (at no cost) and a pinned F1 window; the
+// normal colours are left set.
+void RestorePracticeScreenFromRow14(Session& s, const AnswerLine& line);
 
 }  // namespace iondril

@@ -46,7 +46,7 @@ void ShowSettingsWindow(Session& s) {
   const std::string itemAndLine =
       item + HorizontalLine(kSettingsInner - static_cast<int>(item.size() + total.size()));
   std::vector<std::string> lines(s.settings.summaryLines.begin(), s.settings.summaryLines.end());
-  if (s.settings.leftOut != nullptr) lines.push_back(SummaryLine(kRealCompoundsLine));
+  if (s.settings.realCompounds != nullptr) lines.push_back(SummaryLine(kRealCompoundsLine));
   const int extraLines = static_cast<int>(lines.size() - s.settings.summaryLines.size());
   const int top = kSettingsRow - extraLines;
   const WindowSpec box{.title = {"", title, ""},

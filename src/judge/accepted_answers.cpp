@@ -55,15 +55,18 @@ void AddAcceptedNames(std::vector<KeyAnswer>& answers, const QuestionRecord& q,
   AddAnswer(answers, review.firstAnswer[1], SlotOfName(q, review.firstAnswer[1]));
   AddAnswer(answers, review.secondAnswer[1], SlotOfName(q, review.secondAnswer[1]));
   for (const std::string* slot : NameSlots(q)) AddAnswer(answers, *slot, SlotOfName(q, *slot));
+  for (const std::string& name : q.alsoAccepted) AddAnswer(answers, name, NameSlot::kRealOnly);
 }
 
 }  // namespace
 
 bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer) {
   const auto slots = NameSlots(q);
-  return std::any_of(slots.begin(), slots.end(), [&answer](const std::string* accepted) {
-    return !accepted->empty() && answer == *accepted;
-  });
+  return std::any_of(slots.begin(), slots.end(),
+                     [&answer](const std::string* accepted) {
+                       return !accepted->empty() && answer == *accepted;
+                     }) ||
+         std::find(q.alsoAccepted.begin(), q.alsoAccepted.end(), answer) != q.alsoAccepted.end();
 }
 
 void AdoptSulfurSpelling(IonTables& ions, QuestionRecord& q, SetLedger& ledger, QuestionType type,

@@ -16,8 +16,9 @@
 namespace iondril {
 
 // Whether a NAME answer equals one of the accepted names of its question
-// (accepted[0], accepted[stateSelector], accepted[3]); an empty slot holds no
-// answer, so an empty answer is never right.
+// (accepted[0], accepted[stateSelector], accepted[3], and under real compounds
+// only alsoAccepted); an empty slot holds no answer, so an empty answer is
+// never right.
 bool NameAnswerMatches(const QuestionRecord& q, const std::string& answer);
 
 // Brings the tables to the student's sulfur spelling when the answer uses the
@@ -52,7 +53,8 @@ struct KeyAnswer {
 // Every answer the judge accepts for the prepared question `q`, in whichever
 // sulfur spelling and acetate form are in force when it is answered: first the
 // review list's first answer, then its second, then the others, each once.
-// NAME: the accepted names in the tables' spelling, then in the other one.
+// NAME: the accepted names in the tables' spelling (alsoAccepted last, as
+// kRealOnly), then in the other one.
 // FORMULA: the formula, then with each other acetate form.
 std::vector<KeyAnswer> AcceptedAnswers(const QuestionRecord& q, const IonTables& ions,
                                        QuestionType type);

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstring>
@@ -54,7 +55,7 @@ constexpr std::array<char16_t, 10> kSuperscriptDigits = {u'\u2070', u'\u00B9', u
                                                          u'\u2078', u'\u2079'};
 
 // The font set's glyph for a special code, or 0 when the code keeps its standard glyph.
-char32_t FontGlyph(unsigned char code) {
+constexpr char32_t FontGlyph(unsigned char code) {
   if (code >= kSubscriptZero && code <= kSubscriptZero + 9)
     return kSubscriptDigits[code - kSubscriptZero];
   if (code >= kSuperscriptZero && code <= kSuperscriptZero + 9) {
@@ -64,6 +65,44 @@ char32_t FontGlyph(unsigned char code) {
   if (code == kSuperscriptMinus) return U'\u207B';
   if (code == kSuperscriptComma) return U'\u02BC';
   return 0;
+}
+
+// A character that a code shows, and the code; a font code is ranked before
+// the standard ones.
+struct GlyphCode {
+  char32_t glyph = 0;
+  bool standard = false;
+  unsigned char code = 0;
+
+  constexpr bool operator<(const GlyphCode& other) const {
+    if (glyph != other.glyph) return glyph < other.glyph;
+    if (standard != other.standard) return !standard;
+    return code < other.code;
+  }
+};
+
+// Every code from 1 by the character it shows, the font set's first and then
+// the lowest code, so that the first entry of a character is the code that
+// reads it back; sorted when the program is compiled, and searched by halving.
+constexpr int kFontCodes = kSuperscriptMinus - kSubscriptZero + 1;
+constexpr auto kCodesByGlyph = [] {
+  std::array<GlyphCode, 255 + kFontCodes> codes{};
+  std::size_t n = 0;
+  for (int code = kSubscriptZero; code <= kSuperscriptMinus; ++code)
+    codes[n++] = {FontGlyph(static_cast<unsigned char>(code)), false,
+                  static_cast<unsigned char>(code)};
+  for (int code = 1; code < 256; ++code)
+    codes[n++] = {kGlyphs[code], true, static_cast<unsigned char>(code)};
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}();
+
+// The first entry of kCodesByGlyph for `ch` that `standardOnly` allows.
+std::optional<unsigned char> CodeShowing(char32_t ch, bool standardOnly) {
+  auto entry =
+      std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(), GlyphCode{ch, standardOnly, 0});
+  if (entry == kCodesByGlyph.end() || entry->glyph != ch) return std::nullopt;
+  return entry->code;
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
@@ -146,10 +185,7 @@ char Cp437ToAscii(unsigned char code) {
 
 std::optional<unsigned char> UnicodeToCp437(char32_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<unsigned char>(ch);
-  for (int code = 1; code < 256; ++code) {
-    if (kGlyphs[code] == ch) return static_cast<unsigned char>(code);
-  }
-  return std::nullopt;
+  return CodeShowing(ch, true);
 }
 
 std::string Cp437ToUtf8(const std::string& text) {
@@ -184,18 +220,8 @@ std::string Utf8ToCp437(const std::string& text) {
       continue;
     }
     // The font set's glyphs read back as their codes.
-    bool found = false;
-    for (int code = 128; code < 158 && !found; ++code) {
-      if (FontGlyph(static_cast<unsigned char>(code)) == ch) {
-        out += static_cast<char>(code);
-        found = true;
-      }
-    }
-    if (found) continue;
-    if (auto code = UnicodeToCp437(ch))
-      out += static_cast<char>(*code);
-    else
-      out += '?';
+    const std::optional<unsigned char> code = CodeShowing(ch, false);
+    out += code ? static_cast<char>(*code) : '?';
   }
   return out;
 }

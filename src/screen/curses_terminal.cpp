@@ -665,6 +665,13 @@ void CursesTerminal::Impl::Start(const std::string& term) {
                              "; check the TERM variable");
   }
   set_term(cursesScreen);
+  // Until the screen has been left once, curses sends what it has after each
+  // move of the cursor (it takes the program for one that writes the
+  // terminal's capabilities itself), and a frame goes out in dozens of
+  // writes. Left and taken back at once, before anything is drawn, it sends
+  // each frame in one piece.
+  endwin();
+  doupdate();
   TakeWindowSize();
   cbreak();
   noecho();

@@ -20,7 +20,7 @@ SelectionSettings WorksheetSettings(const WorksheetOptions& options) {
   settings.negativeKind = OnMenuLine<NegativeKind>(options.negativeKind);
   settings.mix = OnMenuLine<Mix>(options.mix);
   settings.questionCount = std::min(options.count, kSheetSetSize);
-  settings.leftOut = options.leftOut;
+  settings.realCompounds = options.realCompounds;
   return settings;
 }
 
@@ -42,8 +42,11 @@ bool MarksDrillOnlyAnswers(const Note& note) {
 
 // Marks the answers that only a convention of the drill accepts, and keeps
 // the line of each such note the question follows: one on the compound, on a
-// name among its answers, or on the name a FORMULA question shows.
-void MarkConventions(WorksheetQuestion& w, const ChemistryNotes& notes, const IonTables& ions) {
+// name among its answers, or on the name a FORMULA question shows. A sheet of
+// real compounds only takes the right name of a convention that gives one, so
+// that convention is not marked there, nor any name only it takes.
+void MarkConventions(WorksheetQuestion& w, const ChemistryNotes& notes, const IonTables& ions,
+                     bool real) {
   const QuestionRecord& q = w.record;
   AskableCompound compound;
   compound.positiveIndex = q.positiveIndex;
@@ -56,6 +59,7 @@ void MarkConventions(WorksheetQuestion& w, const ChemistryNotes& notes, const Io
                                             : NameSlot::kOusIc;
   for (const Note& note : notes.notes) {
     if (!MarksDrillOnlyAnswers(note) || !NoteConcerns(note, compound)) continue;
+    if (real && !note.takes.empty()) continue;
     // A formula note is about the formula the question shows or asks: only a
     // formula answer is the drill's own, but a NAME question shows one too.
     const bool formulaNote = note.kind == NoteKind::kWrongFormula;
@@ -65,6 +69,7 @@ void MarkConventions(WorksheetQuestion& w, const ChemistryNotes& notes, const Io
       continue;
     }
     for (KeyAnswer& answer : w.answers) {
+      if (answer.slot == NameSlot::kRealOnly) continue;
       const bool concerned = note.names.empty() || (nameAsked && answer.slot &&
                                                     NoteConcerns(note, compound, *answer.slot));
       if (!concerned) continue;
@@ -87,7 +92,7 @@ WorksheetQuestion SheetQuestion(const QuestionRecord& q, const SetLedger& ledger
                       ledger.secondAnswer[ledger.asked],
                       AcceptedAnswers(q, ions, settings.questionType),
                       {}};
-  if (notes != nullptr) MarkConventions(w, *notes, ions);
+  if (notes != nullptr) MarkConventions(w, *notes, ions, settings.realCompounds != nullptr);
   return w;
 }
 
@@ -213,6 +218,7 @@ void ReplaceRepeatedCompounds(std::vector<WorksheetQuestion>& questions,
         q.number = drill.number;
         q.numberText = drill.numberText;
         q.direction = drill.direction;
+        TakeRealNaming(q, settings);
         BuildNames(q, ions);
         SetLedger ledger;
         ledger.asked = q.number;
@@ -271,7 +277,7 @@ std::string RemakeCommand(const Worksheet& sheet) {
       std::to_string(MenuLine(s.negativeKind)) + " --mix " + std::to_string(MenuLine(s.mix)) +
       " --count " + std::to_string(o.count) + " --seed " + std::to_string(sheet.seed);
   if (o.versions != 1) command += " --versions " + std::to_string(o.versions);
-  if (o.leftOut != nullptr) command += " --real";
+  if (o.realCompounds != nullptr) command += " --real";
   if (o.part != SheetPart::kBoth)
     command += std::string(" --part ") + ChoiceName(kSheetParts, o.part);
   if (o.format != SheetFormat::kText)

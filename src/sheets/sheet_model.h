@@ -89,8 +89,8 @@ struct WorksheetOptions {
   SheetFormat format = SheetFormat::kText;
   int versions = 1;  // 1 to kSheetMaxVersions
   SheetPart part = SheetPart::kBoth;
-  // The pairings the sheet leaves out (real compounds only); empty: none.
-  std::shared_ptr<const LeftOutPairs> leftOut;
+  // Real compounds only: what the sheet leaves out and how it names; empty: none.
+  std::shared_ptr<const RealCompounds> realCompounds;
   // The chemistry notes, for the key to mark the answers only the drill's
   // conventions accept; empty: nothing marked.
   std::shared_ptr<const ChemistryNotes> notes;

@@ -225,7 +225,7 @@ std::string DrillExceptions(const SheetVersion& version) {
 std::string SeedSentence(const Worksheet& sheet, const SheetVersion& version) {
   const std::string number = std::to_string(version.seed);
   const std::string sets = sheet.setSize == kMostQuestions ? "ten" : std::to_string(sheet.setSize);
-  const bool real = sheet.options.leftOut != nullptr;
+  const bool real = sheet.options.realCompounds != nullptr;
   return VersionLabel(version.index) + ": seed " + number + ". In the drill, iondril --seed " +
          number + (real ? " --real" : "") +
          " with these selections asks these questions in sets of " + sets +

@@ -2,6 +2,7 @@
 // passed by reference to the screens, with the console they draw on.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -69,20 +70,25 @@ inline void PutCursorAfterAnswer(Session& s) {
 
 // Puts data loaded by loadIonTables into the session: the instruction text,
 // the menu texts and the ion tables.
-inline void TakeLoadedData(Session& s, LoadedData data) {
+inline void TakeLoadedData(Session& s, LoadedData&& data) {
   s.instructions = std::move(data.instructions);
   s.menus = std::move(data.menus);
   s.ions = std::move(data.ions);
 }
 
+// The same with a copy of `data`.
+inline void TakeLoadedData(Session& s, const LoadedData& data) {
+  TakeLoadedData(s, LoadedData(data));
+}
+
 // Reads the built-in data into the session, in its subscript mode; on a
-// fault the session keeps what it had. The program has checked the data as
-// the drill takes it (BuiltInDataFault) before it started, so the reading
-// does not check the selections and the notes again.
+// fault the session keeps what it had. The build has checked the data as the
+// drill takes it (the data check), so the reading does not check the
+// selections and the notes again.
 inline LoadStatus LoadSessionData(Session& s) {
-  LoadedData data;
-  LoadStatus status = loadIonTables(s.fontSubscripts, data);
-  if (status.IsOk()) TakeLoadedData(s, std::move(data));
+  auto data = std::make_unique<LoadedData>();  // on the heap: the stack stays small
+  LoadStatus status = loadIonTables(s.fontSubscripts, *data);
+  if (status.IsOk()) TakeLoadedData(s, std::move(*data));
   return status;
 }
 

@@ -80,8 +80,13 @@ TEST(ChemistryNotes, NotesForACompound) {
       {"aluminum", kSingleState, "carbide", {K::kConvention}},  // the spelling only
       {"sodium", kSingleState, "percarbonate", {K::kInventedIon}},
       {"sodium", kSingleState, "phosphite", {K::kInventedIon}},
-      {"hydrogen", kSingleState, "phosphite", {K::kConvention}},  // H3PO3 is real
+      {"hydrogen", kSingleState, "phosphite", {K::kWrongName}},  // H3PO3 is real, its name not
+      {"sodium", kSingleState, "monohydrogen phosphite", {K::kRefusedName}},
       {"mercury", kLowerState, "chloride", {K::kWrongFormula}},
+      {"mercury", kLowerState, "sulfate", {}},                  // Hg2SO4 comes out right
+      {"iron", kLowerState, "chlorite", {K::kNoSuchCompound}},  // an oxidising ion's class
+      {"lead", kLowerState, "chlorite", {}},                    // and its exception
+      {"tin", kUpperState, "nitrite", {K::kNoSuchCompound, K::kNoSuchCompound}},
       {"mercury", kLowerState, "oxide", {K::kWrongFormula, K::kNoSuchCompound}},
       {"nitrogen", kLowerState, "hydride", {K::kWrongName, K::kWrongName}},
       {"manganese", kUpperState, "oxide", {K::kWrongName}},  // "manganic" only
@@ -110,11 +115,14 @@ TEST(LoadChemistryNotesFrom, ReadsEachFormOfSubject) {
       "convention | positive mercury lower | ous-ic, stock | two\n"
       "  nonexistent|compound ammonium single oxide|alternate|  three  \n"
       "misnamed | pairing any upper simple except oxide, sulfide | all | four\n"
-      "misnamed | ion carbide except beryllium single, aluminum any | all | five\n",
+      "misnamed | ion carbide except beryllium single, aluminum any | all | five\n"
+      "nonexistent | compound any lower chlorite except lead lower, copper any | all | six\n"
+      "refused | ion hydrogen sulfate | stock | seven | bisulfate\n"
+      "convention | positive aluminum single | stock | eight | aluminium\n",
       t);
   ASSERT_FALSE(read.error) << read.error->message;
   const std::vector<Note>& n = read.notes.notes;
-  ASSERT_EQ(n.size(), 5u);
+  ASSERT_EQ(n.size(), 8u);
 
   EXPECT_EQ(n[0].line, 3);
   EXPECT_EQ(n[0].kind, NoteKind::kInventedIon);
@@ -149,6 +157,18 @@ TEST(LoadChemistryNotesFrom, ReadsEachFormOfSubject) {
   EXPECT_TRUE(NoteConcerns(n[4], Compound("calcium", kSingleState, "carbide")));
   EXPECT_FALSE(NoteConcerns(n[4], Compound("beryllium", kSingleState, "carbide")));
   EXPECT_FALSE(NoteConcerns(n[4], Compound("aluminum", kSingleState, "carbide")));
+  EXPECT_TRUE(n[4].takes.empty());
+
+  // A compound with any positive ion leaves out positive ions.
+  EXPECT_TRUE(NoteConcerns(n[5], Compound("iron", kLowerState, "chlorite")));
+  EXPECT_FALSE(NoteConcerns(n[5], Compound("lead", kLowerState, "chlorite")));
+  EXPECT_FALSE(NoteConcerns(n[5], Compound("copper", kUpperState, "chlorite")));
+  EXPECT_FALSE(NoteConcerns(n[5], Compound("iron", kUpperState, "chlorite")));
+
+  EXPECT_EQ(n[6].kind, NoteKind::kRefusedName);
+  EXPECT_EQ(n[6].text, "seven");
+  EXPECT_EQ(n[6].takes, "bisulfate");
+  EXPECT_EQ(n[7].takes, "aluminium");
 }
 
 TEST(LoadChemistryNotesFrom, RefusesWithTheLineAndWhatWasExpected) {
@@ -159,9 +179,12 @@ TEST(LoadChemistryNotesFrom, RefusesWithTheLineAndWhatWasExpected) {
   };
   const Case cases[] = {
       {"invented | ion carbide | all\n", 1,
-       "expected 4 fields, kind | subject | names | note, found 3"},
+       "expected 4 or 5 fields, kind | subject | names | note | name taken, found 3"},
+      {"convention | ion carbide | all | x | y | z\n", 1,
+       "expected 4 or 5 fields, kind | subject | names | note | name taken, found 6"},
       {"\nwrong | ion carbide | all | x\n", 2,
-       "expected a kind (invented, nonexistent, misnamed, convention or formula), found 'wrong'"},
+       "expected a kind (invented, nonexistent, misnamed, convention, formula or refused), found "
+       "'wrong'"},
       {"invented | cation iron | all | x\n", 1,
        "expected a subject (ion, positive, compound or pairing), found 'cation'"},
       {"invented | ion carbonide | all | x\n", 1,
@@ -181,6 +204,21 @@ TEST(LoadChemistryNotesFrom, RefusesWithTheLineAndWhatWasExpected) {
        "'complex'"},
       {"invented | compound iron lower oxide except sulfide | all | x\n", 1,
        "expected no exceptions to a single compound"},
+      {"invented | compound any lower oxide except sulfide | all | x\n", 1,
+       "expected a positive ion of the tables or 'any', found 'sulfide'"},
+      {"refused | ion oxide | stock | x\n", 1,
+       "expected the name --real takes after the note of a refused name, found none"},
+      {"nonexistent | ion oxide | all | x | oxygen\n", 1,
+       "expected no name to take on a note of kind nonexistent (a convention or a refused name "
+       "takes one)"},
+      {"refused | pairing iron lower simple | stock | x | y\n", 1,
+       "expected no name to take on a pairing"},
+      {"refused | positive any any | stock | x | y\n", 1,
+       "expected no name to take on a subject that names no ion"},
+      {"refused | ion oxide | stock | x | Oxygen\n", 1,
+       "expected the name --real takes, in small letters, found 'Oxygen'"},
+      {"refused | ion oxide | stock | x | two  words\n", 1,
+       "expected the name --real takes, in small letters, found 'two  words'"},
       {"invented | positive iron lower except | all | x\n", 1,
        "expected ions after 'except', found none"},
       {"invented | ion oxide except iron | all | x\n", 1,

@@ -32,7 +32,8 @@ const AskableCompound* Find(const std::string& positive, StateSelector state,
 // The generator, run over many sets of every selection and TYPE, asks exactly
 // the catalogue's compounds of that selection, with the catalogue's formula
 // and only names the catalogue accepts in that TYPE. (The rarest compounds,
-// such as ammonium's by its own chance, take a few thousand sets to come up.)
+// such as ammonium's by its own chance, take a few thousand sets to come up:
+// past 5,000 sets go on until each has, which larger tables may need.)
 TEST(AllAskableCompounds, IsWhatTheGeneratorAsksInEverySelection) {
   const IonTables& t = BuiltInIons();
   std::map<Key, const AskableCompound*> byKey;
@@ -44,8 +45,15 @@ TEST(AllAskableCompounds, IsWhatTheGeneratorAsksInEverySelection) {
       SelectionSettings s;
       s.positiveKind = OnMenuLine<PositiveKind>(pk);
       s.negativeKind = OnMenuLine<NegativeKind>(nk);
+      std::set<Key> selectable;
+      for (const AskableCompound& c : Catalogue())
+        if (c.AskedIn(s.positiveKind, s.negativeKind))
+          selectable.insert({c.positiveIndex, c.state, c.negativeIndex});
       std::set<Key> asked;
-      for (unsigned seed = 1; seed <= 5000; ++seed) {
+      const auto goOn = [&](unsigned seed) {
+        return seed <= 5000 || (seed <= 20000 && asked.size() < selectable.size());
+      };
+      for (unsigned seed = 1; goOn(seed); ++seed) {
         s.questionType = OnMenuLine<QuestionType>(seed % 5 + 1);
         SeededDraw draw(seed * 31 + pk * 7 + nk);
         const RandomDraw random = std::ref(draw);
@@ -79,26 +87,18 @@ TEST(AllAskableCompounds, IsWhatTheGeneratorAsksInEverySelection) {
           }
         }
       }
-      std::set<Key> listed;
-      for (const AskableCompound& c : Catalogue())
-        if (c.AskedIn(s.positiveKind, s.negativeKind))
-          listed.insert({c.positiveIndex, c.state, c.negativeIndex});
-      EXPECT_EQ(asked.size(), listed.size());
-      EXPECT_TRUE(asked == listed);
+      EXPECT_EQ(asked.size(), selectable.size());
+      EXPECT_TRUE(asked == selectable);
     }
   }
 }
 
+// (How many compounds and names the built-in tables give is a fact of the
+// data, held by its test.)
 TEST(AllAskableCompounds, EachCompoundHasAFormulaOfItsOwn) {
   std::set<std::string> formulas;
-  std::size_t names = 0;
-  for (const AskableCompound& c : Catalogue()) {
-    formulas.insert(c.formulas.front());
-    for (const CatalogueName& n : c.names) names += n.sulphurSpelling ? 0 : 1;
-  }
-  EXPECT_EQ(Catalogue().size(), 1800u);
+  for (const AskableCompound& c : Catalogue()) formulas.insert(c.formulas.front());
   EXPECT_EQ(formulas.size(), Catalogue().size());
-  EXPECT_EQ(names, 2888u);
 }
 
 // Pairings the rules never draw, whatever the selection.

@@ -118,6 +118,8 @@ TEST(MakeAcidName, EveryNegativeIonOfTheFirstThreeClasses) {
 // place has its acid, and a simple ion whose formula it contains still has none.
 TEST(MakeAcidName, FollowsTheTablesOxyAcidIons) {
   IonTables t = BuiltInIons();
+  // Silicate is no ion of this copy, whether the tables hold it or not.
+  if (const int silicate = testing::NegativeEntry(t, "silicate")) t.negative[silicate] = {};
   NegativeIon& phosphate = t.negative[testing::NegativeEntry(t, "phosphate")];
   phosphate.name = "arsenate";
   phosphate.formula = "AsO4";
@@ -298,7 +300,8 @@ TEST(RecordNameAnswers, ReviewEntriesOfANameQuestion) {
 }
 
 TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
-  IonTables t = BuiltInIons();
+  const IonTables before = BuiltInIons();
+  IonTables t = before;
   const int sulfur = testing::PositiveEntry(t, "sulfur");
   QuestionRecord q = Question(t, sulfur, kUpperState, testing::NegativeEntry(t, "oxide"));
   FillAcceptedNames(q, t, QuestionType::kBoth);
@@ -311,11 +314,17 @@ TEST(RespellSulfur, SwitchesEveryTableSpellingAndTheCurrentQuestion) {
   EXPECT_EQ(t.positive[sulfur].ousName, "sulphurous");
   EXPECT_EQ(t.positive[sulfur].icName, "sulphuric");
   EXPECT_EQ(t.positiveSulphur[1].text, "sulfur");
-  const char* respelled[] = {
-      "sulphide",          "sulphate",          "persulphate",  "sulphite",          "hyposulphite",
-      "hydrogen sulphate", "hydrogen sulphite", "thiosulphate", "hydrogen sulphide", "thiocyanate"};
-  for (int j = 1; j <= 10; ++j)
-    EXPECT_EQ(t.negative[t.negativeSulphur[j].entry].name, respelled[j - 1]) << j;
+  // Each negative ion with a sulphur slot takes the slot's spelling, and the
+  // slot keeps the other.
+  int slots = 0;
+  for (std::size_t j = 1; j < t.negativeSulphur.size(); ++j) {
+    const SulphurSlot& was = before.negativeSulphur[j];
+    if (was.entry == 0) continue;
+    ++slots;
+    EXPECT_EQ(t.negative[was.entry].name, was.text) << j;
+    EXPECT_EQ(t.negativeSulphur[j].text, before.negative[was.entry].name) << j;
+  }
+  EXPECT_GT(slots, 0);
   EXPECT_EQ(t.negative[0].name, "");  // the empty slots change nothing visible
   // The numeral stays; the names, the answers and the review entry follow.
   EXPECT_EQ(q.names, (Names{"sulphur(VI) oxide", "", "sulphuric oxide", "sulphur trioxide"}));

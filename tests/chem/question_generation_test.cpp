@@ -355,67 +355,71 @@ TEST(GenerateQuestion, RefusedPairsGoBackToTheRightDraw) {
 // is drawn by its name, in the range of its class.
 TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
   const IonTables& t = BuiltInIons();
-  const int s = t.classCount[1], o = t.classCount[2], d = t.classCount[3], a = t.classCount[4];
+  const int m = t.monoCount, n = t.multiCount;
+  const int s = t.classCount[1], o = t.classCount[2], d = t.classCount[3], a = t.classCount[4],
+            p = t.classCount[5];
   const auto negative = [&](const char* name, int first, int count) {
     return DrawOf(testing::NegativeEntry(t, name), first, count);
   };
+  const int ammonium = testing::PositiveEntry(t, "ammonium");
   struct Case {
     const char* what;
     int positiveKind;
     int negativeKind;
     std::vector<double> draws;
-    const char* positive;
+    int positive;  // the entries drawn
     StateSelector stateSelector;
     NegativeClass negativeClass;
-    const char* formula;
+    int negative;
   };
   const Case cases[] = {
-      // class INT(5r) 3, state INT(3r) 1, the first ion after copper, no ammonium, HSO4
+      // class INT(5r) 3, state INT(3r) 1, the first ion after the first two-state
+      // one, no ammonium, HSO4
       {"both, all ions",
        3,
        6,
        {0.7, 0.5, 0.0, 0.5, negative("hydrogen sulfate", s + o + d + 1, a)},
-       "mercury",
+       m + 2,
        kLowerState,
        NegativeClass::kAcidOxyAcid,
-       "HgHSO4"},
-      // state 2, ion antimony, ammonium chance taken, class INT(4r) 2, IO2
+       testing::NegativeEntry(t, "hydrogen sulfate")},
+      // state 2, the last ion, ammonium chance taken, class INT(4r) 2, IO2
       {"multi, special ions",
        2,
        5,
        {0.9, 0.99, 0.01, 0.6, negative("iodite", s + 1, o + d)},
-       "ammonium",
+       ammonium,
        kSingleState,
        NegativeClass::kDerivative,
-       "NH4IO2"},
+       testing::NegativeEntry(t, "iodite")},
       // the first ion after hydrogen, 0.05 is no ammonium, the last special ion
       {"mono, special ions",
        1,
        5,
        {0.0, 0.05, 0.999},
-       "lithium",
+       2,
        kSingleState,
        NegativeClass::kSpecial,
-       "LiSCN"},
+       s + o + d + a + p},
       // class 0, ammonium (the last ion) by the ordinary draw, then its own
       // class 3, its first ion
       {"mono, all ions",
        1,
        6,
        {0.0, 0.999, 0.9, 0.99, 0.0},
-       "ammonium",
+       ammonium,
        kSingleState,
        NegativeClass::kAcidOxyAcid,
-       "NH4HCO3"},
+       s + o + d + 1},
       // state 1, the last ion before the non-metals, PO4
       {"multi, oxy-acid ions",
        2,
        2,
        {0.0, 0.999, negative("phosphate", s + 1, o)},
-       "antimony",
+       m + n - t.nonmetalTail,
        kLowerState,
        NegativeClass::kOxyAcid,
-       "SbPO4"},
+       testing::NegativeEntry(t, "phosphate")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -430,10 +434,11 @@ TEST(GenerateQuestion, DrawOrderAndRangesOfEachSelection) {
       ADD_FAILURE() << "more draws than scripted";
       continue;
     }
-    EXPECT_EQ(q.positiveIndex, testing::PositiveEntry(t, c.positive));
+    EXPECT_EQ(q.positiveIndex, c.positive) << t.positive[q.positiveIndex].name;
     EXPECT_EQ(q.stateSelector, c.stateSelector);
     EXPECT_EQ(q.negativeClass, c.negativeClass);
-    EXPECT_EQ(q.formula, c.formula);
+    EXPECT_EQ(q.negativeIndex, c.negative) << t.negative[q.negativeIndex].name;
+    EXPECT_EQ(q.formula, Question(t, c.positive, c.stateSelector, c.negative).formula);
     EXPECT_EQ(draw.next, draw.values.size());
   }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "chem/chem_fixture.h"
+#include "chem/compound_catalogue.h"
 #include "chem/ion_tables.h"
 #include "help/help_fixture.h"
 #include "help/ion_reference.h"
@@ -42,6 +44,11 @@ TEST(BuiltInData, TablesAsDesigned) {
   int negativeSlots = 0, positiveSlots = 0;
   for (const SulphurSlot& slot : t.negativeSulphur) negativeSlots += slot.entry != 0;
   for (const SulphurSlot& slot : t.positiveSulphur) positiveSlots += slot.entry != 0;
+  const std::vector<AskableCompound>& catalogue = testing::BuiltInCatalogue();
+  std::size_t names = 0;
+  for (const AskableCompound& compound : catalogue) {
+    for (const CatalogueName& name : compound.names) names += name.sulphurSpelling ? 0 : 1;
+  }
   struct Fact {
     const char* what;
     std::string value;
@@ -78,6 +85,8 @@ TEST(BuiltInData, TablesAsDesigned) {
        "acetate CH3CO2 1 CH3COO C2H3O2"},
       {"sulphur spellings of positive and negative ions",
        std::to_string(positiveSlots) + " " + std::to_string(negativeSlots), "3 10"},
+      {"the compounds the drill can ask, and their names in one spelling",
+       std::to_string(catalogue.size()) + " " + std::to_string(names), "1800 2888"},
       {"the last sulphur spelling, thiocyanate's own name",
        t.negative[t.negativeSulphur[negativeSlots].entry].name + " " +
            t.negativeSulphur[negativeSlots].text,

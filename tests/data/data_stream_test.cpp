@@ -61,11 +61,10 @@ TEST(DataStream, BuiltInPlacesNameTheFileAndItsLine) {
   int instructionLines = 0;
   for (const char ch : stream.substr(0, stream.find("# The menu texts")))
     instructionLines += ch == '\n';
-  EXPECT_EQ(BuiltInDataPlace(1), "instructions.txt line 1");
-  EXPECT_EQ(BuiltInDataPlace(instructionLines),
-            "instructions.txt line " + std::to_string(instructionLines));
-  EXPECT_EQ(BuiltInDataPlace(instructionLines + 1), "ion_tables.txt line 1");
-  EXPECT_EQ(BuiltInDataPlace(instructionLines + 105), "ion_tables.txt line 105");
+  EXPECT_EQ(BuiltInDataPlace(1), (DataPlace{"instructions.txt", 1}));
+  EXPECT_EQ(BuiltInDataPlace(instructionLines), (DataPlace{"instructions.txt", instructionLines}));
+  EXPECT_EQ(BuiltInDataPlace(instructionLines + 1), (DataPlace{"ion_tables.txt", 1}));
+  EXPECT_EQ(BuiltInDataPlace(instructionLines + 105), (DataPlace{"ion_tables.txt", 105}));
 }
 
 TEST(DataStream, BuiltInStreamIsPlainAscii) {

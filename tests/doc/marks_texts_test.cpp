@@ -1,13 +1,17 @@
 // Every text that states the marks states the ones the judge and the help
-// windows use: the instructions, the README, the man page and the teachers'
-// page.
+// windows use, and the penalty the Moodle quiz gives a second try: the
+// instructions, the README, the man page and the teachers' page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chem/marks.h"
+#include "sheets/quiz_export.h"
 #include "support/questions.h"
 #include "support/source_files.h"
 
@@ -28,21 +32,45 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-// The phrase with each {name} replaced by the number the marks give it.
+// A share of a question's marks in the words the documents use for it.
+std::string ShareInWords(double share) {
+  const std::pair<double, const char*> words[] = {
+      {1.0 / 2, "half"},    {1.0 / 4, "a quarter"},  {3.0 / 4, "three quarters"},
+      {1.0 / 3, "a third"}, {2.0 / 3, "two thirds"},
+  };
+  for (const auto& [value, text] : words) {
+    if (std::abs(share - value) < 1e-9) return text;
+  }
+  ADD_FAILURE() << "no words for a share of " << share << ": add them here and write the texts";
+  return "?";
+}
+
+// A number as the documents write it: "0.5".
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// The phrase with each {name} replaced by what the marks and the Moodle quiz's
+// penalty make of it.
 std::string Filled(std::string phrase) {
   using namespace marks;
-  const std::map<std::string, int> values = {
-      {"{full}", kFullMark},
-      {"{second}", kSecondTryMark},
-      {"{wrong}", kWrongAnswerCost},
-      {"{reference}", kReferenceWindowCost},
-      {"{special}", kSpecialHelpCost},
-      {"{full less reference}", kFullMark - kReferenceWindowCost},
-      {"{second less special}", kSecondTryMark - kSpecialHelpCost},
+  const std::map<std::string, std::string> values = {
+      {"{full}", std::to_string(kFullMark)},
+      {"{second}", std::to_string(kSecondTryMark)},
+      {"{wrong}", std::to_string(kWrongAnswerCost)},
+      {"{reference}", std::to_string(kReferenceWindowCost)},
+      {"{special}", std::to_string(kSpecialHelpCost)},
+      {"{full less reference}", std::to_string(kFullMark - kReferenceWindowCost)},
+      {"{second less special}", std::to_string(kSecondTryMark - kSpecialHelpCost)},
+      {"{penalty}", Decimal(SecondTryPenalty())},
+      {"{penalty share}", ShareInWords(SecondTryPenalty())},
+      {"{second share}", ShareInWords(static_cast<double>(kSecondTryMark) / kFullMark)},
   };
   for (const auto& [name, value] : values) {
     for (std::size_t at = phrase.find(name); at != std::string::npos; at = phrase.find(name))
-      phrase.replace(at, name.size(), std::to_string(value));
+      phrase.replace(at, name.size(), value);
   }
   return phrase;
 }
@@ -100,6 +128,13 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
        "right at once after one look at F2 earns {full less reference}; right at "
        "the second try after F4 earns {second less special}."},
       {"doc/teachers.md", "the marks out of {full} per question"},
+      // The quizzes for learning platforms.
+      {"doc/iondril.1",
+       "a penalty of {penalty} for each try after the first, as the drill's second try earns "
+       "{second share} the marks"},
+      {"doc/teachers.md",
+       "In Moodle XML each try after the first costs {penalty share} the question's marks, as "
+       "the drill's second try earns {second share}."},
   };
   std::map<std::string, std::string> texts;
   texts[""] = InstructionText();
@@ -108,12 +143,17 @@ TEST(MarksTexts, EveryTextStatesTheMarksInForce) {
     if (!texts.count(file)) {
       std::string raw;
       ASSERT_TRUE(ReadText(SourcePath(file), raw)) << "cannot read " << file;
+      // What the README says may stand on the developers' page, where there is one.
+      std::string more;
+      if (file == "README.md" && ReadText(SourcePath("doc/development.md"), more))
+        raw += "\n\n" + more;
       texts[file] = OneLine(raw);
     }
     const std::string phrase = Filled(statement.phrase);
     EXPECT_TRUE(texts[file].find(phrase) != std::string::npos)
         << (file.empty() ? "the instruction text" : file) << " does not say\n  " << phrase
-        << "\nas the marks of chem/marks.h have it: write the text again.";
+        << "\nas the marks of chem/marks.h and the Moodle quiz's penalty have it: write the "
+           "text again.";
   }
 }
 

@@ -56,9 +56,11 @@ TEST(TeachersPage, ManPageRegionsMatchTheTables) {
 }
 
 TEST(TeachersPage, ExampleCompoundsAreInTheTables) {
-  for (const CompoundRef& ref : TypeExamples()) {
-    EXPECT_NE(PositiveEntry(BuiltInIons(), ref.positive), 0) << ref.positive;
-    EXPECT_NE(NegativeEntry(BuiltInIons(), ref.negative), 0) << ref.negative;
+  for (const auto* examples : {&TypeExamples(), &RealExamples()}) {
+    for (const CompoundRef& ref : *examples) {
+      EXPECT_NE(PositiveEntry(BuiltInIons(), ref.positive), 0) << ref.positive;
+      EXPECT_NE(NegativeEntry(BuiltInIons(), ref.negative), 0) << ref.negative;
+    }
   }
 }
 

@@ -246,6 +246,17 @@ TEST_F(EditorTest, CtrlF10FillsTheExpectedAnswer) {
   EXPECT_EQ(Cells(8), Padded("  2   4 3"));
 }
 
+// Real compounds only may withhold the Stock name (hydrogen phosphate for
+// H3PO4): the review's first answer is the expected one then.
+TEST_F(EditorTest, CtrlF10UnderRealFillsARightName) {
+  rig.s.question.accepted[0] = "";
+  rig.s.question.real.on = true;
+  rig.s.ledger.asked = 1;
+  rig.s.ledger.firstAnswer[1] = "phosphoric acid";
+  ASSERT_TRUE(Edit(kName, false, "<CtrlF10>"));
+  EXPECT_EQ(rig.s.question.answer, "phosphoric acid");
+}
+
 TEST_F(EditorTest, CtrlF10WithAnAnswerTooLongEndsAtOnce) {
   rig.s.question.accepted[0] = std::string(41, 'n');
   ASSERT_FALSE(Edit(kName, false, "<CtrlF10>"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chem/marks.h"
 #include "flow/drill.h"
 #include "screen/cp437.h"
 #include "support/key_script.h"
@@ -13,6 +14,8 @@
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using testing::Numbered;
 using testing::Rig;
 
 // Lines of code page 437 as lines of UTF-8.
@@ -77,8 +80,10 @@ TEST(Announcements, EachStepSaysWhatItDrew) {
   const std::vector<std::string> judged = Last(wrong, 2);
   EXPECT_EQ(judged[0], "That's not correct! Try it again.");
   EXPECT_EQ(judged[1].rfind("RESPONSE ANALYSIS -Check the following:\n", 0), 0u) << judged[1];
-  EXPECT_NE(judged[1].find("\n" + wrong.rig.Text(12, 13, 18) + "\n"), std::string::npos)
-      << "the analysis's first message, as the screen shows it";
+  std::string firstMessage = wrong.rig.Text(12, 13, 57);  // to the window's right edge
+  firstMessage.erase(firstMessage.find_last_not_of(' ') + 1);
+  EXPECT_NE(judged[1].find("\n" + firstMessage + "\n"), std::string::npos)
+      << "the analysis's first message, as the screen shows it: " << firstMessage;
   EXPECT_TRUE(judged[1].ends_with("\nStudy this, then press <ENTER>")) << judged[1];
 
   // Wrong again: the judgement, the special help, and the correct answer.
@@ -91,16 +96,17 @@ TEST(Announcements, EachStepSaysWhatItDrew) {
 
   // The score, the review list (the whole screen) and the exit question.
   Walk score(kToQuestion + "x\r\rx\r\r");
-  EXPECT_EQ(Last(score, 1), (std::vector<std::string>{"You got 0 / 4 for the 1 questions\n"
-                                                      "you tried. That's 0 %.\n"
-                                                      "Want to REVIEW these QUESTIONS (Y/N)?"}));
+  EXPECT_EQ(
+      Last(score, 1),
+      (std::vector<std::string>{Numbered("You got 0 / {} for the 1 questions\n", {kFullMark}) +
+                                "you tried. That's 0 %.\n"
+                                "Want to REVIEW these QUESTIONS (Y/N)?"}));
   Walk review(kToQuestion + "x\r\rx\r\rn");
   const std::string list = Last(review, 1)[0];
   EXPECT_EQ(list.rfind("KIND " + trimmed(kinds[0]) + " TYPE ", 0), 0u) << list;
   EXPECT_NE(list.find("\n1 " + q.formula + " ."), std::string::npos) << list;
-  EXPECT_TRUE(
-      list.ends_with("TOTAL MARKS = 0 / 4 for 1 questions Check your answers, then press "
-                     "<ENTER>"))
+  EXPECT_TRUE(list.ends_with(Numbered("TOTAL MARKS = 0 / {} for 1 questions", {kFullMark}) +
+                             " Check your answers, then press <ENTER>"))
       << list;
   Walk exit(kToQuestion + "x\r\rx\r\rn\r<Up>\r");
   EXPECT_EQ(Last(exit, 1), (std::vector<std::string>{"Do you want to EXIT program (Y or N)?"}));
@@ -110,7 +116,7 @@ TEST(Announcements, TheF1WindowSaysTheSelectionsAndMarks) {
   Walk f1(kToQuestion + "<F1>");
   const std::string said = Last(f1, 1)[0];
   EXPECT_EQ(said.rfind("F1 KIND, TYPE, KIND and MIX\n", 0), 0u) << said;
-  EXPECT_TRUE(said.ends_with("ITEM MARK = 4 TOTAL MARKS = 0 / 0")) << said;
+  EXPECT_TRUE(said.ends_with(Numbered("ITEM MARK = {} TOTAL MARKS = 0 / 0", {kFullMark}))) << said;
 }
 
 // Nothing a screen reader is handed is drawing or a font glyph, and it has

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chem/draw_rules.h"
+#include "chem/marks.h"
 #include "flow/drill.h"
 #include "screen/key.h"
 #include "support/rig.h"
@@ -195,10 +196,10 @@ TEST_P(Monkey, RandomKeysNeverBreakTheProgram) {
         failure = "a write ran past column 80";
       } else if (screen.ScrollAttempts() != 0) {
         failure = "a line was ended on row 25";
-      } else if (s.question.itemMark > 4) {
-        failure = "itemMark above 4";
-      } else if (s.ledger.totalMarks > 4 * s.ledger.asked) {
-        failure = "totalMarks above 4 x asked";
+      } else if (s.question.itemMark > marks::kFullMark) {
+        failure = "itemMark above the full mark";
+      } else if (s.ledger.totalMarks > marks::kFullMark * s.ledger.asked) {
+        failure = "totalMarks above the full mark x asked";
       } else {
         std::string answer = s.question.answer;
         if (!answer.empty() && answer.back() == '*') answer.pop_back();

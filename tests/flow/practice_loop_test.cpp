@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "chem/marks.h"
 #include "chem/question_generation.h"
 #include "help/practice_screen.h"
 #include "screen/cp437.h"
@@ -18,7 +20,14 @@
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using marks::kReferenceWindowCost;
+using marks::kSecondTryMark;
+using marks::kSpecialHelpCost;
+using marks::kWrongAnswerCost;
+using testing::CellCount;
 using testing::Line;
+using testing::Numbered;
 using testing::Rig;
 using testing::Shown;
 
@@ -151,11 +160,12 @@ TEST_F(PracticeTest, EscAtAQuizPauseLeavesForTheMenus) {
   EXPECT_EQ(next, Next::kMenus);
 }
 
-// A whole question: the keys, the marks it earns, and whether it is starred.
+// A whole question: the keys, what they leave of the item mark (the question
+// earns it if it is above 0), and whether the question is starred.
 struct QuestionCase {
   const char* label;
   const char* keys;
-  int marks;
+  int left;
   bool starred;
 };
 
@@ -170,30 +180,35 @@ TEST_P(WholeQuestion, MarksAndStar) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask(c.keys)) << rig.Dump();
   EXPECT_FALSE(next.has_value());
-  EXPECT_EQ(rig.s.ledger.totalMarks, c.marks);
+  EXPECT_EQ(rig.s.ledger.totalMarks, std::max(c.left, 0));
   EXPECT_EQ(FirstAnswer(), std::string(c.starred ? "*" : "") + "iron(III) sulfate");
   EXPECT_TRUE(rig.term.ScriptEmpty());
 }
 
 const QuestionCase kQuestionCases[] = {
-    {"RightFirstTime", "iron3 sulfate\r", 4, false},
-    {"OusIcNameRight", "ferric sulfate\r", 4, false},
+    {"RightFirstTime", "iron3 sulfate\r", kFullMark, false},
+    {"OusIcNameRight", "ferric sulfate\r", kFullMark, false},
     {"RightAtTheSecondTry", "iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r",
-     2, true},
-    {"TwoWrongAnswers", "iron sulfate\r\r\r\r", 0, true},
-    {"F2OpenedAndClosedCostsOne", "<F2><F2>iron3 sulfate\r", 3, true},
-    {"F2F3F2CostsThree", "<F2><F3><F2>iron3 sulfate\r", 1, true},
-    {"F4CostsTwo", "<F4>\riron3 sulfate\r", 2, true},
-    {"F4AndASecondTryEarnNothing",
+     kSecondTryMark, true},
+    // (after the second, the special help opens by itself)
+    {"TwoWrongAnswers", "iron sulfate\r\r\r\r", kFullMark - 2 * kWrongAnswerCost - kSpecialHelpCost,
+     true},
+    {"F2OpenedAndClosedCostsOnce", "<F2><F2>iron3 sulfate\r", kFullMark - kReferenceWindowCost,
+     true},
+    {"F2F3F2CostsThrice", "<F2><F3><F2>iron3 sulfate\r", kFullMark - 3 * kReferenceWindowCost,
+     true},
+    {"F4CostsOnce", "<F4>\riron3 sulfate\r", kFullMark - kSpecialHelpCost, true},
+    {"F4AndASecondTry",
      "<F4>\riron sulfate\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>"
      "<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>iron3 sulfate\r",
-     0, true},
-    {"F1IsFree", "<F1><F1>iron3 sulfate\r", 4, false},
-    {"F1OverAnOpenF3IsFree", "<F3><F1><F1>iron3 sulfate\r", 3, true},
-    {"F5IsFree", "<F5>\r\riron3 sulfate\r", 4, false},
+     kSecondTryMark - kSpecialHelpCost, true},
+    {"F1IsFree", "<F1><F1>iron3 sulfate\r", kFullMark, false},
+    {"F1OverAnOpenF3IsFree", "<F3><F1><F1>iron3 sulfate\r", kFullMark - kReferenceWindowCost, true},
+    {"F5IsFree", "<F5>\r\riron3 sulfate\r", kFullMark, false},
     // The F2 window stays open for the second try; drawing it again there is free.
     {"F2OpenThroughTheSecondTryCostsOnce",
-     "<F2>iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r", 1, true},
+     "<F2>iron sulfate\r\r<Left><Left><Left><Left><Left><Left><Left><Left>3\r",
+     kSecondTryMark - kReferenceWindowCost, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeQuestion, ::testing::ValuesIn(kQuestionCases),
@@ -207,17 +222,17 @@ TEST_F(PracticeTest, SecondTryEditsTheFirstAnswerOnRow11) {
   EXPECT_EQ(rig.con.CursorCol(), 24);
   EXPECT_EQ(rig.Text(9, 15, 35), " That's not correct! Try it again. ");
   EXPECT_EQ(rig.Text(7, 12, 13), "iron sulfate ");  // the first answer stays
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, kSecondTryMark);
 }
 
 TEST_F(PracticeTest, TwoWrongAnswersOpenTheSpecialHelpForAWeakStudent) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_TRUE(Ask("iron sulfate\r\r\r"));
-  EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");  // 0 of 4 is below 0.7
+  EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");  // nothing earned is below 0.7
   EXPECT_EQ(rig.Text(13, 37, 28), "┌ The NAME should have been:");
   EXPECT_EQ(rig.Text(15, 39, 17), "iron(III) sulfate");
   EXPECT_EQ(rig.Text(16, 40, 14), "ferric sulfate");
-  EXPECT_EQ(rig.s.question.itemMark, -2);
+  EXPECT_EQ(rig.s.question.itemMark, kSecondTryMark - kWrongAnswerCost - kSpecialHelpCost);
 }
 
 // A nonsense answer of the full 40 characters ended with Ctrl+Enter: the
@@ -262,7 +277,7 @@ TEST_F(PracticeTest, ExitAtTheSecondTryLeavesTheSet) {
 TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
   Choose("iron", kUpperState, "sulfate");
   ASSERT_FALSE(Ask("iron3 sulphate\r"));
-  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(rig.s.ledger.totalMarks, kFullMark);
   EXPECT_EQ(FirstAnswer(), "iron(III) sulphate");
 
   rig.s.settings.mix = Mix::kNamesToFormulas;
@@ -276,7 +291,7 @@ TEST_F(PracticeTest, SulphurSpellingCarriesOverToTheNextQuestion) {
   Choose("tin", kUpperState, "sulphate");
   ASSERT_FALSE(Ask("tin4 sulfate\r"));
   EXPECT_EQ(FirstAnswer(), "tin(IV) sulfate");
-  EXPECT_EQ(rig.s.ledger.totalMarks, 8);
+  EXPECT_EQ(rig.s.ledger.totalMarks, 2 * kFullMark);
 }
 
 TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
@@ -284,7 +299,7 @@ TEST_F(PracticeTest, AcetateFormCarriesOverToTheNextQuestion) {
   rig.s.settings.questionType = QuestionType::kStockOnly;
   Choose("sodium", kSingleState, "acetate");
   ASSERT_FALSE(Ask("NaC2H3O2\r"));
-  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(rig.s.ledger.totalMarks, kFullMark);
   EXPECT_EQ(FirstAnswer(), "NaC2H3O2");
 
   rig.s.settings.mix = Mix::kFormulasToNames;
@@ -299,7 +314,7 @@ TEST_F(PracticeTest, AcetateFormInAnAnswerOnAnotherIonStillCounts) {
   rig.s.settings.questionType = QuestionType::kStockOnly;
   Choose("sodium", kSingleState, "chloride");
   ASSERT_FALSE(Ask("NaCH3COO\r\r<BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp><BkSp>NaCl\r"));
-  EXPECT_EQ(rig.s.ledger.totalMarks, 2);
+  EXPECT_EQ(rig.s.ledger.totalMarks, kSecondTryMark);
 
   rig.s.settings.mix = Mix::kFormulasToNames;
   Choose("potassium", kSingleState, "acetate");
@@ -313,9 +328,11 @@ TEST_F(PracticeTest, PinnedSettingsWindowIsDrawnForEveryQuestion) {
   Choose("sodium", kSingleState, "chloride");
   ASSERT_TRUE(Ask(""));
   EXPECT_EQ(rig.Text(20, 39, 29), " F1 KIND, TYPE, KIND and MIX ");
-  EXPECT_EQ(rig.Text(25, 39, 15), " ITEM MARK = 4 ");
+  const std::string item = Numbered(" ITEM MARK = {} ", {kFullMark});
+  EXPECT_EQ(rig.Text(25, 39, CellCount(item)), item);
   // No lock letters over its corner.
-  EXPECT_EQ(rig.Text(25, 59, 22), " TOTAL MARKS = 4 / 4 ┘");
+  const std::string total = Numbered(" TOTAL MARKS = {} / {} ┘", {kFullMark, kFullMark});
+  EXPECT_EQ(rig.Text(25, 81 - CellCount(total), CellCount(total)), total);
 }
 
 TEST_F(PracticeTest, ReferenceWindowCoversTheLockLetters) {
@@ -338,7 +355,7 @@ TEST_F(PracticeTest, ClosedReferenceWindowGivesTheBackdropBack) {
   EXPECT_EQ(rig.At(16, 1).bg, kLightGrey);
   EXPECT_EQ(rig.Text(25, 78, 2), "CN");
   EXPECT_EQ(rig.s.question.answer, "iron");
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, kFullMark - 2 * kReferenceWindowCost);
 }
 
 TEST_F(PracticeTest, InstructionWindowPagesNineLines) {
@@ -361,7 +378,34 @@ TEST_F(PracticeTest, LeavingTheInstructionWindowRestoresBelowRow14) {
   EXPECT_EQ(rig.Text(24, 1, 25), "└───┴───┘   └───┴───┴───┘");
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 16);
-  EXPECT_EQ(rig.s.question.itemMark, 4);
+  EXPECT_EQ(rig.s.question.itemMark, kFullMark);
+}
+
+// The F4 and F5 windows cover the question window's bottom line; leaving
+// them draws it again where it stands, at either try, with the cursor after
+// the answer.
+TEST_F(PracticeTest, HelpWindowsBelowTheAnswerGiveTheQuestionWindowBack) {
+  struct Case {
+    const char* keys;
+    int cursorRow, cursorCol;
+  };
+  const Case cases[] = {
+      {"iron<F4>x", 7, 16},
+      {"iron<F5><Esc>", 7, 16},
+      {"iron sulfate\r\r<F4>x", 11, 24},
+      {"iron sulfate\r\r<F5><Esc>", 11, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    rig.s.pagerTop = 8;  // past the first page, one exit key leaves
+    Choose("iron", kUpperState, "sulfate");
+    ASSERT_TRUE(Ask(c.keys));
+    EXPECT_EQ(rig.Text(14, 1, 55),
+              std::string("├───┼───┤└") + Line(18) + " Use ← → BkSp Del to EDIT ┘")
+        << rig.Dump();
+    EXPECT_EQ(rig.con.CursorRow(), c.cursorRow);
+    EXPECT_EQ(rig.con.CursorCol(), c.cursorCol);
+  }
 }
 
 TEST_F(PracticeTest, ClosedSettingsWindowGivesTheBackdropBack) {
@@ -394,11 +438,13 @@ TEST_F(PracticeSet, OneRightOneWrongThenTheScore) {
   rig.term.Type("(\r\r\r");  // wrong twice, correct answer until Enter
   rig.term.Press("\r");
   ASSERT_TRUE(rig.Run([&] { StartSet(rig.s); })) << rig.Dump();  // waits at the review prompt
-  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(rig.s.ledger.totalMarks, kFullMark);
   EXPECT_EQ(rig.s.ledger.asked, 3);
   EXPECT_NE(rig.s.ledger.firstAnswer[1].rfind('*', 0), 0u);
   EXPECT_EQ(rig.s.ledger.firstAnswer[2].rfind('*', 0), 0u);
-  EXPECT_EQ(rig.Text(4, 6, 34), "You got  4 / 8 for the 2 questions");
+  const std::string score =
+      Numbered("You got  {} / {} for the 2 questions", {kFullMark, 2 * kFullMark});
+  EXPECT_EQ(rig.Text(4, 6, CellCount(score)), score);
 }
 
 TEST_F(PracticeSet, StartingASetClearsTheLastOne) {

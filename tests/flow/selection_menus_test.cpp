@@ -461,7 +461,7 @@ TEST(SelectionMenus, CountFieldBesideTheChosenMix) {
 // ions than a set: the field starts at what the selection holds and keeps to it.
 TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
   MenuRig rig;
-  ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+  ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.realCompounds).IsOk());
   SelectionSettings thinned = rig.s.settings;
   thinned.positiveKind = PositiveKind::kTwoState;
   thinned.negativeKind = NegativeKind::kAcidOxyAcid;
@@ -478,12 +478,17 @@ TEST(SelectionMenus, CountFieldOfAThinnedSelectionKeepsToWhatItHolds) {
   EXPECT_EQ(rig.Text(16, 71, 7), "  10  │") << rig.Dump();
 
   MenuRig keys;
-  ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.leftOut).IsOk());
-  // Up wraps at the top to 1, down from 1 to the top; a digit above it beeps.
-  ASSERT_TRUE(keys.Walk({"2", kEnter, kEnter, "4", kEnter, kEnter, KeyText(kScanUp),
-                         KeyText(kScanDown), "9", "0", "2", kEnter}));
+  ASSERT_TRUE(LoadRealCompoundsOnly(keys.s.ions, keys.s.settings.realCompounds).IsOk());
+  // Up wraps at the top to 1, down from 1 to the top; a count above it beeps.
+  std::vector<std::string> above = {"0"};  // 10
+  if (most + 1 < kMostQuestions) above.insert(above.begin(), std::to_string(most + 1));
+  std::vector<std::string> walk = {"2",    kEnter, kEnter,           "4",
+                                   kEnter, kEnter, KeyText(kScanUp), KeyText(kScanDown)};
+  walk.insert(walk.end(), above.begin(), above.end());
+  walk.insert(walk.end(), {"2", kEnter});
+  ASSERT_TRUE(keys.Walk(walk));
   EXPECT_EQ(keys.s.settings.questionCount, 2);
-  EXPECT_EQ(keys.term.Beeps(), 2);
+  EXPECT_EQ(keys.term.Beeps(), static_cast<int>(above.size()));
   // A count the student set stays where a later selection holds more.
   ASSERT_FALSE(keys.Walk({kEnter, kEnter, "1", kEnter, kEnter}));
   EXPECT_EQ(keys.Text(16, 71, 7), "   2  │");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "chem/marks.h"
 #include "screen/key.h"
 #include "screen/palette.h"
 #include "support/rig.h"
@@ -12,7 +14,10 @@ namespace iondril {
 namespace {
 
 using testing::KeyText;
+using testing::Numbered;
 using testing::Rig;
+
+constexpr int kF = marks::kFullMark;
 
 struct ResultsRig : Rig {
   explicit ResultsRig(int count = 2, bool quiz = false) {
@@ -35,24 +40,30 @@ struct ResultsRig : Rig {
 TEST(SetResults, ScoreLines) {
   struct ScoreCase {
     int marks, count;
-    const char* marksLine;
     const char* percentageLine;
   };
   const ScoreCase cases[] = {
-      {30, 10, "You got  30 / 40 for the 10 questions", "you tried.  That's  75 %."},
-      {25, 10, "You got  25 / 40 for the 10 questions", "you tried.  That's  62.5 %."},
-      {20, 10, "You got  20 / 40 for the 10 questions", "you tried.  That's  50 %."},
-      {19, 10, "You got  19 / 40 for the 10 questions", "you tried.  That's  47.5 %."},
-      {0, 1, "You got  0 / 4 for the 1 questions", "you tried.  That's  0 %."},
-      {4, 3, "You got  4 / 12 for the 3 questions", "you tried.  That's  33.3 %."},
-      {11, 3, "You got  11 / 12 for the 3 questions", "you tried.  That's  91.7 %."},
+      {3 * kF, 4, "you tried.  That's  75 %."},    {5 * kF, 8, "you tried.  That's  62.5 %."},
+      {5 * kF, 10, "you tried.  That's  50 %."},   {0, 1, "you tried.  That's  0 %."},
+      {kF, 3, "you tried.  That's  33.3 %."},      {2 * kF, 3, "you tried.  That's  66.7 %."},
+      {10 * kF, 10, "you tried.  That's  100 %."},
   };
   for (const ScoreCase& c : cases) {
     const ScoreLines lines = MakeScoreLines(c.marks, c.count);
-    EXPECT_EQ(lines.marks, c.marksLine);
+    // Out of the full marks of every question of the set.
+    EXPECT_EQ(lines.marks,
+              Numbered("You got  {} / {} for the {} questions", {c.marks, kF * c.count, c.count}));
     EXPECT_EQ(lines.percentage, c.percentageLine);
     EXPECT_EQ(lines.prompt, "Want to REVIEW these QUESTIONS (Y/N)? ");
   }
+}
+
+// The percentage to one decimal, rounded in single precision.
+TEST(SetResults, ScorePercentage) {
+  const std::pair<float, float> cases[] = {
+      {0.75f, 75.0f}, {0.475f, 47.5f}, {1.0f / 3, 33.3f}, {11.0f / 12, 91.7f}, {0.0f, 0.0f}};
+  for (const auto& [ratio, percentage] : cases)
+    EXPECT_FLOAT_EQ(ScorePercentage(ratio), percentage) << ratio;
 }
 
 TEST(SetResults, EndOfPracticeSetOffersOrForcesTheReview) {
@@ -62,16 +73,13 @@ TEST(SetResults, EndOfPracticeSetOffersOrForcesTheReview) {
     bool review;
   };
   const EndCase cases[] = {
-      {30, 10, "n", false},
-      {30, 10, "y", true},
-      {30, 10, "Y", false},
-      {20, 10, "n", false},
-      {19, 10, "n", true},
-      {0, 1, "n", true},
-      {25, 10, KeyText(kScanDown), false},
+      {7 * kF, 10, "n", false},    {7 * kF, 10, "y", true},
+      {7 * kF, 10, "Y", false},    {5 * kF, 10, "n", false},  // one half
+      {5 * kF - 1, 10, "n", true},                            // a mark below it
+      {0, 1, "n", true},           {6 * kF, 10, KeyText(kScanDown), false},
   };
   for (const EndCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.marks) + "/" + std::to_string(4 * c.count) + " key " + c.key);
+    SCOPED_TRACE(std::to_string(c.marks) + "/" + std::to_string(kF * c.count) + " key " + c.key);
     ResultsRig rig(c.count);
     rig.s.ledger.totalMarks = c.marks;
     rig.term.Press(c.key);
@@ -84,17 +92,18 @@ TEST(SetResults, EndOfPracticeSetOffersOrForcesTheReview) {
       EXPECT_EQ(next, Next::kMenus);
       EXPECT_EQ(rig.Text(9, 60, 16), " PERIODIC TABLE ");  // the backdrop again
     }
-    EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, c.marks / (4.0f * c.count));
+    EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, static_cast<float>(c.marks) / (kF * c.count));
   }
 }
 
 TEST(SetResults, ScoreWindow) {
   ResultsRig rig(10);
-  rig.s.ledger.totalMarks = 25;
+  rig.s.ledger.totalMarks = 7 * kF;
   ASSERT_TRUE(rig.Run([&] { EndOfSet(rig.s); }));  // stops at the review prompt
   EXPECT_EQ(rig.Text(3, 4, 41), "┌───────────────────────────────────────┐");
-  EXPECT_EQ(rig.Text(4, 4, 41), "│ You got  25 / 40 for the 10 questions │");
-  EXPECT_EQ(rig.Text(6, 6, 27), "you tried.  That's  62.5 %.");
+  EXPECT_EQ(rig.Text(4, 4, 41),
+            Numbered("│ You got  {} / {} for the 10 questions │", {7 * kF, 10 * kF}));
+  EXPECT_EQ(rig.Text(6, 6, 25), "you tried.  That's  70 %.");
   EXPECT_EQ(rig.Text(8, 6, 38), "Want to REVIEW these QUESTIONS (Y/N)? ");
   EXPECT_EQ(rig.Text(9, 4, 41), "└───────────────────────────────────────┘");
   EXPECT_EQ(rig.At(6, 6), (Cell{'y', kBrightWhite, kCyan}));
@@ -104,7 +113,7 @@ TEST(SetResults, ScoreWindow) {
 
 TEST(SetResults, ReviewPromptIgnoresKeysTypedBefore) {
   ResultsRig rig(10);
-  rig.s.ledger.totalMarks = 30;
+  rig.s.ledger.totalMarks = 7 * kF;  // no review forced
   rig.term.TypeAhead({"x", "y"});
   rig.term.Press("n");
   EXPECT_EQ(rig.con.ReadKey(), Key::Character('x'));  // "y" is waiting when the set ends
@@ -192,8 +201,9 @@ TEST(ReviewList, PracticeListLayout) {
   EXPECT_EQ(rig.Text(7, 1, 57), " 2 NaCl ................................. sodium chloride");
   EXPECT_EQ(rig.At(7, 43), (Cell{'s', kLightGrey, kBlue}));
   EXPECT_EQ(rig.Text(23, 1, 8), "10 NaCl ");
-  EXPECT_EQ(rig.Row(25),
-            " TOTAL MARKS = 27 / 40 for 10 questions  Check your answers, then press <ENTER> ");
+  EXPECT_EQ(rig.Row(25), Numbered(" TOTAL MARKS = 27 / {} for 10 questions  Check your answers, "
+                                  "then press <ENTER> ",
+                                  {10 * kF}));
   EXPECT_EQ(rig.At(25, 1), (Cell{' ', kBrightWhite, kCyan}));
   EXPECT_EQ(rig.At(25, 40).bg, kBlue);
   EXPECT_EQ(rig.At(25, 41), (Cell{' ', kBrightWhite, kRed}));

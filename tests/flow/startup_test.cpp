@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "chem/draw_rules.h"
 #include "screen/key.h"
 #include "support/questions.h"
@@ -120,6 +123,27 @@ TEST(StartUp, TheTitleStaysUntilEnterAndEveryOtherCharacterBeeps) {
   EXPECT_TRUE(rig.term.ScriptEmpty());
 }
 
+// The title is shown whole before the tables, which it does not need, are
+// read; they are there by the time the title waits for Enter.
+TEST(StartUp, ShowsTheTitleBeforeItReadsTheTables) {
+  for (const char* tail : {"/vga", ""}) {
+    SCOPED_TRACE(std::string("tail '") + tail + "'");
+    Rig rig;
+    std::optional<ScreenBuffer> first;
+    bool tablesReadByThen = true;
+    rig.term.OnPresent([&](const ScreenBuffer& screen) {
+      if (first) return;
+      first = screen;
+      tablesReadByThen = rig.s.ions.monoCount > 0;
+    });
+    StartTo(rig, {tail, false, true, "", false, false, false});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(tablesReadByThen);
+    EXPECT_TRUE(*first == rig.con.Screen());  // nothing is drawn after it
+    EXPECT_GT(rig.s.ions.monoCount, 0);
+  }
+}
+
 // Real compounds only is taken up at start-up: the run's selections leave
 // out what the notes object to; without it they leave out nothing.
 TEST(StartUp, RealCompoundsOnlyLeavesOutWhatTheNotesObjectTo) {
@@ -127,7 +151,7 @@ TEST(StartUp, RealCompoundsOnlyLeavesOutWhatTheNotesObjectTo) {
     Rig rig;
     rig.s.realCompoundsOnly = real;
     StartTo(rig, {"/vga", false, true, "V", true, false, false});
-    EXPECT_EQ(rig.s.settings.leftOut != nullptr, real);
+    EXPECT_EQ(rig.s.settings.realCompounds != nullptr, real);
   }
   Rig rig;
   rig.s.realCompoundsOnly = true;

@@ -24,7 +24,7 @@ struct Play {
   explicit Play(const std::vector<std::string>& keys, bool realCompoundsOnly = false) {
     rig.LoadData(true);
     if (realCompoundsOnly) {
-      EXPECT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.leftOut).IsOk());
+      EXPECT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.realCompounds).IsOk());
     }
     for (const auto& key : keys) rig.term.Press(key);
     rig.Run([&] {

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "chem/drill_data.h"
+#include "chem/marks.h"
 #include "chem/names.h"
 #include "help/help_fixture.h"
 
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using marks::kReferenceWindowCost;
 using testing::AskQuestion;
 using testing::Cells;
 using testing::ExpectFramedRow;
@@ -134,6 +138,59 @@ TEST(IonReference, DerivativeFamilies) {
   EXPECT_GE(seen.size(), 2u);
 }
 
+// Real compounds only shows the negative ions its run asks in the selection,
+// each in its place, and leaves the others' places blank: the ions the
+// pattern makes up (hypophosphite even where its acid is asked), those with a
+// hydrogen added that no question asks, and those the positive ions of the
+// selection are never asked with (persulfate but as persulfuric acid).
+TEST(IonReference, RealCompoundsOnlyShowsTheIonsItAsks) {
+  struct Case {
+    PositiveKind positiveKind;
+    NegativeClass negativeClass;
+    std::vector<std::string> shown, blank;
+  };
+  const Case cases[] = {
+      {PositiveKind::kSingleState,
+       NegativeClass::kDerivative,
+       {"carbonate", "persulfate", "sulfate", "sulfite", "phosphate"},
+       {"percarbonate", "carbonite", "hypocarbonite", "hyposulfite", "perphosphate", "phosphite",
+        "hypophosphite"}},
+      {PositiveKind::kTwoState, NegativeClass::kDerivative, {"sulfite"}, {"persulfate"}},
+      {PositiveKind::kSingleState,
+       NegativeClass::kAcidOxyAcid,
+       {"hyd. carbonate", "hydrogen sulfate", "monohyd. phosphite"},
+       {"hyd. percarbonate", "hyd. persulfate", "monohyd. phosphate", "hyd. carbonite",
+        "hyd. hyposulfite"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.front());
+    for (const bool real : {false, true}) {
+      Rig rig;
+      rig.LoadData(false);
+      rig.s.settings.positiveKind = c.positiveKind;
+      rig.s.settings.questionType = QuestionType::kBoth;
+      rig.s.settings.negativeKind = OnMenuLine<NegativeKind>(static_cast<int>(c.negativeClass) + 1);
+      if (real) {
+        ASSERT_TRUE(LoadRealCompoundsOnly(rig.s.ions, rig.s.settings.realCompounds).IsOk());
+      }
+      AskQuestion(rig, {c.positiveKind == PositiveKind::kSingleState ? "sodium" : "iron",
+                        c.positiveKind == PositiveKind::kSingleState ? kSingleState : kUpperState,
+                        "sulfate"});
+      rig.s.question.negativeClass = c.negativeClass;
+      ShowNegativeReference(rig.s);
+      std::string chart;
+      for (int row = 17; row <= 24; ++row) chart += rig.Row(row) + "\n";
+      const auto shows = [&chart](const std::string& name) {
+        return chart.find(" " + name + " ") != std::string::npos ||
+               chart.find(" " + name + "│") != std::string::npos;
+      };
+      for (const std::string& name : c.shown) EXPECT_TRUE(shows(name)) << name << "\n" << chart;
+      for (const std::string& name : c.blank)
+        EXPECT_EQ(shows(name), !real) << name << (real ? " under --real" : "") << "\n" << chart;
+    }
+  }
+}
+
 TEST(IonReference, MarksAndTheOpenWindow) {
   Rig rig;
   rig.LoadData(true);
@@ -143,7 +200,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   rig.s.window.bg = kBlue;
 
   ShowPositiveReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 3);
+  EXPECT_EQ(rig.s.question.itemMark, kFullMark - kReferenceWindowCost);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kPositive);
   EXPECT_EQ(rig.con.CursorRow(), 7);
   EXPECT_EQ(rig.con.CursorCol(), 16);  // after the answer
@@ -151,7 +208,8 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   EXPECT_EQ(rig.con.Bg(), kBlue);
 
   ShowNegativeReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  const int afterTwo = kFullMark - 2 * kReferenceWindowCost;
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
 
   // A redraw of the open window costs nothing; with the F1 window open it is
@@ -159,7 +217,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
   // again once the mark is given back).
   rig.s.ledger.f1Pinned = true;
   RedrawOpenReference(rig.s);
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
   EXPECT_EQ(rig.s.question.openReference, OpenReference::kNegative);
   EXPECT_EQ(rig.Text(16, 53, 28), " F3 OXY-ACID COMPOUND IONS ┐");
   EXPECT_EQ(rig.Text(20, 38, 4), "┌ F1");
@@ -169,7 +227,7 @@ TEST(IonReference, MarksAndTheOpenWindow) {
 
   rig.s.question.openReference = OpenReference::kNone;
   RedrawOpenReference(rig.s);  // nothing open: nothing drawn, nothing given back
-  EXPECT_EQ(rig.s.question.itemMark, 2);
+  EXPECT_EQ(rig.s.question.itemMark, afterTwo);
 }
 
 }  // namespace

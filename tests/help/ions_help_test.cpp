@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "chem/marks.h"
 #include "help/help_fixture.h"
 #include "help/ion_reference.h"
 #include "screen/backdrop.h"
@@ -9,7 +12,12 @@
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using marks::kReferenceWindowCost;
+using marks::kSpecialHelpCost;
 using testing::AskQuestion;
+using testing::CellCount;
+using testing::Numbered;
 using testing::Repeat;
 using testing::Rig;
 
@@ -25,6 +33,7 @@ void AskIronSulfate(Rig& rig, bool font) {
 TEST(SpecialHelp, InteractiveWindow) {
   Rig rig;
   AskIronSulfate(rig, true);
+  rig.s.ledger.asked = 2;  // the first question earned nothing: the weak student's help
   ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));  // waits for a key
 
   EXPECT_EQ(rig.Text(14, 14, 53), "┌ F4 SPECIAL HELP " + Repeat("─", 34) + "┐");
@@ -39,8 +48,10 @@ TEST(SpecialHelp, InteractiveWindow) {
   EXPECT_EQ(rig.At(16, 16).fg, kBrightWhite);
   EXPECT_EQ(rig.At(16, 16).bg, kGreen);
   EXPECT_EQ(rig.At(20, 67).fg, kDarkGrey);  // the shadow
-  EXPECT_EQ(rig.s.question.itemMark, 2);
-  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.5f);
+  const int left = kFullMark - kSpecialHelpCost;
+  EXPECT_EQ(rig.s.question.itemMark, left);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio,
+                  static_cast<float>(std::max(left, 0)) / (2 * kFullMark));
   EXPECT_FALSE(rig.con.Screen().Cursor().visible);
 }
 
@@ -60,8 +71,10 @@ TEST(SpecialHelp, WeakStudentHelp) {
       {"TYPE 1: the numeral only", 1, kName, 0, 1, "POSITIVE ION is iron(III), Fe+3", "      "},
       {"TYPE 5: the OUS/IC name only", 5, kName, 0, 1, "POSITIVE ION is iron, Fe+3     ", "ferric"},
       {"a FORMULA question", 3, kFormula, 0, 1, "POSITIVE ION is iron, Fe+3     ", "      "},
-      {"14 of 20 is not below 0.7", 3, kName, 12, 5, "POSITIVE ION is iron, Fe+3     ", "      "},
-      {"13 of 20 is", 3, kName, 11, 5, "POSITIVE ION is iron(III), Fe+3", "ferric"},
+      {"seven tenths is not below 0.7", 3, kName, 7 * kFullMark, 10,
+       "POSITIVE ION is iron, Fe+3     ", "      "},
+      {"a mark less is", 3, kName, 7 * kFullMark - 1, 10, "POSITIVE ION is iron(III), Fe+3",
+       "ferric"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,6 +84,7 @@ TEST(SpecialHelp, WeakStudentHelp) {
     rig.s.question.direction = c.direction;
     rig.s.ledger.totalMarks = c.totalMarks;
     rig.s.ledger.asked = c.asked;
+    rig.s.question.itemMark = kSpecialHelpCost;  // F4 leaves nothing: the total is the ratio
     ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));
     EXPECT_EQ(rig.Text(16, 16, 31), c.positiveLine);
     EXPECT_EQ(rig.Text(17, 33, 6), c.methodLine);
@@ -104,6 +118,7 @@ TEST(SpecialHelp, StatesAndLabels) {
     Rig rig;
     rig.LoadData(false);
     AskQuestion(rig, c.compound);
+    rig.s.ledger.asked = 2;  // the first question earned nothing: the weak student's help
     rig.s.settings.questionType = QuestionType::kBoth;
     ASSERT_TRUE(rig.Run([&] { ShowSpecialHelp(rig.s, false); }));
     EXPECT_EQ(rig.Text(16, 16, 50).substr(0, c.positiveLine.size()), c.positiveLine);
@@ -115,19 +130,21 @@ TEST(SpecialHelp, StatesAndLabels) {
   }
 }
 
-// Marks and success ratio after sequences of help keys on a fresh question.
+// Marks and success ratio after sequences of help keys on a fresh question:
+// the ratio is the total with what the item mark can still add, out of the
+// full marks of the questions asked.
 TEST(SpecialHelp, MarksAndSuccessRatio) {
+  constexpr int kF = kFullMark, kR = kReferenceWindowCost, kS = kSpecialHelpCost;
   struct Case {
     const char* keys;  // '2' F2, '3' F3, '4' F4
     int startMark, totalMarks, asked;
     int itemMark;
-    float ratio;
   };
   const Case cases[] = {
-      {"44", 4, 0, 1, 0, 0.0f},
-      {"24", 4, 0, 1, 1, 0.25f},
-      {"324", 4, 8, 3, 0, 8.0f / 12.0f},
-      {"4", 0, 8, 3, -2, 8.0f / 12.0f},  // a mark below 0 counts as 0
+      {"44", kF, 0, 1, kF - 2 * kS},
+      {"24", kF, 0, 1, kF - kR - kS},
+      {"324", kF, 8, 3, kF - 2 * kR - kS},
+      {"4", 0, 8, 3, -kS},  // a mark below 0 counts as 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -145,7 +162,8 @@ TEST(SpecialHelp, MarksAndSuccessRatio) {
       }
     }
     EXPECT_EQ(rig.s.question.itemMark, c.itemMark);
-    EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, c.ratio);
+    EXPECT_FLOAT_EQ(rig.s.ledger.successRatio,
+                    static_cast<float>(c.totalMarks + std::max(c.itemMark, 0)) / (kF * c.asked));
   }
 }
 
@@ -169,8 +187,10 @@ TEST(SpecialHelp, RestoresThePracticeScreen) {
   EXPECT_EQ(rig.Row(15), backdropRow15);
   // The open F2 window drawn again at no cost, and the F1 window over it.
   EXPECT_EQ(rig.Text(16, 1, 40), "┌ F2 MULTI-OXIDATION STATES OF ELEMENTS ");
-  EXPECT_EQ(rig.Text(25, 38, 16), "└ ITEM MARK = 1 ");
-  EXPECT_EQ(s.question.itemMark, 1);
+  const int left = kFullMark - kReferenceWindowCost - kSpecialHelpCost;
+  const std::string item = Numbered("└ ITEM MARK = {} ", {std::max(left, 0)});
+  EXPECT_EQ(rig.Text(25, 38, CellCount(item)), item);
+  EXPECT_EQ(s.question.itemMark, left);
   EXPECT_EQ(s.window.fg, s.palette.normalFg);
   EXPECT_EQ(s.window.bg, s.palette.normalBg);
   EXPECT_EQ(rig.con.CursorRow(), 7);
@@ -189,7 +209,7 @@ TEST(SpecialHelp, AutomaticStaysWithoutWaiting) {
   ASSERT_FALSE(rig.Run([&] { ShowSpecialHelp(rig.s, true); }));
 
   EXPECT_EQ(rig.s.window.col, 11);  // the shared position stays as the judge left it
-  EXPECT_EQ(rig.s.question.itemMark, -2);
+  EXPECT_EQ(rig.s.question.itemMark, -kSpecialHelpCost);
   EXPECT_EQ(rig.term.KeysLeft(), 1u);  // no key drained or read
   EXPECT_EQ(rig.Text(15, 1, 53), "┌ F4 SPECIAL HELP " + Repeat("─", 34) + "┐");
   EXPECT_EQ(rig.Text(24, 1, 53), "└" + Repeat("─", 51) + "┘");

@@ -5,12 +5,17 @@
 #include <memory>
 
 #include "chem/draw_rules.h"
+#include "chem/marks.h"
+#include "chem/real_compounds.h"
 #include "help/help_fixture.h"
 
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
 using testing::AskQuestion;
+using testing::CellCount;
+using testing::Numbered;
 using testing::Repeat;
 using testing::Rig;
 
@@ -24,16 +29,23 @@ std::string SummaryLine(const std::string& text) {
 TEST(SettingsWindow, SelectionsAndMarks) {
   struct Case {
     int itemMark, totalMarks, asked;
-    std::string bottom;
-    int totalCol;  // where the total text starts
+    int shownMark;
   };
   const Case cases[] = {
-      {4, 0, 1, "└ ITEM MARK = 4 ───── TOTAL MARKS = 0 / 0 ┘", 59},
-      {-2, 8, 4, "└ ITEM MARK = 0 ──── TOTAL MARKS = 8 / 12 ┘", 58},  // below 0 shows as 0
-      {1, 30, 10, "└ ITEM MARK = 1 ─── TOTAL MARKS = 30 / 36 ┘", 57},
+      {4, 0, 1, 4},
+      {-2, 8, 4, 0},  // below 0 shows as 0
+      {1, 30, 10, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.bottom);
+    // The item text leads the bottom line and the total ends it, the marks
+    // possible before this question; a line fills the rest.
+    const std::string item = Numbered(" ITEM MARK = {} ", {c.shownMark});
+    const std::string total =
+        Numbered(" TOTAL MARKS = {} / {} ", {c.totalMarks, kFullMark * (c.asked - 1)});
+    const int totalCol = 80 - CellCount(total);  // where the total text starts
+    const std::string bottom =
+        "└" + item + Repeat("─", totalCol - 39 - CellCount(item)) + total + "┘";
+    SCOPED_TRACE(bottom);
     Rig rig;
     Session& s = rig.s;
     s.settings.summaryLines = {SummaryLine("2) MULTI OXIDATION STATES"),
@@ -53,7 +65,7 @@ TEST(SettingsWindow, SelectionsAndMarks) {
     EXPECT_EQ(rig.Text(21, 38, 43), "│ 2) MULTI OXIDATION STATES               │");
     EXPECT_EQ(rig.Text(22, 38, 43), "│ 3) RN and OUS/IC Evaluate RN and OUS/IC │");
     EXPECT_EQ(rig.Text(24, 38, 43), "│ 1) BOTH FORMULAS and NAMES              │");
-    EXPECT_EQ(rig.Text(25, 38, 43), c.bottom);
+    EXPECT_EQ(rig.Text(25, 38, 43), bottom);
     EXPECT_EQ(rig.Text(25, 37, 1), "x");  // nothing left of the window
     // Title and total in yellow, the rest bright white, all on brown.
     const auto fgOnBrown = [&](int r, int col) {
@@ -65,8 +77,8 @@ TEST(SettingsWindow, SelectionsAndMarks) {
     EXPECT_EQ(fgOnBrown(20, 68), kBrightWhite);
     EXPECT_EQ(fgOnBrown(22, 50), kBrightWhite);
     EXPECT_EQ(fgOnBrown(25, 40), kBrightWhite);
-    EXPECT_EQ(fgOnBrown(25, c.totalCol - 1), kBrightWhite);
-    EXPECT_EQ(fgOnBrown(25, c.totalCol), kYellow);
+    EXPECT_EQ(fgOnBrown(25, totalCol - 1), kBrightWhite);
+    EXPECT_EQ(fgOnBrown(25, totalCol), kYellow);
     EXPECT_EQ(fgOnBrown(25, 79), kYellow);
     EXPECT_EQ(fgOnBrown(25, 80), kBrightWhite);
 
@@ -86,7 +98,7 @@ TEST(SettingsWindow, RealCompoundsOnlySaysSoBelowTheSelections) {
                              SummaryLine("3) RN and OUS/IC Evaluate RN and OUS/IC"),
                              SummaryLine("1) SIMPLE IONS"),
                              SummaryLine("1) BOTH FORMULAS and NAMES")};
-  s.settings.leftOut = std::make_shared<LeftOutPairs>();
+  s.settings.realCompounds = std::make_shared<RealCompounds>();
   s.ledger.asked = 1;
   rig.con.PrintAt(18, 38, kBlack, kLightGrey, "x");
 
@@ -97,7 +109,8 @@ TEST(SettingsWindow, RealCompoundsOnlySaysSoBelowTheSelections) {
   EXPECT_EQ(rig.Text(20, 38, 43), "│ 1) MONO OXIDATION STATES                │");
   EXPECT_EQ(rig.Text(23, 38, 43), "│ 1) BOTH FORMULAS and NAMES              │");
   EXPECT_EQ(rig.Text(24, 38, 43), "│ REAL COMPOUNDS ONLY                     │");
-  EXPECT_EQ(rig.Text(25, 38, 16), "└ ITEM MARK = 4 ");
+  const std::string item = Numbered("└ ITEM MARK = {} ", {kFullMark});  // a fresh question's
+  EXPECT_EQ(rig.Text(25, 38, CellCount(item)), item);
   EXPECT_EQ(rig.At(24, 40), (Cell{'R', kBrightWhite, kBrown}));
 }
 

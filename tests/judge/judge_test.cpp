@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chem/help_level.h"
+#include "chem/marks.h"
 #include "flow/practice_loop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -15,6 +16,10 @@
 namespace iondril {
 namespace {
 
+using marks::kFullMark;
+using marks::kSecondTryMark;
+using marks::kSpecialHelpCost;
+using marks::kWrongAnswerCost;
 using testing::KeyText;
 using testing::Line;
 using testing::Rig;
@@ -23,7 +28,7 @@ using testing::Shown;
 const std::array<std::string, 4> kIronThree = {"iron(III) sulfate", "", "ferric sulfate", ""};
 
 // The help level in single precision: 0.7 is the float nearest to 0.7, so
-// 28 of 40 marks is not below it.
+// seven tenths of the marks is not below it.
 struct LevelCase {
   int totalMarks;
   int itemMark;
@@ -35,18 +40,18 @@ struct LevelCase {
 
 TEST(HelpLevel, SinglePrecisionBoundaries) {
   const LevelCase cases[] = {
-      {0, 2, 1, false, true, false},     // 2/4 = 0.5: not below 0.5
-      {0, 1, 1, true, true, false},      // 1/4
-      {28, 0, 10, false, false, true},   // 28/40 = 0.7: not below 0.7
-      {26, 2, 10, false, false, true},   // the item mark counts: 28/40 again
-      {27, -2, 10, false, true, false},  // a negative item mark counts as 0: 27/40
-      {25, 0, 9, false, true, true},     // 25/36 = 0.694: below 0.7 and above 0.69
-      {7, 0, 10, true, true, false},     // 7/40
+      {0, kFullMark, 2, false, true, false},            // the item mark counts: 0.5, not below
+      {0, kFullMark, 4, true, true, false},             // a quarter
+      {7 * kFullMark, 0, 10, false, false, true},       // 0.7: not below 0.7
+      {7 * kFullMark - 2, 2, 10, false, false, true},   // the item mark counts: 0.7 again
+      {7 * kFullMark, -2, 10, false, false, true},      // a negative item mark counts as 0
+      {70 * kFullMark - 1, 0, 100, false, true, true},  // a mark short of 0.7: above 0.69
+      {7, 0, 10, true, true, false},
   };
   for (const LevelCase& c : cases) {
     const float ratio = RatioWithItemMark(c.totalMarks, c.itemMark, c.asked);
     SCOPED_TRACE(std::to_string(c.totalMarks) + " + " + std::to_string(c.itemMark) + " of " +
-                 std::to_string(4 * c.asked));
+                 std::to_string(kFullMark * c.asked));
     EXPECT_EQ(ratio < kHelpNamesBelow, c.namesIons);
     EXPECT_EQ(ratio < kHelpHintsBelow, c.givesHints);
     EXPECT_EQ(ratio > kHelpNumeralAbove, c.hidesNumber);
@@ -69,7 +74,7 @@ class JudgeTest : public ::testing::Test {
     q.stateSelector = kUpperState;
     q.accepted = kIronThree;
     q.formula = "Fe2(SO4)3";
-    q.itemMark = 4;
+    q.itemMark = kFullMark;
     DrawQuestionScreen(s);
     s.window.row = 2;
     s.window.col = 11;
@@ -85,7 +90,7 @@ class JudgeTest : public ::testing::Test {
   // Puts the judge where a second answer leaves it.
   void AtSecondTry() {
     rig.s.question.secondTry = true;
-    rig.s.question.itemMark = 2;
+    rig.s.question.itemMark = kSecondTryMark;
     rig.s.window.row = 6;
   }
 
@@ -105,7 +110,7 @@ TEST_F(JudgeTest, RightAnswerBoxAddsTheMarkAndPausesTwoSeconds) {
   EXPECT_EQ(rig.At(10, 32), Shown('Y', kYellow + kBlink, 4));
   EXPECT_EQ(rig.At(10, 48), Shown(kBoxVertical, 15, 4));
   EXPECT_EQ(rig.s.ledger.totalMarks, 11);
-  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 11.0f / 16.0f);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 11.0f / (4 * kFullMark));
   EXPECT_EQ(rig.term.Clock(), 2.0);
   EXPECT_EQ(rig.con.Fg(), 7);
   EXPECT_EQ(rig.con.Bg(), 1);
@@ -114,13 +119,13 @@ TEST_F(JudgeTest, RightAnswerBoxAddsTheMarkAndPausesTwoSeconds) {
 TEST_F(JudgeTest, RightAnswerWithNoMarkLeftAddsNothing) {
   rig.s.question.answer = "iron(III) sulfate";
   rig.s.question.itemMark = -1;
-  rig.s.ledger.totalMarks = 4;
+  rig.s.ledger.totalMarks = kFullMark;
   rig.s.ledger.asked = 2;
   AtSecondTry();
   rig.s.question.itemMark = -1;
   ASSERT_FALSE(With("", [&] { JudgeNameAnswer(rig.s); }));
   EXPECT_EQ(rig.Text(14, 30, 5), "│ YOU");  // below the second answer
-  EXPECT_EQ(rig.s.ledger.totalMarks, 4);
+  EXPECT_EQ(rig.s.ledger.totalMarks, kFullMark);
   EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.5f);
   EXPECT_TRUE(rig.s.question.secondTry);  // a right second answer leaves it set
 }
@@ -144,8 +149,8 @@ TEST_F(JudgeTest, FirstWrongAnswerShowsTheAnalysisUntilEnter) {
   EXPECT_EQ(rig.Text(17, 12, 58), std::string(58, ' '));
   EXPECT_EQ(rig.At(17, 12).bg, kCyan);
   EXPECT_EQ(rig.term.Beeps(), 2);  // every key but Enter
-  EXPECT_EQ(rig.s.question.itemMark, 2);
-  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.5f);
+  EXPECT_EQ(rig.s.question.itemMark, kSecondTryMark);
+  EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, static_cast<float>(kSecondTryMark) / kFullMark);
 }
 
 TEST_F(JudgeTest, FirstWrongAnswerOnAMonochromeDisplay) {
@@ -179,7 +184,7 @@ TEST_F(JudgeTest, EnterAfterTheAnalysisPreparesTheSecondTry) {
 TEST_F(JudgeTest, SecondWrongAnswerShowsTheCorrectAnswerUntilEnter) {
   AtSecondTry();
   rig.s.ledger.asked = 10;
-  rig.s.ledger.totalMarks = 28;  // 28/40 after this question: no special help by itself
+  rig.s.ledger.totalMarks = 7 * kFullMark;  // 0.7 after this question: no special help by itself
   rig.s.ledger.firstAnswer[10] = "iron(III) sulfate";
   rig.s.ledger.secondAnswer[10] = "ferric sulfate";
   rig.s.question.answer = "iron(II) sulfate";
@@ -194,7 +199,7 @@ TEST_F(JudgeTest, SecondWrongAnswerShowsTheCorrectAnswerUntilEnter) {
   EXPECT_EQ(rig.Text(16, 40, 14), "ferric sulfate");
   EXPECT_EQ(rig.Text(18, 37, 42), "└" + Line(8) + " Study this, then press <ENTER> ┘");
   EXPECT_NE(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
-  EXPECT_EQ(rig.s.question.itemMark, 0);
+  EXPECT_EQ(rig.s.question.itemMark, kSecondTryMark - kWrongAnswerCost);
   EXPECT_FLOAT_EQ(rig.s.ledger.successRatio, 0.7f);
   EXPECT_EQ(rig.term.Beeps(), 1);
 }
@@ -203,7 +208,7 @@ TEST_F(JudgeTest, SecondWrongFormulaOnAMonochromeDisplay) {
   rig.s.palette = ScreenPalette::For(false);
   AtSecondTry();
   rig.s.ledger.asked = 10;
-  rig.s.ledger.totalMarks = 36;
+  rig.s.ledger.totalMarks = 9 * kFullMark;
   rig.s.ledger.firstAnswer[10] = "Fe2(SO4)3";
   rig.s.ledger.secondAnswer[10] = "";
   QuestionRecord& q = rig.s.question;
@@ -225,7 +230,8 @@ struct AutomaticCase {
 };
 
 TEST_F(JudgeTest, SpecialHelpOpensByItselfBelowSevenTenths) {
-  const AutomaticCase cases[] = {{28, 10, false}, {27, 10, true}, {25, 9, true}};
+  const AutomaticCase cases[] = {
+      {7 * kFullMark, 10, false}, {7 * kFullMark - 1, 10, true}, {6 * kFullMark, 9, true}};
   for (const AutomaticCase& c : cases) {
     SetUp();
     AtSecondTry();
@@ -236,12 +242,12 @@ TEST_F(JudgeTest, SpecialHelpOpensByItselfBelowSevenTenths) {
     rig.term.PressExtended(kScanF4);
     rig.term.PressExtended(kScanF4);
     ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));
-    SCOPED_TRACE(std::to_string(c.totalMarks) + " of " + std::to_string(4 * c.asked));
+    SCOPED_TRACE(std::to_string(c.totalMarks) + " of " + std::to_string(kFullMark * c.asked));
     // F4 shows the special help once: by itself below 0.7, else on the first
     // key; every F4 after that only beeps.
     EXPECT_EQ(rig.Text(15, 2, 17), " F4 SPECIAL HELP ");
     EXPECT_EQ(rig.Text(13, 37, 5), "┌ The");  // the correct answer is drawn again over it
-    EXPECT_EQ(rig.s.question.itemMark, -2);
+    EXPECT_EQ(rig.s.question.itemMark, kSecondTryMark - kWrongAnswerCost - kSpecialHelpCost);
     EXPECT_EQ(rig.term.Beeps(), c.automatic ? 2 : 1);
   }
 }
@@ -260,7 +266,7 @@ TEST_F(JudgeTest, F1OverTheCorrectAnswerShowsTheMarksAndBeeps) {
 TEST_F(JudgeTest, SecondWrongAnswerRedrawsAPinnedSettingsWindow) {
   AtSecondTry();
   rig.s.ledger.f1Pinned = true;
-  rig.s.ledger.totalMarks = 36;
+  rig.s.ledger.totalMarks = 9 * kFullMark;
   rig.s.ledger.asked = 10;
   rig.s.question.answer = "iron(II) sulfate";
   ASSERT_TRUE(rig.Run([&] { JudgeNameAnswer(rig.s); }));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs OPSIN once over every name the drill accepts for every compound it can
-# ask and fails on a disagreement with the drill's formula that neither the
-# chemistry notes nor OPSIN's limits (opsin_limits.txt) cover. Skipped (77)
+# ask, with real compounds only or without, and fails on a disagreement with
+# the drill's formula that neither the chemistry notes nor OPSIN's limits
+# (opsin_limits.txt, each tied to the compounds it names) cover. Skipped (77)
 # where Java or OPSIN (Debian's libopsin-java) is missing.
 # Usage: opsin_check.sh OPSIN_REVIEW [JAR]
 set -euo pipefail
@@ -32,3 +33,12 @@ if "$review" check "$work/names.smi" /dev/null >"$work/unlimited.txt"; then
   exit 1
 fi
 grep -q "^not covered: sodium phosphide " "$work/unlimited.txt"
+
+# A limit covers only the compounds it is tied to: without Cu2O among the
+# oxides it names, copper(I) oxide, which OPSIN reads as CuO, is reported.
+sed 's/^unbalanced | oxide | Cu2O, /unbalanced | oxide | /' "$here/opsin_limits.txt" >"$work/untied.txt"
+if "$review" check "$work/names.smi" "$work/untied.txt" >"$work/untied.out"; then
+  echo "the check passed with copper(I) oxide left out of the oxides' limit"
+  exit 1
+fi
+grep -q "^not covered: copper(I) oxide " "$work/untied.out"

@@ -1,8 +1,9 @@
 // The drill's names read by a second reader: lists every name the drill
-// accepts for every compound it can ask, and compares OPSIN's structures for
-// them (as SMILES) with the drill's formulas, element by element. A
-// disagreement must be in the chemistry notes or in OPSIN's limits
-// (opsin_limits.txt beside this file).
+// accepts for every compound it can ask, with or without real compounds only,
+// and compares OPSIN's structures for them (as SMILES) with the drill's
+// formulas, element by element. A disagreement must be in the chemistry notes
+// or in OPSIN's limits (opsin_limits.txt beside this file), each tied to the
+// compounds it covers.
 //
 //   opsin_review names                  every accepted name, one a line
 //   opsin_review check SMILES LIMITS    fails on a disagreement nothing covers
@@ -243,13 +244,27 @@ const char* VerdictWord(Verdict v) {
 }
 
 // One of OPSIN's limits: names with these words that it cannot read, reads
-// with the right elements in other proportions, or reads as something else.
+// with the right elements in other proportions, or reads as something else,
+// for the compounds of these formulas (any compound when `formulas` is empty).
 struct Limit {
   int line = 0;
   Verdict verdict = Verdict::kUnparsed;
   std::string words;
+  std::vector<std::string> formulas;
   std::string reason;
 };
+
+// Whether the limit is about the compound of this formula, and which of its
+// formulas that is (-1 for a limit on any compound, or none).
+int FormulaIndex(const Limit& limit, const std::string& formula) {
+  for (std::size_t k = 0; k < limit.formulas.size(); ++k)
+    if (limit.formulas[k] == formula) return static_cast<int>(k);
+  return -1;
+}
+
+bool CoversFormula(const Limit& limit, const std::string& formula) {
+  return limit.formulas.empty() || FormulaIndex(limit, formula) >= 0;
+}
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -270,17 +285,23 @@ bool ReadLimits(const std::string& path, std::vector<Limit>& limits) {
     std::vector<std::string> fields;
     std::stringstream split(line);
     for (std::string field; std::getline(split, field, '|');) fields.push_back(Trimmed(field));
-    Limit limit{number, Verdict::kAgrees, "", ""};
+    Limit limit{number, Verdict::kAgrees, "", {}, ""};
     for (Verdict v : {Verdict::kUnparsed, Verdict::kUnbalanced, Verdict::kMisread})
       if (!fields.empty() && fields[0] == VerdictWord(v)) limit.verdict = v;
-    if (fields.size() != 3 || limit.verdict == Verdict::kAgrees || fields[1].empty() ||
-        fields[2].empty()) {
+    if (fields.size() != 4 || limit.verdict == Verdict::kAgrees || fields[1].empty() ||
+        fields[2].empty() || fields[3].empty()) {
       std::cerr << path << ":" << number
-                << ": expected unparsed, unbalanced or misread | words of the name | reason\n";
+                << ": expected unparsed, unbalanced or misread | words of the name | formulas or "
+                   "any | reason\n";
       return false;
     }
     limit.words = fields[1];
-    limit.reason = fields[2];
+    if (fields[2] != "any") {
+      std::stringstream formulas(fields[2]);
+      for (std::string formula; std::getline(formulas, formula, ',');)
+        limit.formulas.push_back(Trimmed(formula));
+    }
+    limit.reason = fields[3];
     limits.push_back(std::move(limit));
   }
   return true;
@@ -352,7 +373,14 @@ int Run(int argc, char** argv) {
     return 1;
   }
   const IonTables& ions = data.ions;
-  const std::vector<AskableCompound> all = AllAskableCompounds(ions);
+  const NotesOrError notes = LoadBuiltInChemistryNotes(ions);
+  if (notes.error) {
+    std::cerr << "chemistry_notes.txt:" << notes.error->line << ": " << notes.error->message
+              << "\n";
+    return 1;
+  }
+  std::vector<AskableCompound> all = AllAskableCompounds(ions);
+  AddNamesTakenByReal(RealCompoundsOnly(notes.notes, all), ions, all);
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "names" && argc == 2) {
     std::set<std::string> names;
@@ -368,13 +396,9 @@ int Run(int argc, char** argv) {
   std::map<std::string, std::string> smiles;
   std::vector<Limit> limits;
   if (!ReadSmiles(argv[2], smiles) || !ReadLimits(argv[3], limits)) return 2;
-  const NotesOrError notes = LoadBuiltInChemistryNotes(ions);
-  if (notes.error) {
-    std::cerr << "chemistry_notes.txt:" << notes.error->line << ": " << notes.error->message
-              << "\n";
-    return 1;
-  }
   std::vector<bool> limitUsed(limits.size());
+  std::vector<std::vector<bool>> formulaUsed;
+  for (const Limit& limit : limits) formulaUsed.emplace_back(limit.formulas.size());
   int names = 0, parsed = 0, agreed = 0, uncovered = 0;
   for (const AskableCompound& c : all) {
     const std::string& formula = c.formulas.front();
@@ -390,8 +414,9 @@ int Run(int argc, char** argv) {
             covered += (covered.empty() ? "note " : ", ") + std::to_string(note.line);
         for (std::size_t k = 0; k < limits.size(); ++k) {
           if (limits[k].verdict != r.verdict) continue;
-          if (!HasWords(n.text, limits[k].words)) continue;
+          if (!HasWords(n.text, limits[k].words) || !CoversFormula(limits[k], formula)) continue;
           limitUsed[k] = true;
+          if (const int f = FormulaIndex(limits[k], formula); f >= 0) formulaUsed[k][f] = true;
           covered += (covered.empty() ? "limit " : ", limit ") + std::to_string(limits[k].line);
         }
       }
@@ -412,10 +437,18 @@ int Run(int argc, char** argv) {
   if (mode == "report") return 0;
   int stale = 0;
   for (std::size_t k = 0; k < limits.size(); ++k) {
-    if (limitUsed[k]) continue;
-    ++stale;
-    std::cout << "opsin_limits.txt:" << limits[k].line << ": no name needs this limit any more ("
-              << limits[k].words << ")\n";
+    if (!limitUsed[k]) {
+      ++stale;
+      std::cout << "opsin_limits.txt:" << limits[k].line << ": no name needs this limit any more ("
+                << limits[k].words << ")\n";
+      continue;
+    }
+    for (std::size_t f = 0; f < limits[k].formulas.size(); ++f) {
+      if (formulaUsed[k][f]) continue;
+      ++stale;
+      std::cout << "opsin_limits.txt:" << limits[k].line << ": no name of " << limits[k].formulas[f]
+                << " needs this limit any more (" << limits[k].words << ")\n";
+    }
   }
   std::cout << all.size() << " compounds, " << names << " names; OPSIN read " << parsed
             << " and agreed on " << agreed << "; " << uncovered << " disagreements not covered\n";

@@ -28,6 +28,20 @@ TEST(Cp437, Utf8RoundTrip) {
   EXPECT_EQ(Utf8ToCp437("日"), "?");
 }
 
+// Each code's character reads back as that code, but where two codes show
+// one character: the blank of code 0 reads back as 32, and the font set's
+// superscript two as the font's code, not as the standard 253.
+TEST(Cp437, EveryCodeReadsBackFromTheCharacterItShows) {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<unsigned char>(code);
+    const int expected = code == 0 ? 32 : code == 253 ? kSuperscriptZero + 2 : code;
+    EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(Chr(c))), Chr(static_cast<unsigned char>(expected)))
+        << "code " << code;
+  }
+  EXPECT_EQ(UnicodeToCp437(U'\u00B2'), 253);  // the standard code alone
+  EXPECT_EQ(UnicodeToCp437(U'\u2082'), std::nullopt);
+}
+
 TEST(Cp437, NoCodeShowsAsAControlCharacter) {
   for (int code = 0; code < 256; ++code) {
     const auto c = static_cast<unsigned char>(code);

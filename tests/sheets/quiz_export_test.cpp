@@ -51,7 +51,7 @@ TEST(SecondTryPenalty, LeavesTheMarksOfTheDrillsSecondTry) {
   ASSERT_TRUE(q.secondTry);
   q.answer = "ferric sulfate";
   ASSERT_FALSE(rig.Run([&] { JudgeNameAnswer(s); }));
-  EXPECT_EQ(s.ledger.totalMarks, 2);
+  EXPECT_EQ(s.ledger.totalMarks, marks::kSecondTryMark);
   EXPECT_DOUBLE_EQ(s.ledger.totalMarks, marks::kFullMark * (1 - SecondTryPenalty()));
 }
 

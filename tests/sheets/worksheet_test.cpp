@@ -294,13 +294,13 @@ TEST(Worksheet, SameOptionsAndSeedGiveTheSameOutputInEveryFormat) {
 // leaves out and is full; a selection thinned below a set makes shorter sets,
 // each with no positive ion twice; the command that makes it again says --real.
 TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
-  std::shared_ptr<const LeftOutPairs> leftOut;
-  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, leftOut).IsOk());
+  std::shared_ptr<const RealCompounds> realOnly;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
   for (int pk = 1; pk <= 3; ++pk) {
     for (int type = pk == 1 ? 3 : 1; type <= (pk == 1 ? 3 : 5); ++type) {
       for (int nk = 1; nk <= 6; ++nk) {
         WorksheetOptions options = Options(pk, type, nk, 1, 40);
-        options.leftOut = leftOut;
+        options.realCompounds = realOnly;
         SCOPED_TRACE(Trace(options));
         const SelectionSettings settings = WorksheetSettings(options);
         const int most = std::min(kSheetSetSize, MostQuestionsInASet(Data().ions, settings));
@@ -309,8 +309,8 @@ TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
         std::set<std::string> cations;  // of the set's questions that the drill asks
         for (size_t k = 0; k < sheet.size(); ++k) {
           const QuestionRecord& q = sheet[k].record;
-          EXPECT_FALSE(leftOut->LeavesOut(settings.questionType, q.positiveIndex, q.stateSelector,
-                                          q.negativeIndex))
+          EXPECT_FALSE(realOnly->LeavesOut(settings.questionType, q.positiveIndex, q.stateSelector,
+                                           q.negativeIndex))
               << q.formula;
           if (q.number == 1) cations.clear();
           // A question in the place of a compound asked again may bring a
@@ -326,7 +326,7 @@ TEST(Worksheet, RealCompoundsOnlySheetsAreFullAndAskNothingLeftOut) {
     }
   }
   WorksheetOptions options = Options(2, 3, 4, 1, 40);
-  options.leftOut = leftOut;
+  options.realCompounds = realOnly;
   const std::string text = MakeWorksheet(options, Data().ions, 5, false);
   EXPECT_TRUE(Contains(text, "--count 40 --seed 5 --real")) << text;
   EXPECT_FALSE(Contains(MakeWorksheet(Options(2, 3, 4, 1, 40), Data().ions, 5, false), "--real"));
@@ -339,10 +339,12 @@ std::shared_ptr<const ChemistryNotes> BuiltInNotes() {
 }
 
 // The key marks what only a convention of the drill's takes, with the note
-// under the question: the whole compound's (boron), one name's (hydrogen
-// sulfate for H2SO4), the spelling of the names only (aluminum, not the
-// formula), and a formula that is not the compound's (mercury(I), its formula
-// only). Every NAME answer knows which name it is.
+// under the question: the whole compound's (boron), the spelling of the names
+// only (aluminum, not the formula), and a formula that is not the compound's
+// (mercury(I), its formula only, and not where it comes out right, Hg2SO4;
+// borane, whose NAME question shows the formula, under boron's own). A misnamed name is no
+// convention (hydrogen sulfate for H2SO4). Every NAME answer knows which name
+// it is.
 TEST(Worksheet, TheKeyMarksWhatOnlyTheDrillsConventionsTake) {
   struct Case {
     const char* positive;
@@ -361,12 +363,14 @@ TEST(Worksheet, TheKeyMarksWhatOnlyTheDrillsConventionsTake) {
        kSingleState,
        "sulfate",
        D::kNameAsked,
-       {"hydrogen sulfate"},
-       {"sulfuric acid"},
-       true},
+       {},
+       {"hydrogen sulfate", "sulfuric acid"},
+       false},
       {"boron", kSingleState, "phosphate", D::kFormulaAsked, {"BPO4"}, {}, true},
+      {"boron", kSingleState, "hydride", D::kNameAsked, {"boron hydride"}, {}, true},
       {"mercury", kLowerState, "chloride", D::kFormulaAsked, {"HgCl"}, {}, true},
       {"mercury", kLowerState, "chloride", D::kNameAsked, {}, {"mercury(I) chloride"}, true},
+      {"mercury", kLowerState, "sulfate", D::kFormulaAsked, {}, {"Hg2SO4"}, false},
   };
   const IonTables& t = Data().ions;
   std::vector<bool> found(std::size(cases));
@@ -422,6 +426,79 @@ TEST(Worksheet, TheKeyMarksWhatOnlyTheDrillsConventionsTake) {
   }
   EXPECT_FALSE(Contains(plain, "North American"));
   EXPECT_FALSE(Contains(plain, "*"));
+}
+
+// A key of real compounds only lists the right names it takes, unmarked: the
+// spelling the aluminum convention leaves aside, whose note it then does not
+// give, and IUPAC's prefix names beside the marked name of a convention.
+TEST(Worksheet, ARealSheetsKeyListsTheRightNamesItTakesUnmarked) {
+  struct Case {
+    const char* positive;
+    StateSelector state;
+    const char* negative;
+    int positiveKind, type;
+    std::vector<std::string> marked, unmarked, absent;
+    bool noted;
+  };
+  const Case cases[] = {
+      {"aluminum",
+       kSingleState,
+       "sulfate",
+       1,
+       3,
+       {},
+       {"aluminum sulfate", "aluminium sulfate", "aluminium sulphate"},
+       {},
+       false},
+      {"boron",
+       kSingleState,
+       "fluoride",
+       1,
+       3,
+       {"boron fluoride"},
+       {"boron trifluoride"},
+       {},
+       true},
+      {"carbon",
+       kUpperState,
+       "oxide",
+       2,
+       1,
+       {},
+       {"carbon(IV) oxide", "carbon dioxide"},
+       {"carbonic oxide"},
+       false},
+  };
+  std::shared_ptr<const RealCompounds> realOnly;
+  ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
+  const IonTables& t = Data().ions;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.positive) + " " + c.negative);
+    WorksheetOptions options =
+        Options(c.positiveKind, c.type, c.negative == std::string("sulfate") ? 2 : 1, 2, 40);
+    options.realCompounds = realOnly;
+    options.notes = BuiltInNotes();
+    bool found = false;
+    for (std::uint32_t seed = 1; seed <= 60 && !found; ++seed) {
+      for (const WorksheetQuestion& w : MakeWorksheetQuestions(options, t, seed)) {
+        const QuestionRecord& q = w.record;
+        if (q.positiveIndex != testing::PositiveEntry(t, c.positive) ||
+            q.stateSelector != c.state || q.negativeIndex != testing::NegativeEntry(t, c.negative))
+          continue;
+        found = true;
+        const auto markOf = [&w](const std::string& text) -> std::optional<bool> {
+          for (const KeyAnswer& a : w.answers)
+            if (a.text == text) return a.byConvention;
+          return std::nullopt;
+        };
+        for (const std::string& text : c.marked) EXPECT_EQ(markOf(text), true) << text;
+        for (const std::string& text : c.unmarked) EXPECT_EQ(markOf(text), false) << text;
+        for (const std::string& text : c.absent) EXPECT_EQ(markOf(text), std::nullopt) << text;
+        EXPECT_EQ(!w.conventionNotes.empty(), c.noted);
+      }
+    }
+    EXPECT_TRUE(found) << "no sheet asked it";
+  }
 }
 
 // Versions: A from the seed given, each next one from 1000 more, counted on
@@ -640,11 +717,11 @@ TEST(Worksheet, HtmlPage) {
 // sheet again (seed 314: PbF2 as questions 10 and 16), and only there, the
 // sheet asks another, and the drill goes on with the sheet's questions.
 TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
-  std::shared_ptr<const LeftOutPairs> realOnly;
+  std::shared_ptr<const RealCompounds> realOnly;
   ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
   struct Case {
     WorksheetOptions options;
-    std::shared_ptr<const LeftOutPairs> leftOut;
+    std::shared_ptr<const RealCompounds> realCompounds;
     std::uint32_t seed;
   };
   const Case cases[] = {{Options(3, 4, 6, 1, 20), nullptr, 2024},
@@ -654,7 +731,7 @@ TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Trace(c.options) + " seed " + std::to_string(c.seed));
     WorksheetOptions options = c.options;
-    options.leftOut = c.leftOut;
+    options.realCompounds = c.realCompounds;
     const auto sheet = MakeWorksheetQuestions(options, Data().ions, c.seed);
     const int setSize = SheetSetSize(WorksheetSettings(options), Data().ions);
     testing::Rig rig(c.seed);
@@ -702,20 +779,20 @@ TEST(Worksheet, TheDrillWithTheSameSeedAsksTheSheetsQuestionsSetBySet) {
 
 // No compound twice in a version where the selections hold at least as many
 // as it asks; where they hold fewer (real compounds only, two charges with
-// the acid oxy-acid ions: 39), every one comes up, each as often as the
+// the acid oxy-acid ions: 31), every one comes up, each as often as the
 // others or once more.
 TEST(Worksheet, NoVersionAsksACompoundTwiceWhereTheSelectionsHoldEnough) {
-  std::shared_ptr<const LeftOutPairs> realOnly;
+  std::shared_ptr<const RealCompounds> realOnly;
   ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
   bool tooFew = false;
-  for (const auto& leftOut : {std::shared_ptr<const LeftOutPairs>(), realOnly}) {
+  for (const auto& realCompounds : {std::shared_ptr<const RealCompounds>(), realOnly}) {
     for (int pk = 1; pk <= 3; ++pk) {
       for (int nk = 1; nk <= 6; ++nk) {
         for (int mix : {1, 3}) {
           WorksheetOptions options = Options(pk, 3, nk, mix, kSheetMaxCount);
-          options.leftOut = leftOut;
+          options.realCompounds = realCompounds;
           options.versions = kSheetMaxVersions;
-          SCOPED_TRACE(Trace(options) + (leftOut ? " real" : ""));
+          SCOPED_TRACE(Trace(options) + (realCompounds ? " real" : ""));
           const int held = CompoundsHeld(WorksheetSettings(options), Data().ions);
           tooFew = tooFew || held < kSheetMaxCount;
           const Worksheet sheet = MakeWorksheetVersions(options, Data().ions, 40u + nk * 3u + pk);
@@ -742,11 +819,11 @@ TEST(Worksheet, NoVersionAsksACompoundTwiceWhereTheSelectionsHoldEnough) {
 // sentence names the questions the drill with the seed does not ask, and a
 // selection that holds fewer compounds than the sheet asks is said to.
 TEST(Worksheet, TheKeySaysWhichQuestionsTheDrillAsksAndWhatComesAgain) {
-  std::shared_ptr<const LeftOutPairs> realOnly;
+  std::shared_ptr<const RealCompounds> realOnly;
   ASSERT_TRUE(LoadRealCompoundsOnly(Data().ions, realOnly).IsOk());
   struct Case {
     WorksheetOptions options;
-    std::shared_ptr<const LeftOutPairs> leftOut;
+    std::shared_ptr<const RealCompounds> realCompounds;
     std::uint32_t seed;
     const char* said;
   };
@@ -760,21 +837,21 @@ TEST(Worksheet, TheKeySaysWhichQuestionsTheDrillAsksAndWhatComesAgain) {
       {Options(3, 3, 6, 1, 40), nullptr, 316,
        "in sets of ten, except questions 22 and 33, where it asks earlier compounds again (see"},
       {Options(2, 3, 4, 1, 40), realOnly, 7,
-       "40 questions. These selections hold only 39 compounds, so 1 question asks one again. "
+       "40 questions. These selections hold only 31 compounds, so 9 questions ask one again. "
        "Version A: seed 7. In the drill, iondril --seed 7 --real with these selections asks "
-       "these questions in sets of 7, except questions 9, 12,"},
+       "these questions in sets of 6, except questions 9, 10, 15,"},
   };
   for (const Case& c : cases) {
     for (const SheetFormat format : {SheetFormat::kText, SheetFormat::kHtml}) {
       SCOPED_TRACE(Trace(c.options) + " seed " + std::to_string(c.seed));
       WorksheetOptions options = c.options;
-      options.leftOut = c.leftOut;
+      options.realCompounds = c.realCompounds;
       options.format = format;
       options.part = SheetPart::kKey;
       std::string key = MakeWorksheet(options, Data().ions, c.seed, false);
       std::replace(key.begin(), key.end(), '\n', ' ');
       EXPECT_TRUE(Contains(key, c.said)) << key.substr(0, 900);
-      EXPECT_EQ(Contains(key, "hold only"), c.leftOut != nullptr);
+      EXPECT_EQ(Contains(key, "hold only"), c.realCompounds != nullptr);
     }
   }
 }

@@ -2,6 +2,7 @@
 // for the 80x25 cells.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "chem/ion_tables.h"
@@ -59,6 +60,14 @@ inline std::string Line(int count) {
   for (int i = 0; i < count; ++i) line += "─";
   return line;
 }
+
+// The cells a UTF-8 text covers on the screen: one for each character.
+int CellCount(const std::string& utf8);
+
+// `phrase` with each "{}" replaced by the next of `numbers` in figures, for
+// texts whose numbers follow the marks:
+// Numbered("TOTAL MARKS = {} / {}", {total, 2 * marks::kFullMark}).
+std::string Numbered(std::string phrase, std::initializer_list<int> numbers);
 
 // The key text of an extended key: code 0 and the scan code.
 inline std::string KeyText(unsigned char scan) {

@@ -32,8 +32,9 @@ size_t ScriptedTerminal::KeysLeft() const {
   return n;
 }
 
-void ScriptedTerminal::Present(const ScreenBuffer&) {
+void ScriptedTerminal::Present(const ScreenBuffer& screen) {
   ++presents_;
+  if (onPresent_) onPresent_(screen);
 }
 
 std::optional<Key> ScriptedTerminal::ReadKey(int timeoutMs) {

@@ -61,6 +61,10 @@ class ScriptedTerminal : public Terminal {
   // Called each time a key is handed to the program, before it acts on it:
   // the program has finished with every earlier key.
   void OnKey(std::function<void(const std::string& key)> hook) { onKey_ = std::move(hook); }
+  // Called each time the program shows its screen, with the screen shown.
+  void OnPresent(std::function<void(const ScreenBuffer& screen)> hook) {
+    onPresent_ = std::move(hook);
+  }
 
   // --- Terminal ---
   void Present(const ScreenBuffer& screen) override;
@@ -94,6 +98,7 @@ class ScriptedTerminal : public Terminal {
   long idlePolls_ = 0;
   double clockSeconds_ = 0;
   std::function<void(const std::string&)> onKey_;
+  std::function<void(const ScreenBuffer&)> onPresent_;
   std::function<std::optional<std::string>()> keySource_;
 };
 

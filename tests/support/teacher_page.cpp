@@ -363,6 +363,8 @@ std::string NamesWords(const IonTables& ions, const Note& note) {
                         : positive == hydrogen ? "acid"
                                                : "prefix");
         break;
+      case NameSlot::kRealOnly:  // the notes name no such slot
+        break;
     }
   }
   return "the " + JoinedList(words) + (words.size() > 1 ? " names of " : " name of ");
@@ -385,6 +387,28 @@ std::vector<std::string> NotedNames(const Note& note, const AskableCompound& c) 
   return names;
 }
 
+// What real compounds only does with the questions the notes of a kind are
+// about, as far as these notes need it said.
+std::string WhatRealDoes(NoteKind kind, const std::vector<const Note*>& notes) {
+  const bool onNames = std::any_of(notes.begin(), notes.end(),
+                                   [](const Note* note) { return !note->names.empty(); });
+  const bool takes = std::any_of(notes.begin(), notes.end(),
+                                 [](const Note* note) { return !note->takes.empty(); });
+  if (LeftOutByReal(kind)) {
+    if (!onNames) return "`iondril --real` leaves these questions out.";
+    return "`iondril --real` leaves out the questions on a compound such a note is about as a "
+           "whole; the names a note is about it neither shows nor takes, and it asks the compound "
+           "in each TYPE that has another of its names to show and take.";
+  }
+  if (kind == NoteKind::kRefusedName)
+    return "`iondril --real` takes the right name each gives, beside the drill's, in every TYPE "
+           "that takes the names it is about.";
+  return std::string("`iondril --real` keeps these questions") +
+         (takes ? "; where a note gives a right name, it takes that name too, and its key does not "
+                  "mark the convention."
+                : ".");
+}
+
 std::string NotesMarkdown(const IonTables& ions, const ChemistryNotes& notes,
                           const std::vector<AskableCompound>& catalogue) {
   std::string out;
@@ -400,15 +424,59 @@ std::string NotesMarkdown(const IonTables& ions, const ChemistryNotes& notes,
     if (text == nullptr) {
       out += "### " + std::string(NoteKindKeyword(kind)) + "\n\n";
     } else {
-      out += "### " + std::string(text->heading) + "\n\n" + text->meaning +
-             (LeftOutByReal(kind) ? " `iondril --real` leaves these questions out."
-                                  : " `iondril --real` keeps these questions.") +
-             "\n\n";
+      out += "### " + std::string(text->heading) + "\n\n" + text->meaning + " " +
+             WhatRealDoes(kind, ofKind) + "\n\n";
     }
     out += Header({"About", "The drill asks, for example", "A chemist writes"});
-    for (const Note* note : ofKind)
+    for (const Note* note : ofKind) {
+      const std::string takes =
+          note->takes.empty() ? "" : " (`iondril --real` takes " + note->takes + ")";
       out += Row({NoteSubjectText(*note, ions, catalogue), NoteExampleText(*note, ions, catalogue),
-                  UnicodeNoteText(note->text)});
+                  UnicodeNoteText(note->text) + takes});
+    }
+  }
+  return out;
+}
+
+// What real compounds only asks and takes: how many of the compounds it asks,
+// and for some of them the names it takes in each TYPE, "—" where it does not
+// ask the compound.
+std::string RealNamesMarkdown(const IonTables& ions, const ChemistryNotes& notes,
+                              const std::vector<AskableCompound>& catalogue) {
+  const RealCompounds real = RealCompoundsOnly(notes, catalogue);
+  int someType = 0, everyType = 0;
+  for (const AskableCompound& c : catalogue) {
+    int types = 0;
+    for (int type = 1; type <= 5; ++type)
+      types +=
+          real.LeavesOut(testing::Type(type), c.positiveIndex, c.state, c.negativeIndex) ? 0 : 1;
+    someType += types > 0 ? 1 : 0;
+    everyType += types == 5 ? 1 : 0;
+  }
+  std::string out = "Of the " + std::to_string(catalogue.size()) +
+                    " compounds the tables can ask, `iondril --real` asks " +
+                    std::to_string(someType) + " in at least one TYPE, " +
+                    std::to_string(everyType) + " of them in every TYPE.\n\n";
+  out += Header({"Formula", "TYPE 1", "TYPE 2", "TYPE 3", "TYPE 4", "TYPE 5"});
+  for (const CompoundRef& ref : RealExamples()) {
+    if (!InTables(ions, ref)) continue;
+    QuestionRecord q = Question(ions, ref);
+    q.real = real.NamingOf(q.positiveIndex, q.stateSelector, q.negativeIndex);
+    std::vector<std::string> row = {UnicodeFormula(q.formula)};
+    for (int type = 1; type <= 5; ++type) {
+      if (real.LeavesOut(testing::Type(type), q.positiveIndex, q.stateSelector, q.negativeIndex)) {
+        row.push_back("—");
+        continue;
+      }
+      FillAcceptedNames(q, ions, testing::Type(type));
+      std::vector<std::string> names;
+      for (const std::string& name : q.accepted)
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+          names.push_back(name);
+      names.insert(names.end(), q.alsoAccepted.begin(), q.alsoAccepted.end());
+      row.push_back(Joined(names, ", "));
+    }
+    out += Row(row);
   }
   return out;
 }
@@ -700,6 +768,7 @@ std::vector<Region> TeachersPageRegions(const IonTables& ions, const ChemistryNo
       {"spellings", SpellingsMarkdown(ions)},
       {"hydrides", HydridesMarkdown(ions, catalogue)},
       {"simplifications", NotesMarkdown(ions, notes, catalogue)},
+      {"real names", RealNamesMarkdown(ions, notes, catalogue)},
   };
 }
 
@@ -804,6 +873,19 @@ const std::vector<CompoundRef>& TypeExamples() {
   return examples;
 }
 
+const std::vector<CompoundRef>& RealExamples() {
+  static const std::vector<CompoundRef> examples = {
+      {"carbon", kUpperState, "oxide"},        {"nitrogen", kUpperState, "oxide"},
+      {"nitrogen", kLowerState, "oxide"},      {"nitrogen", kLowerState, "bromide"},
+      {"antimony", kLowerState, "chloride"},   {"boron", kSingleState, "fluoride"},
+      {"hydrogen", kSingleState, "phosphate"}, {"hydrogen", kSingleState, "persulfate"},
+      {"aluminum", kSingleState, "sulfate"},   {"sodium", kSingleState, "monohydrogen phosphite"},
+      {"mercury", kLowerState, "sulfate"},     {"mercury", kLowerState, "chloride"},
+      {"manganese", kUpperState, "oxide"},     {"iron", kUpperState, "nitrite"},
+  };
+  return examples;
+}
+
 const std::vector<NoteKindText>& NoteKindTexts() {
   static const std::vector<NoteKindText> texts = {
       {NoteKind::kInventedIon, "Ions the pattern makes up",
@@ -823,6 +905,8 @@ const std::vector<NoteKindText>& NoteKindTexts() {
        "The drill writes the ion otherwise than chemists, so its formulas are not the "
        "compounds' own, although the compounds exist. A worksheet's key marks these formulas "
        "with `*`, and gives the note's line under the question."},
+      {NoteKind::kRefusedName, "Right names the drill does not take",
+       "Chemists use these names, which the drill refuses without `--real`."},
   };
   return texts;
 }
@@ -839,16 +923,21 @@ std::string NoteSubjectText(const Note& note, const IonTables& ions,
   const CompoundPattern& p = note.subject.pattern;
   const std::string names = NamesWords(ions, note);
   const std::string except = ExceptionNames(ions, note.subject);
-  if (p.negativeIndex != 0 && p.positiveIndex == 0 && !p.negativeClass) {
+  if (p.negativeIndex != 0 && p.positiveIndex == 0 && !p.state) {
     return names + "ion " + NegativeWords(ions, p.negativeIndex) +
            (except.empty() ? "" : ", except with " + except);
   }
+  if (p.negativeIndex != 0 && p.positiveIndex == 0) {
+    // A negative ion with the positive ions in a state.
+    static const char* const kInState[] = {" of one oxidation state", " in its lower state",
+                                           " in its upper state"};
+    return names + NegativeWords(ions, p.negativeIndex) + " with every positive ion" +
+           kInState[*p.state] + (except.empty() ? "" : " except " + except);
+  }
   if (p.negativeIndex != 0) {
-    std::string text =
-        (names.empty() ? "compound " : names) +
-        (p.positiveIndex == 0 ? "any positive ion with"
-                              : PositiveName(ions.positive[p.positiveIndex], p.state)) +
-        " " + ions.negative[p.negativeIndex].name;
+    std::string text = (names.empty() ? "compound " : names) +
+                       PositiveName(ions.positive[p.positiveIndex], p.state) + " " +
+                       ions.negative[p.negativeIndex].name;
     if (const AskableCompound* c = CatalogueCompound(catalogue, p))
       text += " " + UnicodeFormula(c->formulas[0]);
     return text;

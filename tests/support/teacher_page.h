@@ -73,6 +73,8 @@ using CompoundRef = testing::Compound;
 
 // The compounds the page uses as examples; every one must be in the tables.
 const std::vector<CompoundRef>& TypeExamples();
+// The compounds whose names under real compounds only the page shows by TYPE.
+const std::vector<CompoundRef>& RealExamples();
 
 // What the page says of a kind of chemistry note: the heading of its part and
 // what the kind means (whether `--real` leaves its questions out is for

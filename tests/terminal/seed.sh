@@ -42,11 +42,20 @@ case "$one" in
 esac
 [ "${one#*|}" = "$(sheet_question 5)" ] || fail "seed 5: the drill asked '${one#*|}', the worksheet '$(sheet_question 5)'"
 
-first_question 4   # a formula with subscripts
-[ "${QUESTION#*|}" = "$(sheet_question 4)" ] ||
-  fail "seed 4: the drill asked '${QUESTION#*|}', the worksheet '$(sheet_question 4)'"
+# A seed whose first question is a formula with subscripts, as the worksheets
+# tell.
+subscripted=""
+for seed in $(seq 1 50); do
+  case "$(sheet_question "$seed")" in
+    *[₀-₉]*) subscripted=$seed; break ;;
+  esac
+done
+[ -n "$subscripted" ] || fail "no seed from 1 to 50 asks a formula with subscripts first"
+first_question "$subscripted"
+[ "${QUESTION#*|}" = "$(sheet_question "$subscripted")" ] ||
+  fail "seed $subscripted: the drill asked '${QUESTION#*|}', the worksheet '$(sheet_question "$subscripted")'"
 case "${QUESTION#*|}" in
   *[₀-₉]*) ;;
-  *) fail "seed 4 was meant to ask a formula with subscripts, not '${QUESTION#*|}'" ;;
+  *) fail "seed $subscripted: the drill showed '${QUESTION#*|}' without its subscripts" ;;
 esac
 echo "ok"

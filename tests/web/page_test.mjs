@@ -246,7 +246,7 @@ try {
                                  { polling: 'mutation' });
   await press(printing, 'Enter');
   await waitForText(printing, 'Want to REVIEW these QUESTIONS (Y/N)? ');
-  await waitForSpoken(printing, 'You got 4 / 4 for the 1 questions');
+  await waitForSpoken(printing, "you tried. That's 100 %.");
   await press(printing, 'y');
   await waitForText(printing, 'The QUESTIONS asked and their correct ANSWERS are:');
   await press(printing, 'p');

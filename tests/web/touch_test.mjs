@@ -142,7 +142,7 @@ try {
   await tapKey(phone, 'Enter');
   await waitForText(phone, "That's STILL incorrect!");
   await tapKey(phone, 'Enter');
-  await waitForText(phone, 'You got  4 / 8 for the 2 questions');
+  await waitForText(phone, "you tried.  That's  50 %.");  // one right, one wrong twice
   await typeOnScreen(phone, 'y');
   await waitForText(phone, 'The QUESTIONS asked and their correct ANSWERS are:');
   await phone.screenshot({ path: join(shots, 'touch-phone-review.png') });
