@@ -140,8 +140,7 @@ try {
                                         [KnownDevices['iPad landscape'], true], [KnownDevices.iPad, true],
                                         [kChromebook, true]]) {
     const what = device.name;
-    // A touch Chromebook's touchpad is its main pointer: the row comes with ?keys.
-    const page = await open(device, device === kChromebook ? '?seed=5&keys' : '?seed=5');
+    const page = await open(device);
     const m = await measure(page);
     expectKeysInView(m, what);
     check(!m.turn, `${what}: not asked to turn`);
