@@ -29,6 +29,55 @@ else()
   install(FILES ${IONDRIL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The copyright file of the documentation folder (/usr/share/doc/iondril), in
+# Debian's machine-readable format, made from LICENSE.
+set(IONDRIL_DOC_OUT ${CMAKE_BINARY_DIR}/doc)
+add_custom_command(
+  OUTPUT ${IONDRIL_DOC_OUT}/copyright
+  COMMAND ${CMAKE_COMMAND} -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DNAME=${PROJECT_NAME}
+          -DOUTPUT=${IONDRIL_DOC_OUT}/copyright -P ${CMAKE_SOURCE_DIR}/cmake/debian_copyright.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/debian_copyright.cmake
+  COMMENT "Writing the copyright file from LICENSE"
+  VERBATIM)
+add_custom_target(iondril_copyright ALL DEPENDS ${IONDRIL_DOC_OUT}/copyright)
+install(FILES ${IONDRIL_DOC_OUT}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Beside it the changelog (compressed as the man page is) and the teachers'
+# page in HTML, made from doc/teachers.md by cmark-gfm, which renders its
+# tables; its link to LICENSE leads to the copyright file. Without cmark-gfm
+# the build installs no teachers' page and cpack makes no package
+# (cpack_options.cmake).
+set(IONDRIL_CHANGELOG ${CMAKE_SOURCE_DIR}/doc/changelog)
+if(GZIP_PROGRAM)
+  add_custom_command(
+    OUTPUT ${IONDRIL_DOC_OUT}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${IONDRIL_CHANGELOG} ${IONDRIL_DOC_OUT}/changelog
+    COMMAND ${GZIP_PROGRAM} -9nf ${IONDRIL_DOC_OUT}/changelog
+    DEPENDS ${IONDRIL_CHANGELOG}
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+  set(iondril_doc_files ${IONDRIL_DOC_OUT}/changelog.gz)
+else()
+  set(iondril_doc_files ${IONDRIL_CHANGELOG})
+endif()
+find_program(IONDRIL_CMARK_GFM cmark-gfm)
+if(IONDRIL_CMARK_GFM)
+  add_custom_command(
+    OUTPUT ${IONDRIL_DOC_OUT}/teachers.html
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${IONDRIL_CMARK_GFM} -DROOT=${CMAKE_SOURCE_DIR}
+            -DSOURCE=doc/teachers.md -DOUTPUT=${IONDRIL_DOC_OUT}/teachers.html
+            -DLINKS=LICENSE=copyright -P ${CMAKE_SOURCE_DIR}/cmake/markdown_page.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/teachers.md ${CMAKE_SOURCE_DIR}/cmake/markdown_page.cmake
+    COMMENT "Making the teachers' page in HTML"
+    VERBATIM)
+  list(APPEND iondril_doc_files ${IONDRIL_DOC_OUT}/teachers.html)
+else()
+  message(STATUS "cmark-gfm not found: no teachers' page in HTML, and no Debian package")
+  set(CPACK_IONDRIL_MISSING cmark-gfm)
+endif()
+add_custom_target(iondril_doc_pages ALL DEPENDS ${iondril_doc_files})
+install(FILES ${iondril_doc_files} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # The program, its man page and the package all carry the project version.
 if(IONDRIL_TESTS)
   add_test(NAME package.program_version COMMAND iondril --version)
@@ -57,6 +106,17 @@ if(IONDRIL_TESTS)
                      -P ${CMAKE_SOURCE_DIR}/cmake/expect_deb_depends.cmake)
     set_tests_properties(package.deb_depends PROPERTIES TIMEOUT 120)
   endif()
+endif()
+
+# What the package holds, and lintian's verdict on it (77 is a skip).
+if(IONDRIL_TESTS AND DPKG_DEB_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
+  foreach(check contents lintian)
+    add_test(NAME package.${check}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/${check}.sh ${CMAKE_SOURCE_DIR}
+                     ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
+    set_tests_properties(package.${check} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+                         ENVIRONMENT "IONDRIL_MISSING=${CPACK_IONDRIL_MISSING}")
+  endforeach()
 endif()
 
 set(IONDRIL_MAINTAINER "iondril maintainers <maintainers@iondril.invalid>"

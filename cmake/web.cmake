@@ -106,7 +106,7 @@ find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stab
 
 set(IONDRIL_WEB_TEST_DIR ${CMAKE_BINARY_DIR}/web-test)
 foreach(file package.json package-lock.json browser_test.mjs page_driver.mjs page_test.mjs touch_test.mjs
-             scorm_test.mjs)
+             layout_test.mjs print_test.mjs axe_test.mjs scorm_test.mjs)
   configure_file(${CMAKE_SOURCE_DIR}/tests/web/${file} ${IONDRIL_WEB_TEST_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
@@ -156,12 +156,26 @@ if(IONDRIL_NPM AND IONDRIL_CHROMIUM)
            COMMAND ${needs_npm} ${IONDRIL_NODE} touch_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
                    ${CMAKE_BINARY_DIR}/screenshots
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  # The layout on emulated phones, tablets and a Chromebook; the browser's
+  # print read back from PDF (skipped without pdftotext); axe-core's rules.
+  add_test(NAME web.layout
+           COMMAND ${needs_npm} ${IONDRIL_NODE} layout_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+                   ${CMAKE_BINARY_DIR}/screenshots
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  add_test(NAME web.print
+           COMMAND ${needs_npm} ${IONDRIL_NODE} print_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  set_tests_properties(web.print PROPERTIES SKIP_RETURN_CODE 77)
+  add_test(NAME web.axe
+           COMMAND ${needs_npm} ${IONDRIL_NODE} axe_test.mjs ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
   add_test(NAME web.scorm
            COMMAND ${needs_npm} ${IONDRIL_NODE} scorm_test.mjs ${IONDRIL_SCORM_ZIP} ${IONDRIL_CHROMIUM}
                    ${CMAKE_COMMAND}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
-  set_tests_properties(web.page web.touch web.scorm PROPERTIES
-                       FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300 SKIP_RETURN_CODE 77)
+  set_tests_properties(web.page web.touch web.layout web.print web.axe web.scorm PROPERTIES
+                       FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300
+                       SKIP_RETURN_CODE 77)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error

@@ -37,16 +37,6 @@ EditorAction ClassifyExtendedKey(unsigned char scan, const AnswerState& state) {
       return empty || state.AtStart() ? Refused() : EditorAction{EditorKey::kLeft, ""};
     case kScanRight:
       return empty || state.AtEnd() ? Refused() : EditorAction{EditorKey::kRight, ""};
-    case kScanF1:
-      return {EditorKey::kSettings, ""};
-    case kScanF2:
-      return {EditorKey::kPositiveReference, ""};
-    case kScanF3:
-      return {EditorKey::kNegativeReference, ""};
-    case kScanF4:
-      return {EditorKey::kSpecialHelp, ""};
-    case kScanF5:
-      return {EditorKey::kInstructions, ""};
     case kScanShiftF10:
       return {EditorKey::kFlipSubscripts, ""};
     case kScanCtrlF10:
@@ -68,6 +58,7 @@ std::string AnswerState::RightPart() const {
 }
 
 EditorAction ClassifyEditorKey(const Key& key, const AnswerState& state, Direction direction) {
+  if (const HelpKey* help = FindHelpKey(key)) return {EditorKey::kHelp, "", help->window};
   if (key.IsExtended()) return ClassifyExtendedKey(key.ScanCode(), state);
 
   const char ch = key.Code();

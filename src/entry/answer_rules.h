@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chem/question_record.h"
+#include "entry/help_keys.h"
 #include "screen/key.h"
 
 namespace iondril {
@@ -26,28 +27,25 @@ struct AnswerState {
 };
 
 enum class EditorKey {
-  kRefused,            // beep, nothing changes
-  kInsert,             // text is inserted at the cursor
-  kCapitalMessage,     // a name typed with a capital first letter: the message
-  kSmallMessage,       // a formula typed with a small first letter: the message
-  kEnd,                // Enter
-  kEndMarked,          // Ctrl+Enter: the answer gets a trailing "*"
-  kBackspace,          // deletes the character left of the cursor
-  kDelete,             // deletes the character right of the cursor
-  kLeft,               // the cursor moves one character left
-  kRight,              // the cursor moves one character right
-  kSettings,           // F1
-  kPositiveReference,  // F2
-  kNegativeReference,  // F3
-  kSpecialHelp,        // F4
-  kInstructions,       // F5
-  kFlipSubscripts,     // Shift+F10
-  kExpectedAnswer,     // Ctrl+F10 on an empty answer
+  kRefused,         // beep, nothing changes
+  kInsert,          // text is inserted at the cursor
+  kCapitalMessage,  // a name typed with a capital first letter: the message
+  kSmallMessage,    // a formula typed with a small first letter: the message
+  kEnd,             // Enter
+  kEndMarked,       // Ctrl+Enter: the answer gets a trailing "*"
+  kBackspace,       // deletes the character left of the cursor
+  kDelete,          // deletes the character right of the cursor
+  kLeft,            // the cursor moves one character left
+  kRight,           // the cursor moves one character right
+  kHelp,            // a help key (help_keys.h): its window
+  kFlipSubscripts,  // Shift+F10
+  kExpectedAnswer,  // Ctrl+F10 on an empty answer
 };
 
 struct EditorAction {
   EditorKey kind = EditorKey::kRefused;
-  std::string text;  // kInsert: what goes in at the cursor
+  std::string text;                         // kInsert: what goes in at the cursor
+  HelpWindow help = HelpWindow::kSettings;  // kHelp: the window to open
 };
 
 // What `key` does to `state` when a NAME or a FORMULA is typed. A digit in a

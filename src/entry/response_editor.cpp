@@ -46,6 +46,7 @@ class Editor {
   void CaseMessage(bool capital);
   std::optional<EditorEnd> FillExpected();
   EditorEnd Finish(bool marked);
+  void OpenHelp(HelpWindow window);
   void ToggleSettings();
   void ToggleReference(OpenReference which);
   void ShowInstructions();
@@ -117,20 +118,8 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
     case EditorKey::kRight:
       Move(false);
       break;
-    case EditorKey::kSettings:
-      ToggleSettings();
-      break;
-    case EditorKey::kPositiveReference:
-      ToggleReference(OpenReference::kPositive);
-      break;
-    case EditorKey::kNegativeReference:
-      ToggleReference(OpenReference::kNegative);
-      break;
-    case EditorKey::kSpecialHelp:
-      ShowSpecialHelp(s_, false);
-      break;
-    case EditorKey::kInstructions:
-      ShowInstructions();
+    case EditorKey::kHelp:
+      OpenHelp(action.help);
       break;
     case EditorKey::kFlipSubscripts:
       s_.fontSubscripts = !s_.fontSubscripts;
@@ -255,6 +244,26 @@ EditorEnd Editor::Finish(bool marked) {
   return EditorEnd::kNormal;
 }
 
+void Editor::OpenHelp(HelpWindow window) {
+  switch (window) {
+    case HelpWindow::kSettings:
+      ToggleSettings();
+      return;
+    case HelpWindow::kPositiveIons:
+      ToggleReference(OpenReference::kPositive);
+      return;
+    case HelpWindow::kNegativeIons:
+      ToggleReference(OpenReference::kNegative);
+      return;
+    case HelpWindow::kSpecialHelp:
+      ShowSpecialHelp(s_, false);
+      return;
+    case HelpWindow::kInstructions:
+      ShowInstructions();
+      return;
+  }
+}
+
 void Editor::ToggleSettings() {
   s_.ledger.f1Pinned = !s_.ledger.f1Pinned;
   if (s_.ledger.f1Pinned) {
@@ -290,7 +299,10 @@ void Editor::ToggleReference(OpenReference which) {
 // F5: the instruction text in a small window, then the practice screen below
 // row 14 put back.
 void Editor::ShowInstructions() {
-  drawWindow(con_, PagerWindow(s_, kF5WindowPager, s_.window.bg));
+  const WindowSpec box = PagerWindow(s_, kF5WindowPager, s_.window.bg);
+  drawWindow(con_, box);
+  // The window's heading is said before the text the pager shows in it.
+  con_.Announce({box.row, box.col, box.row, box.col + box.width - 1});
   InstructionPager(s_, kF5WindowPager);
   RestorePracticeScreenFromRow14(s_, line_);
   CursorAfterAnswer();

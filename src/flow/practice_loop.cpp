@@ -5,6 +5,7 @@
 #include "chem/marks.h"
 #include "chem/question_generation.h"
 #include "entry/formula_display.h"
+#include "entry/help_keys.h"
 #include "entry/response_editor.h"
 #include "flow/set_results.h"
 #include "help/practice_screen.h"
@@ -19,13 +20,14 @@ namespace iondril {
 
 namespace {
 
+// The help keys, a line each from row 3: the key's name, two blanks, its words.
 void DrawKeyLegend(Session& s) {
-  static const char* const kLegend[] = {"F1  KIND,TYPE,MIX", "F2  POSITIVE IONS",
-                                        "F3  NEGATIVE IONS", "F4  SPECIAL HELP",
-                                        "F5  INSTRUCTIONS"};
   const int fg = s.palette.colourDisplay ? kYellow : kBlack;
   int row = 3;
-  for (const char* line : kLegend) s.con.PrintAt(row++, 61, fg, kLightGrey, line);
+  for (const HelpKey& help : kHelpKeys) {
+    s.con.PrintAt(row++, 61, fg, kLightGrey,
+                  std::string(help.name) + "  " + std::string(help.legend));
+  }
 }
 
 // The question line, then the formula (NAME asked) or the shown name (FORMULA asked).

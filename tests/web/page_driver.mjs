@@ -120,6 +120,11 @@ export async function toFirstQuestion(page, count = '', atScreen = async () => {
   await waitForText(page, '1. Type the NAME of this compound');
 }
 
+// Resolves after the page's next two frames: a change of its view is laid out by then.
+export function nextFrames(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
 export function check(condition, what) {
   if (!condition) throw new Error(`check failed: ${what}`);
 }

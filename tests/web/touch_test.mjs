@@ -1,5 +1,5 @@
 // The browser edition on touch screens, in headless Chromium emulating a
-// phone (844x390 and 390x844) and a tablet: the on-screen keys under the
+// phone (an iPhone 13, on its side and upright) and a tablet (an iPad): the on-screen keys under the
 // screen, a tap on the screen bringing up the keyboard (the hidden field
 // taking the focus), answers typed through the field's input events, F2 and
 // Ctrl+Enter from the key bar, a right and a wrong answer, a quiz, and a
@@ -7,6 +7,7 @@
 // Usage: node touch_test.mjs path/to/iondril.html [chromium] [screenshot folder]
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { KnownDevices } from 'puppeteer-core';
 import {
   answerShown, check, chromiumPath, kSecondTryRow, kTitleText, launchChromium, newTab, pageUrl, screenRows, waitForAnswer,
   waitForText,
@@ -20,10 +21,10 @@ if (!htmlPath) {
 const shots = resolve(shotArg || 'screenshots');
 mkdirSync(shots, { recursive: true });
 
-const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-const kPhoneUpright = { ...kPhone, width: 390, height: 844, isLandscape: false };
-const kTablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
-const kTabletUpright = { ...kTablet, width: 768, height: 1024, isLandscape: false };
+const kPhone = KnownDevices['iPhone 13 landscape'];
+const kPhoneUpright = KnownDevices['iPhone 13'];
+const kTablet = KnownDevices['iPad landscape'];
+const kTabletUpright = KnownDevices.iPad;
 
 // A tap on a key of the bar: its key name, and its modifier bits (1 Shift, 2 Ctrl).
 async function tapKey(page, key, mods = 0) {
@@ -83,10 +84,10 @@ async function expectFitted(page, what) {
 
 const run = await launchChromium(chromiumPath(chromiumArg));
 const errors = [];
-async function open(viewport, query = '') {
+async function open(device, query = '') {
   const opened = await newTab(run.browser);
   errors.push(opened.errors);
-  await opened.page.setViewport(viewport);
+  await opened.page.emulate(device);
   await opened.page.goto(pageUrl(htmlPath, query));
   await waitForText(opened.page, kTitleText);
   return opened.page;
@@ -160,7 +161,7 @@ try {
   const l = await layout(upright);
   check(l.turn.shown && l.keybar.shown, `an upright phone is asked to turn: ${JSON.stringify(l)}`);
   await upright.screenshot({ path: join(shots, 'touch-phone-upright.png') });
-  await upright.setViewport(kPhone);
+  await upright.setViewport(kPhone.viewport);
   await upright.waitForFunction(() => document.getElementById('turn').hidden);
   await expectFitted(upright, 'the phone turned');
 

@@ -1,6 +1,7 @@
 // The drill's 80x25 screen in the page: its rows, sized to the room the
-// window leaves (and to a printed page), the cursor and the blink, and the
-// rows and the cursor drawn as the program sends them.
+// window leaves (and to a printed page), a band of them while a device
+// keyboard is up, the cursor and the blink, and the rows and the cursor drawn
+// as the program sends them.
 const kRows = 25;
 const kCols = 80;
 const screen = document.getElementById('screen');
@@ -25,6 +26,11 @@ cursor.setAttribute('aria-hidden', 'true');
 // which stands out above and below it: the lines of neighbouring rows
 // overlap rather than leave a seam.
 
+// The smallest font the screen is read at, in CSS pixels: where the whole
+// screen would be smaller, a phone held upright is asked to turn, and while a
+// device keyboard is up the rows that matter are shown at this size or larger.
+const kLegibleFont = 12;
+
 // The row height for at most `limit` pixels: a whole number of device
 // pixels, and if one within 15 % of the limit is also a whole number of the
 // browser's layout steps (1/64 pixel), that one, so that every row starts
@@ -38,24 +44,29 @@ function gridHeight(limit, device) {
   return most / device;
 }
 
-// The room for the screen: the visual viewport (what an on-screen keyboard
-// leaves of the window) less the key bar.
-function room() {
+// The visual viewport (what an on-screen keyboard leaves of the window),
+// which the page fills.
+function view() {
   // (A pinch-zoomed view is the student looking closer: the screen stays as it is.)
-  const view = window.visualViewport && visualViewport.scale <= 1.01 ? visualViewport : null;
-  const width = view ? view.width : innerWidth;
-  const height = view ? view.height : innerHeight;
-  document.body.style.setProperty('--view-top', (view ? view.offsetTop : 0) + 'px');
+  const visual = window.visualViewport && visualViewport.scale <= 1.01 ? visualViewport : null;
+  const width = visual ? visual.width : innerWidth;
+  const height = visual ? visual.height : innerHeight;
+  document.body.style.setProperty('--view-top', (visual ? visual.offsetTop : 0) + 'px');
   document.body.style.setProperty('--view-width', width + 'px');
   document.body.style.setProperty('--view-height', height + 'px');
-  return {width, height: height - (keybar.hidden ? 0 : keybar.offsetHeight)};
+  return {width, height};
 }
-// A printed page: A4 or Letter across, inside its margins, in CSS pixels.
+// The room for the screen: the view less the key bar.
+function room(seen = view()) {
+  return {width: seen.width, height: seen.height - (keybar.hidden ? 0 : keybar.offsetHeight)};
+}
+// A printed page inside its margins, in CSS pixels: A4 or Letter across, and upright.
 const kPrintRoom = {width: 980, height: 640};
+const kPrintUprightRoom = {width: 710, height: 960};
 
-// Sets the sizes for `space` at `device` device pixels to the pixel, as the
-// properties named with `prefix` (the screen's own, or those of print).
-function fitTo(space, device, prefix) {
+// The font's proportions, in ems: a cell's width, and the ascent and the
+// height of the vertical line.
+function fontMeasures() {
   const family = getComputedStyle(screen).fontFamily;
   const probe = document.createElement('canvas').getContext('2d');
   const size = 1000;  // large, for exact measures
@@ -65,13 +76,32 @@ function fitTo(space, device, prefix) {
   const inkAscent = bar.actualBoundingBoxAscent / size;
   let inkEm = inkAscent + bar.actualBoundingBoxDescent / size;
   if (!(inkEm > 0.5 && inkEm < 3)) inkEm = 1.2;
-  // How far the line stands out beyond its row: a pixel, or two device
-  // pixels where a pixel is not a whole number of them (rows then fall
-  // between device pixels).
-  const overlap = Number.isInteger(device) ? 1 : 2 / device;
-  const fitting = Math.min(space.height / kRows, space.width / (kCols * cellEm) * inkEm - overlap);
-  const rowPx = gridHeight(fitting, device);
-  const fontPx = (rowPx + overlap) / inkEm;
+  return {cellEm, inkAscent, inkEm};
+}
+// How far the line stands out beyond its row: a pixel, or two device
+// pixels where a pixel is not a whole number of them (rows then fall
+// between device pixels).
+function lineOverlap(device) {
+  return Number.isInteger(device) ? 1 : 2 / device;
+}
+// The highest row at which `rows` rows of 80 cells fit `space`.
+function fittingRow(space, rows, font, overlap) {
+  return Math.min(space.height / rows, space.width / (kCols * font.cellEm) * font.inkEm - overlap);
+}
+// The font size of rows `rowPx` high.
+function rowFont(rowPx, font, overlap) {
+  return (rowPx + overlap) / font.inkEm;
+}
+
+// Sets the sizes for rows at most `limit` pixels high, to the device pixel
+// at `device` device pixels and never below `least`, as the properties named
+// with `prefix` (the screen's own, or those of print). Gives the row height.
+function setSizes(limit, device, prefix, least = 0) {
+  const font = fontMeasures();
+  const overlap = lineOverlap(device);
+  let rowPx = gridHeight(limit, device);
+  if (rowPx < least) rowPx = Math.ceil(least * device - 1e-6) / device;
+  const fontPx = rowFont(rowPx, font, overlap);
   screen.style.setProperty(prefix + 'font-size', fontPx + 'px');
   screen.style.setProperty(prefix + 'row-height', rowPx + 'px');
   // Where the browser puts the baseline in a cell (a row of one cell, out
@@ -87,24 +117,97 @@ function fitTo(space, device, prefix) {
   const span = probeRow.firstChild;
   const baseline = span.lastChild.getBoundingClientRect().top - span.getBoundingClientRect().top;
   probeRow.remove();
-  const wanted = Math.round((inkAscent * fontPx - overlap / 2) * device) / device;
+  const wanted = Math.round((font.inkAscent * fontPx - overlap / 2) * device) / device;
   screen.style.setProperty(prefix + 'line-height', rowPx + 2 * (wanted - baseline) + 'px');
+  return rowPx;
 }
-function fit() {
-  fitTo(room(), devicePixelRatio || 1, '--');
+// The whole screen as large as fits `space`.
+function fitTo(space, device, prefix) {
+  return setSizes(fittingRow(space, kRows, fontMeasures(), lineOverlap(device)), device, prefix);
+}
+function fitPrint() {
   fitTo(kPrintRoom, 1, '--print-');
+  fitTo(kPrintUprightRoom, 1, '--print-upright-');
 }
+
+// --- A device keyboard up: it takes much of the view's height (the view
+// is then well under the highest seen at its width) while a field that it
+// types into has the focus.
+const tallestView = {width: 0, height: 0};
+function keyboardUp(seen) {
+  if (Math.abs(seen.width - tallestView.width) > 1) Object.assign(tallestView, seen);
+  tallestView.height = Math.max(tallestView.height, seen.height);
+  const active = document.activeElement;
+  const typing = active && (active.tagName === 'INPUT' || active.tagName === 'TEXTAREA' || active.isContentEditable);
+  return !keybar.hidden && Boolean(typing) && seen.height < 0.75 * tallestView.height;
+}
+
+// While it is up on a screen too small for the whole 80x25 at a legible
+// size, the stage shows a band of whole rows: those that matter, from the
+// top line of the box the cursor stands in (the question window) to the two
+// rows below the cursor (the answer's subscripts and the judgement), the 80
+// columns across the view where the font stays legible. Where the band does
+// not fit, its top rows give way. The band keeps its place while the cursor
+// is hidden.
+const band = {on: false, anchor: null};  // anchor: the cursor's {row, col}, from 0
+function bandRows() {
+  const anchor = band.anchor;
+  if (!anchor) return {top: 0, bottom: kRows - 1};
+  let top = 0;
+  for (let r = anchor.row - 1; r >= 0; r--) {
+    const cell = Array.from(rows[r].textContent)[anchor.col];
+    if (cell === '\u2500' || cell === '\u2550') {
+      top = r;
+      break;
+    }
+  }
+  return {top, bottom: Math.min(kRows - 1, anchor.row + 2)};
+}
+function fitBand(space, device) {
+  const font = fontMeasures();
+  const overlap = lineOverlap(device);
+  const least = kLegibleFont * font.inkEm - overlap;
+  const wanted = bandRows();
+  const count = wanted.bottom - wanted.top + 1;
+  const rowPx = setSizes(Math.max(least, fittingRow(space, count, font, overlap)), device, '--', least);
+  const shown = Math.max(1, Math.floor(space.height / rowPx + 1e-6));
+  const top = Math.max(0, Math.min(shown >= count ? wanted.top : wanted.bottom - shown + 1, kRows - shown));
+  screen.style.marginTop = -top * rowPx + 'px';
+  document.body.classList.toggle('wide', kCols * font.cellEm * rowFont(rowPx, font, overlap) > space.width + 0.5);
+}
+
 // A phone held upright cannot show 80 readable columns: it is asked to turn.
 const coarse = matchMedia('(pointer: coarse)');
-function askToTurn() {
-  turn.hidden = !(coarse.matches && innerHeight > innerWidth && innerWidth < 600);
+function askToTurn(space, device) {
+  const font = fontMeasures();
+  const overlap = lineOverlap(device);
+  const wholeFont = rowFont(fittingRow(space, kRows, font, overlap), font, overlap);
+  const ask = coarse.matches && innerHeight > innerWidth && wholeFont < kLegibleFont;
+  turn.hidden = !ask;
+  document.body.classList.toggle('turn', ask);
+  return wholeFont;
 }
 function layOut() {
-  askToTurn();
-  fit();
+  const device = devicePixelRatio || 1;
+  const seen = view();
+  document.body.classList.toggle('typing', keyboardUp(seen));
+  arrangeKeys(seen.width);
+  const space = room(seen);
+  const wholeFont = askToTurn(space, device);
+  band.on = document.body.classList.contains('typing') && wholeFont < kLegibleFont;
+  document.body.classList.toggle('band', band.on);
+  if (band.on) {
+    fitBand(space, device);
+  } else {
+    screen.style.marginTop = '';
+    document.body.classList.remove('wide');
+    fitTo(space, device, '--');
+  }
   placeCursor();
 }
 addEventListener('resize', layOut);
+addEventListener('focusin', layOut);
+addEventListener('focusout', layOut);
 if (window.visualViewport) {
   visualViewport.addEventListener('resize', layOut);
   visualViewport.addEventListener('scroll', layOut);
@@ -122,8 +225,8 @@ function placeCursor() {
 // the empty screen is quick); the sizes for print follow once it is shown.
 fitTo(room(), devicePixelRatio || 1, '--');
 for (const row of rows) screen.insertBefore(row, cursor);
-askToTurn();
-afterFirstFrame(() => fitTo(kPrintRoom, 1, '--print-'));
+askToTurn(room(), devicePixelRatio || 1);
+afterFirstFrame(fitPrint);
 
 // Calls `then` once the page's first frame is drawn (at once in a page not shown).
 function afterFirstFrame(then) {
@@ -211,6 +314,11 @@ function drawRow(r, text, attributes) {
 
 function showCursor(visible, row, col, start, stop, colour) {
   Object.assign(cursorState, {row, col, start, stop: Math.max(start, stop)});
+  if (visible) {
+    const moved = !band.anchor || band.anchor.row !== row;
+    band.anchor = {row, col};
+    if (band.on && moved) layOut();
+  }
   cursor.className = 'f' + colour;
   placeCursor();
   cursor.style.display = visible ? 'block' : 'none';

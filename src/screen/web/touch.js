@@ -1,6 +1,7 @@
-// Touch: the row of on-screen keys and the field that an on-screen keyboard
-// types into; what either gives reaches the program as the same PC keys as a
-// physical keyboard's. (The row's room on the page is drawing.js's.)
+// Touch: the row of on-screen keys (how many to a line) and the field that an
+// on-screen keyboard types into; what either gives reaches the program as the
+// same PC keys as a physical keyboard's. (The row's room on the page is
+// drawing.js's.)
 
 // The keys (named as a key event names them) that turn the typing field's
 // text `was` into `now`: a Backspace for each character after the part they
@@ -12,6 +13,20 @@ function fieldKeys(was, now) {
   while (same < before.length && same < after.length && before[same] === after[same]) same++;
   return [...Array(before.length - same).fill('Backspace'),
           ...after.slice(same).map((ch) => (ch === '\n' ? 'Enter' : ch))];
+}
+
+// The key row's arrangement in a view `width` pixels wide: the fewest rows
+// in which each key shown has its 44 pixels across, the keys spread as evenly
+// over them as they go.
+const kKeySide = 44;
+function arrangeKeys(width) {
+  if (keybar.hidden) return;
+  const shown = Array.from(keybar.children).filter((key) => getComputedStyle(key).display !== 'none').length;
+  const style = getComputedStyle(keybar);
+  const gap = parseFloat(style.columnGap) || 0;
+  const inner = width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const most = Math.max(1, Math.floor((inner + gap) / (kKeySide + gap)));
+  keybar.style.setProperty('--keys-across', Math.ceil(shown / Math.ceil(shown / most)));
 }
 
 // Sets the key row and the typing field going: `press(name, modifiers)`
