@@ -17,9 +17,9 @@ constexpr const char* kStart =
     "To start the drill: iondril /vga   (in a terminal of at least 80 by 25)\n"
     "To print a worksheet: iondril --worksheet --count 20 --format html > sheet.html\n"
     "Enter goes on from the title; the arrows and Enter choose in the menus; Ctrl+C\n"
-    "quits. A red COMMAND LINE SYNTAX ERROR window means the /vga was left out; a\n"
-    "NOTE! that the font set could not be loaded, that the locale is not a UTF-8 one\n"
-    "(start it as LC_ALL=C.UTF-8 iondril /vga). Enter goes on past either.\n";
+    "quits. A red COMMAND LINE SYNTAX ERROR window means the /vga was left out. A\n"
+    "NOTE! that the font set could not be loaded means the locale is not a UTF-8\n"
+    "one (start it as LC_ALL=C.UTF-8 iondril /vga). Enter goes on past either.\n";
 
 // A blank that Wrapped does not break a line at.
 constexpr char kKeptBlank = '\x01';
