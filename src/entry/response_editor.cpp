@@ -38,8 +38,9 @@ class Editor {
 
  private:
   void Begin();
-  std::optional<EditorEnd> Handle(const EditorAction& action);
-  std::optional<EditorEnd> Insert(const std::string& text);
+  void AnnounceSecondTry();
+  std::optional<EditorEnd> Handle(const EditorAction& action, const Key& key);
+  std::optional<EditorEnd> Insert(const std::string& text, bool said);
   void Backspace();
   void Delete();
   void Move(bool left);
@@ -53,6 +54,7 @@ class Editor {
   void CursorAfterAnswer();
   void SyncAnswer();
   int Length() const { return static_cast<int>(state_.answer.size()); }
+  ScreenRegion AnswerLine() const { return AnswerLineRegion(row_, s_.fontSubscripts); }
 
   Session& s_;
   Console& con_;
@@ -70,15 +72,20 @@ EditorEnd Editor::Run() {
   s_.window.row = row_;
   s_.window.col = col_;
   Begin();
+  if (q_.secondTry) AnnounceSecondTry();
   for (;;) {
     con_.SetCursor(true, 0, 15);
     // The F1 and the F2/F3 windows cover the corner of the lock letters.
     if (!s_.ledger.f1Pinned && q_.openReference == OpenReference::kNone)
       LockIndicator(con_, s_.palette.normalFg, s_.palette.normalBg);
+    con_.SetAnswerLine(AnswerLine());
     const Key key = con_.ReadKey();
     con_.HideCursor();
-    const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction));
-    if (end) return *end;
+    const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction), key);
+    if (end) {
+      con_.ClearAnswerLine();
+      return *end;
+    }
   }
 }
 
@@ -90,13 +97,22 @@ void Editor::Begin() {
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
 }
 
-std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
+// The second try starts: the judgement above the answer, the answer as it
+// stands, to be corrected, and the editing keys of the window's footer.
+void Editor::AnnounceSecondTry() {
+  con_.Announce(
+      {row_ - 2, refCol_, kQuestionWindowFooterRegion.bottom, refCol_ + kQuestionWindowWidth - 1});
+}
+
+std::optional<EditorEnd> Editor::Handle(const EditorAction& action, const Key& key) {
   switch (action.kind) {
     case EditorKey::kRefused:
       beep(con_);
       return std::nullopt;
     case EditorKey::kInsert:
-      return Insert(action.text);
+      // What the key puts in the answer is said when it is not the key's own
+      // character (Esc's EXIT, a digit's Roman numeral).
+      return Insert(action.text, action.text != key.Text());
     case EditorKey::kCapitalMessage:
       CaseMessage(true);
       return std::nullopt;
@@ -129,9 +145,12 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
       ToggleReference(OpenReference::kNegative);
       break;
     case EditorKey::kSpecialHelp:
+      // The help windows have words of their own to read back.
+      con_.ClearAnswerLine();
       ShowSpecialHelp(s_, false);
       break;
     case EditorKey::kInstructions:
+      con_.ClearAnswerLine();
       ShowInstructions();
       break;
     case EditorKey::kFlipSubscripts:
@@ -144,10 +163,12 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
   return std::nullopt;
 }
 
-std::optional<EditorEnd> Editor::Insert(const std::string& text) {
+std::optional<EditorEnd> Editor::Insert(const std::string& text, bool said) {
   if (!FitsAnswer(state_, text)) return Finish(false);
-  con_.Locate(row_, col_ + static_cast<int>(state_.LeftPart().size()));
+  const int at = col_ + static_cast<int>(state_.LeftPart().size());
+  con_.Locate(row_, at);
   DrawFormula(con_, s_.fontSubscripts, text);
+  if (said) con_.Announce(TextRegion(row_, at, text));
   InsertAtCursor(state_, text);
   if (!state_.AtEnd()) RedrawLine(state_.rightCount + 2);
   SyncAnswer();
@@ -228,6 +249,7 @@ std::optional<EditorEnd> Editor::FillExpected() {
   state_.rightCount = 0;
   con_.Locate(row_, col_);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
+  con_.Announce(AnswerLine());
   SyncAnswer();
   // An expected answer is not cut; one too long ends the entry at once.
   if (Length() > kMaxAnswerLength) return Finish(false);
@@ -258,7 +280,7 @@ EditorEnd Editor::Finish(bool marked) {
 void Editor::ToggleSettings() {
   s_.ledger.f1Pinned = !s_.ledger.f1Pinned;
   if (s_.ledger.f1Pinned) {
-    ShowSettingsWindow(s_);
+    OpenSettingsWindow(s_);
   } else if (q_.openReference == OpenReference::kNone) {
     DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   } else {

@@ -19,6 +19,19 @@ inline constexpr int kQuestionWindowWidth = 46;
 // prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);
 
+// The question window's bottom line, where the footer is.
+inline constexpr ScreenRegion kQuestionWindowFooterRegion{
+    kQuestionWindowRow + kQuestionWindowHeight, kQuestionWindowCol,
+    kQuestionWindowRow + kQuestionWindowHeight, kQuestionWindowCol + kQuestionWindowWidth - 1};
+
+// The cells of an answer typed on `row` of the question window: the row inside
+// the frame, with the row below when a formula's subscripts go there (the
+// font's glyphs off).
+inline ScreenRegion AnswerLineRegion(int row, bool fontSubscripts) {
+  return {row, kQuestionWindowCol + 1, fontSubscripts ? row : row + 1,
+          kQuestionWindowCol + kQuestionWindowWidth - 2};
+}
+
 // Puts back the practice screen from row 14 down after a help window there:
 // the backdrop, the question window's bottom line from column `questionCol`,
 // an open F2/F3 window (at no cost) and a pinned F1 window; the normal colours

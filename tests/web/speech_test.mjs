@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { loadUnits } from './page_units.mjs';
 
-const { speak } = loadUnits(['speech.js'], ['speak']);
+const { makeSpeech } = loadUnits(['speech.js'], ['makeSpeech']);
 
 function liveRegion() {
   return {
@@ -17,10 +17,45 @@ function liveRegion() {
 }
 const said = (region) => region.children.map((node) => `<${node.tag}>${node.textContent}`);
 
-test("each line of the program's words is a paragraph, in place of the last step's", () => {
+test("a step's lines are one utterance in their order, each ended as a sentence", () => {
   const region = liveRegion();
-  speak(region, 'PRACTICE QUESTIONS\n1. Type the NAME of this compound:\nFeSO4');
-  assert.deepEqual(said(region), ['<p>PRACTICE QUESTIONS', '<p>1. Type the NAME of this compound:', '<p>FeSO4']);
-  speak(region, 'Correct!');
-  assert.deepEqual(said(region), ['<p>Correct!']);
+  const speech = makeSpeech(region);
+  const cases = [
+    ['1. Type the NAME of this compound\nFe2(SO4)3', '<p>1. Type the NAME of this compound. Fe2(SO4)3.'],
+    ["sod\nThat's not correct! Try it again.\nRESPONSE ANALYSIS -Check the following:\nPOSITIVE ION NAME",
+      "<p>sod. That's not correct! Try it again. RESPONSE ANALYSIS -Check the following: POSITIVE ION NAME."],
+    ['POSITIVE ION is sodium,\nNa+', '<p>POSITIVE ION is sodium, Na+.'],
+    ['No change', '<p>No change.'],
+  ];
+  for (const [words, utterance] of cases) {
+    speech.say(words);
+    assert.deepEqual(said(region), [utterance], words);
+  }
+});
+
+test('the same words said again are a new element, which a reader says again', () => {
+  const region = liveRegion();
+  const speech = makeSpeech(region);
+  speech.say('Beep');
+  const first = region.children[0];
+  speech.say('Beep');
+  assert.deepEqual(said(region), ['<p>Beep.']);
+  assert.notEqual(region.children[0], first);
+});
+
+test('the read-back key says the answer line while one is typed, else the last words again', () => {
+  const region = liveRegion();
+  const speech = makeSpeech(region);
+  speech.readBack();
+  assert.deepEqual(said(region), [], 'nothing said yet: nothing to say again');
+  speech.say('KIND of POSITIVE IONS\n1) MONO OXIDATION STATES');
+  speech.readBack();
+  assert.deepEqual(said(region), ['<p>KIND of POSITIVE IONS. 1) MONO OXIDATION STATES.']);
+  speech.say('1. Type the NAME of this compound\nNaH');
+  speech.setAnswerLine('sodium hyd');
+  speech.readBack();
+  assert.deepEqual(said(region), ['<p>sodium hyd.']);
+  speech.setAnswerLine('');
+  speech.readBack();
+  assert.deepEqual(said(region), ['<p>1. Type the NAME of this compound. NaH.']);
 });

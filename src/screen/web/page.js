@@ -2,11 +2,13 @@
 // calls) and what emscripten's code takes from the page (pageModule): it
 // passes the program's drawing and words to the units above, queues the keys
 // for the program's waits, plays the beep, saves the screen, asks before a
-// running set is left and passes a set's result on to a learning platform.
+// running set is left and passes a set's result on to a learning platform; it
+// puts the focus on the typing field, where screen readers pass the keys on.
 // The drill itself is the program; nothing of it is decided here.
 const message = document.getElementById('message');
-const spoken = document.getElementById('spoken');
 const notice = document.getElementById('notice');
+const typing = document.getElementById('typing');
+const speech = makeSpeech(document.getElementById('spoken'));
 
 const page = {
   setPalette,
@@ -85,7 +87,10 @@ const page = {
   },
 
   announce(text) {
-    speak(spoken, text);
+    speech.say(text);
+  },
+  setAnswerLine(text) {
+    speech.setAnswerLine(text);
   },
 
   // --- While a set runs, leaving the page asks first.
@@ -120,6 +125,7 @@ const keyState = {
     return page.running;
   },
   hasSelection,
+  inField: () => document.activeElement === typing,
 };
 
 // A key for the program's waits, from whichever source.
@@ -135,7 +141,7 @@ function deliver(number) {
 }
 
 const keyboard = makeKeyboard(pcKeyNumber);
-listenToKeys(keyboard, keyState, deliver, (bits) => {
+listenToKeys(keyboard, keyState, deliver, speech.readBack, (bits) => {
   page.locks = bits;
 });
 
@@ -151,6 +157,11 @@ const keyBar = startTouch((name, modifiers) => {
   const number = keyboard.press(name, modifiers, keyState);
   if (number >= 0) deliver(number);
 }, hasSelection);
+// From the start the focus is on the typing field, an editable field, for
+// which screen readers pass the keys on to the page (no mode to switch).
+// Where the pointer is coarse the field waits for a tap, which brings up the
+// on-screen keyboard with it.
+if (!coarse.matches) typing.focus();
 
 function fail(text) {
   message.textContent = text;
