@@ -112,7 +112,11 @@ std::string SpokenText(const ScreenBuffer& screen, const ScreenRegion& region) {
     for (int col = left; col <= right; ++col) characters += SpokenCell(screen.At(row, col));
     const std::string line = SpokenLine(characters);
     if (line.empty()) continue;
-    if (!text.empty()) text += '\n';
+    // A row that goes on with a small letter after a row with no stop of its
+    // own is the rest of its sentence.
+    const bool goesOn = !text.empty() && text.find_last_of(".!?:") != text.size() - 1 &&
+                        line.front() >= 'a' && line.front() <= 'z';
+    if (!text.empty()) text += goesOn ? ' ' : '\n';
     text += line;
   }
   return text;

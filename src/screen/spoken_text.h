@@ -22,7 +22,9 @@ inline ScreenRegion TextRegion(int row, int col, const std::string& text) {
   return {row, col, row, col + static_cast<int>(text.size()) - 1};
 }
 
-// The region's text row by row, one line each (code page 437, joined by '\n'):
+// The region's text row by row, one line each (code page 437, joined by '\n';
+// a row that goes on with a small letter after one with no stop of its own
+// joins it with a blank, as the rest of its sentence):
 // subscript and superscript glyphs become plain digits and signs; box drawing,
 // shaded blocks, the menu bar's pointer and the analysis's markers become
 // blanks, and so do cells in a shadow's colours; the arrows and the key names

@@ -106,7 +106,7 @@ TEST(Announcements, EachStepIsOneUtteranceOfItsWindowsInReadingOrder) {
        [&](const Walk& w) { return name(w) + "\nYOU'RE RIGHT!!!"; }, 1},
       {"the score", kToQuestion + "x\r\rx\r\r",
        [](const Walk&) {
-         return "You got 0 / 4 for the 1 questions\nyou tried. That's 0 %.\n"
+         return "You got 0 / 4 for the 1 questions you tried. That's 0 %.\n"
                 "Want to REVIEW these QUESTIONS (Y/N)?";
        }},
       {"the review list: the question, its answer, no leader between", kToQuestion + "x\r\rx\r\rn",
@@ -150,6 +150,9 @@ TEST(Announcements, EveryKeysEffectIsHeard) {
       {"Esc types EXIT", kToQuestion + "ab", "<Esc>", "EXIT"},
       {"a digit in a name becomes a Roman numeral", kToQuestion + "iron", "3", "(III)"},
       {"a refused key beeps", kToQuestion, "<Left>", kBeepWord},
+      {"the instructions at their end beep, and are not said again", "\r\r<End>", "<Down>",
+       kBeepWord},
+      {"the count refused beeps, and is not said again", "\r\r\r\r\r2\r", "x", kBeepWord},
       {"a key that changes nothing", toQuiz, "x", kNoChangeWords},
       {"a key that changes nothing, again", toQuiz + "x", "x", kNoChangeWords},
       {"the empty answer filled in", kToQuestion, "<CtrlF10>", ""},
@@ -163,9 +166,13 @@ TEST(Announcements, EveryKeysEffectIsHeard) {
   // The quiz pause says how to go on, after the question and its window.
   const Walk quiz(toQuiz);
   const std::string pause = quiz.Last();
-  EXPECT_EQ(pause.rfind("1. Type the ", 0), 0u) << pause;
+  EXPECT_EQ(pause.rfind("1. Type the FORMULA of this compound\n" +
+                            quiz.rig.s.question.names[quiz.rig.s.question.shownName],
+                        0),
+            0u)
+      << "the question line and the name each a sentence: " << pause;
   EXPECT_TRUE(
-      pause.ends_with("\nTake a few moments to WRITE the answer\ndown on a piece of paper.\n"
+      pause.ends_with("\nTake a few moments to WRITE the answer down on a piece of paper.\n"
                       "Press Space for next question"))
       << pause;
 }

@@ -95,5 +95,26 @@ TEST(SpokenText, SaysKeysInWordsAndLeavesOutMarkersAndLeaders) {
   }
 }
 
+// A sentence the screen runs over two rows is one line; a row after a stop,
+// or one that starts with a capital or a digit, is a line of its own.
+TEST(SpokenText, ARowThatGoesOnWithASmallLetterEndsTheRowsSentence) {
+  RandomSource random{1};
+  ScriptedTerminal term;
+  Console con{term, random};
+  const char* const rows[] = {"Take a few moments to WRITE the answer",
+                              "down on a piece of paper.",
+                              "Try it again.",
+                              "sodium",
+                              "1. Type the NAME of this compound",
+                              "NaH",
+                              "POSITIVE ION is sodium,",
+                              "and hydride"};
+  int row = 2;
+  for (const char* text : rows) con.PrintAt(row++, 3, kLightGrey, kBlue, text);
+  EXPECT_EQ(SpokenText(con.Screen(), {2, 1, row - 1, 80}),
+            "Take a few moments to WRITE the answer down on a piece of paper.\nTry it again.\n"
+            "sodium\n1. Type the NAME of this compound\nNaH\nPOSITIVE ION is sodium, and hydride");
+}
+
 }  // namespace
 }  // namespace iondril

@@ -125,14 +125,15 @@ export function check(condition, what) {
 }
 
 // What the live region says now, as the accessibility tree gives it to a
-// screen reader: its texts (one utterance is one text).
+// screen reader: its texts (one utterance is one text), without the blanks
+// that no reader says.
 export async function spokenTexts(page) {
   const region = await page.$('#spoken');
   const tree = await page.accessibility.snapshot({ root: region, interestingOnly: false });
   const texts = [];
   const walk = (node) => {
     if (!node) return;
-    if (node.role === 'StaticText' && node.name) texts.push(node.name);
+    if (node.role === 'StaticText' && node.name.trim()) texts.push(node.name.trim());
     for (const child of node.children || []) walk(child);
   };
   walk(tree);

@@ -120,7 +120,7 @@ try {
   const typed = said[0].includes('NAME') ? 'x' : 'X';  // a formula starts with a capital
   await seeded.keyboard.type(typed);
   await press(seeded, 'F8');
-  await seeded.waitForFunction((t) => document.getElementById('spoken').textContent === t + '.', {}, typed);
+  await seeded.waitForFunction((t) => document.getElementById('spoken').textContent.trim() === t + '.', {}, typed);
   await press(seeded, 'Enter');
   await waitForSpoken(seeded, "That's not correct! Try it again.");
   const drawn = (await screenRows(seeded)).slice(10, 23)

@@ -15,7 +15,8 @@ function liveRegion() {
     },
   };
 }
-const said = (region) => region.children.map((node) => `<${node.tag}>${node.textContent}`);
+// What the region says: its elements and their words (the unsaid mark left out).
+const said = (region) => region.children.map((node) => `<${node.tag}>${node.textContent.replace(/\u00a0$/, '')}`);
 
 test("a step's lines are one utterance in their order, each ended as a sentence", () => {
   const region = liveRegion();
@@ -33,14 +34,18 @@ test("a step's lines are one utterance in their order, each ended as a sentence"
   }
 });
 
-test('the same words said again are a new element, which a reader says again', () => {
+test('the same words said again are not the same text, which a reader would keep quiet', () => {
   const region = liveRegion();
   const speech = makeSpeech(region);
-  speech.say('Beep');
-  const first = region.children[0];
-  speech.say('Beep');
-  assert.deepEqual(said(region), ['<p>Beep.']);
-  assert.notEqual(region.children[0], first);
+  const texts = [];
+  for (let i = 0; i < 3; i++) {
+    speech.say('Beep');
+    assert.deepEqual(said(region), ['<p>Beep.']);
+    texts.push(region.children[0].textContent);
+  }
+  assert.notEqual(texts[1], texts[0]);
+  assert.notEqual(texts[2], texts[1]);
+  assert.equal(texts[0].trim(), 'Beep.', 'the difference is a blank');
 });
 
 test('the read-back key says the answer line while one is typed, else the last words again', () => {

@@ -9,31 +9,35 @@ function utterance(text) {
     .map((line) => (/[.!?:;,]$/.test(line) ? line : line + '.')).join(' ');
 }
 
-// Puts the words into `region` (the live region), replacing what it said: one
-// element holding them, a new one each time, so that the same words (a second
-// "No change") are said again.
-function speak(region, text) {
-  const paragraph = region.ownerDocument.createElement('p');
-  paragraph.textContent = utterance(text);
-  region.replaceChildren(paragraph);
-}
+// A blank that is not said, after every other utterance: a reader takes a
+// text the same as the one before for the same message again and keeps quiet
+// (a second "Beep"), and this keeps two in a row apart.
+const kUnsaidMark = '\u00a0';
 
-// The page's speech through `region`: say(text) for a step's words;
-// setAnswerLine(text) keeps the answer line's words while an answer is typed
-// ('' when none is); readBack() says them, or else the last step's words again.
+// The page's speech through `region` (the live region): say(text) for a
+// step's words; setAnswerLine(text) keeps the answer line's words while an
+// answer is typed ('' when none is); readBack() says them, or else the last
+// step's words again. Each utterance replaces the region's last.
 function makeSpeech(region) {
   let lastWords = '';
   let answerLine = '';
+  let marked = false;
+  const speak = (text) => {
+    const paragraph = region.ownerDocument.createElement('p');
+    marked = !marked;
+    paragraph.textContent = utterance(text) + (marked ? kUnsaidMark : '');
+    region.replaceChildren(paragraph);
+  };
   return {
     say(text) {
       lastWords = text;
-      speak(region, text);
+      speak(text);
     },
     setAnswerLine(text) {
       answerLine = text;
     },
     readBack() {
-      if (answerLine || lastWords) speak(region, answerLine || lastWords);
+      if (answerLine || lastWords) speak(answerLine || lastWords);
     },
   };
 }
