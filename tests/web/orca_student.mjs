@@ -143,6 +143,8 @@ try {
   for (let i = 0; i < 5 && !/KIND of POSITIVE IONS\. 1\) /.test(heard.line); i++) {
     heard = await step('Enter (title, instructions)', () => hand.key('Enter'), /[.!?:]$/);
   }
+  // The legend, then the window's title and the line under the bar.
+  checkOrder('the first menu', heard.line, heard.screen, [[4, 61, 6, 78], [2, 2, 2, 33], [4, 3, 4, 32]], true);
   const menu = await step('Down (the first menu)', () => hand.key('Down'), /^2\) MULTI OXIDATION STATES\.$/);
   if (!menu.line) problem('the first menu\'s bar does not move, or says more than its line');
   await step('Up', () => hand.key('Up'), /^1\) MONO OXIDATION STATES\.$/);
