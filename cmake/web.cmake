@@ -106,7 +106,7 @@ find_program(IONDRIL_CHROMIUM NAMES chromium chromium-browser google-chrome-stab
 
 set(IONDRIL_WEB_TEST_DIR ${CMAKE_BINARY_DIR}/web-test)
 foreach(file package.json package-lock.json browser_test.mjs page_driver.mjs page_test.mjs touch_test.mjs
-             layout_test.mjs print_test.mjs axe_test.mjs scorm_test.mjs)
+             layout_test.mjs print_test.mjs axe_test.mjs scorm_test.mjs orca_test.sh orca_student.mjs)
   configure_file(${CMAKE_SOURCE_DIR}/tests/web/${file} ${IONDRIL_WEB_TEST_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/bench/web_measure.mjs ${IONDRIL_WEB_TEST_DIR}/web_measure.mjs
@@ -173,9 +173,16 @@ if(IONDRIL_NPM AND IONDRIL_CHROMIUM)
            COMMAND ${needs_npm} ${IONDRIL_NODE} scorm_test.mjs ${IONDRIL_SCORM_ZIP} ${IONDRIL_CHROMIUM}
                    ${CMAKE_COMMAND}
            WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
-  set_tests_properties(web.page web.touch web.layout web.print web.axe web.scorm PROPERTIES
+  # A blind student with Orca, its speech written down by speech-dispatcher
+  # (skipped where Orca, Xvfb or speech-dispatcher is not installed).
+  add_test(NAME web.orca
+           COMMAND ${needs_npm} bash orca_test.sh ${IONDRIL_PAGE} ${IONDRIL_CHROMIUM}
+                   ${CMAKE_BINARY_DIR}/orca
+           WORKING_DIRECTORY ${IONDRIL_WEB_TEST_DIR})
+  set_tests_properties(web.page web.touch web.layout web.print web.axe web.scorm web.orca PROPERTIES
                        FIXTURES_REQUIRED iondril_web_npm TIMEOUT 300
                        SKIP_RETURN_CODE 77)
+  set_tests_properties(web.orca PROPERTIES RUN_SERIAL TRUE)
 
   add_custom_target(web_bench
     COMMAND ${IONDRIL_NPM} ci --no-audit --no-fund --loglevel=error

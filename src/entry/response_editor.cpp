@@ -37,8 +37,9 @@ class Editor {
 
  private:
   void Begin();
-  std::optional<EditorEnd> Handle(const EditorAction& action);
-  std::optional<EditorEnd> Insert(const std::string& text);
+  void AnnounceSecondTry();
+  std::optional<EditorEnd> Handle(const EditorAction& action, const Key& key);
+  std::optional<EditorEnd> Insert(const std::string& text, bool said);
   void Backspace();
   void Delete();
   void Move(bool left);
@@ -53,6 +54,7 @@ class Editor {
   void CursorAfterAnswer();
   void SyncAnswer();
   int Length() const { return static_cast<int>(state_.answer.size()); }
+  ScreenRegion AnswerCells() const { return AnswerLineRegion(line_.row, s_.fontSubscripts); }
 
   Session& s_;
   Console& con_;
@@ -69,15 +71,20 @@ EditorEnd Editor::Run() {
   s_.window.row = line_.row;
   s_.window.col = line_.col;
   Begin();
+  if (q_.secondTry) AnnounceSecondTry();
   for (;;) {
     con_.SetCursor(true, 0, 15);
     // The F1 and the F2/F3 windows cover the corner of the lock letters.
     if (!s_.ledger.f1Pinned && q_.openReference == OpenReference::kNone)
       LockIndicator(con_, s_.palette.normalFg, s_.palette.normalBg);
+    con_.SetAnswerLine(AnswerCells());
     const Key key = con_.ReadKey();
     con_.HideCursor();
-    const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction));
-    if (end) return *end;
+    const std::optional<EditorEnd> end = Handle(ClassifyEditorKey(key, state_, q_.direction), key);
+    if (end) {
+      con_.ClearAnswerLine();
+      return *end;
+    }
   }
 }
 
@@ -89,13 +96,22 @@ void Editor::Begin() {
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
 }
 
-std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
+// The second try starts: the judgement above the answer, the answer as it
+// stands, to be corrected, and the editing keys of the window's footer.
+void Editor::AnnounceSecondTry() {
+  con_.Announce(
+      {line_.row - 2, refCol_, kQuestionWindowFooterRegion.bottom, refCol_ + kQuestionWindowWidth - 1});
+}
+
+std::optional<EditorEnd> Editor::Handle(const EditorAction& action, const Key& key) {
   switch (action.kind) {
     case EditorKey::kRefused:
       beep(con_);
       return std::nullopt;
     case EditorKey::kInsert:
-      return Insert(action.text);
+      // What the key puts in the answer is said when it is not the key's own
+      // character (Esc's EXIT, a digit's Roman numeral).
+      return Insert(action.text, action.text != key.Text());
     case EditorKey::kCapitalMessage:
       CaseMessage(true);
       return std::nullopt;
@@ -131,10 +147,12 @@ std::optional<EditorEnd> Editor::Handle(const EditorAction& action) {
   return std::nullopt;
 }
 
-std::optional<EditorEnd> Editor::Insert(const std::string& text) {
+std::optional<EditorEnd> Editor::Insert(const std::string& text, bool said) {
   if (!FitsAnswer(state_, text)) return Finish(false);
-  con_.Locate(line_.row, line_.col + static_cast<int>(state_.LeftPart().size()));
+  const int at = line_.col + static_cast<int>(state_.LeftPart().size());
+  con_.Locate(line_.row, at);
   DrawFormula(con_, s_.fontSubscripts, text);
+  if (said) con_.Announce(TextRegion(line_.row, at, text));
   InsertAtCursor(state_, text);
   if (!state_.AtEnd()) RedrawLine(state_.rightCount + 2);
   SyncAnswer();
@@ -217,6 +235,7 @@ std::optional<EditorEnd> Editor::FillExpected() {
   state_.rightCount = 0;
   con_.Locate(line_.row, line_.col);
   DrawFormula(con_, s_.fontSubscripts, state_.answer);
+  con_.Announce(AnswerCells());
   SyncAnswer();
   // An expected answer is not cut; one too long ends the entry at once.
   if (Length() > kMaxAnswerLength) return Finish(false);
@@ -256,9 +275,12 @@ void Editor::OpenHelp(HelpWindow window) {
       ToggleReference(OpenReference::kNegative);
       return;
     case HelpWindow::kSpecialHelp:
+      // The help windows have words of their own to read back.
+      con_.ClearAnswerLine();
       ShowSpecialHelp(s_, false);
       return;
     case HelpWindow::kInstructions:
+      con_.ClearAnswerLine();
       ShowInstructions();
       return;
   }
@@ -267,7 +289,7 @@ void Editor::OpenHelp(HelpWindow window) {
 void Editor::ToggleSettings() {
   s_.ledger.f1Pinned = !s_.ledger.f1Pinned;
   if (s_.ledger.f1Pinned) {
-    ShowSettingsWindow(s_);
+    OpenSettingsWindow(s_);
   } else if (q_.openReference == OpenReference::kNone) {
     DrawScreenBackdrop(con_, s_.palette, BackdropMode::kFromRow16);
   } else {

@@ -48,8 +48,11 @@ void ShowQuestion(Session& s) {
   else
     con.Print(q.names[q.shownName]);
   con.SetColor(s.palette.normalFg, s.palette.normalBg);
-  // The question line and the formula or name, with a two-line formula's subscripts.
-  con.Announce({3, kQuestionWindowCol + 1, 6, kQuestionWindowCol + kQuestionWindowWidth - 2});
+  // The question line, then the formula or name (with a two-line formula's subscripts).
+  const int inside = kQuestionWindowCol + 1;
+  const int insideEnd = kQuestionWindowCol + kQuestionWindowWidth - 2;
+  con.Announce({3, inside, 3, insideEnd});
+  con.Announce({4, inside, 6, insideEnd});
 }
 
 // One try: the editor, then the judge of the question's direction, whose

@@ -198,6 +198,7 @@ bool HowManyScreen(Session& s) {
     const Key key = con.ReadKey();
     if (key == kLeftKey) return false;
     if (key == kEnterKey || key == kRightKey) return true;
+    const int was = set.questionCount;
     if (const auto count = NextCount(set.questionCount, key, most)) {
       set.questionCount = *count;
       s.countBeforeLowered = 0;
@@ -205,7 +206,7 @@ bool HowManyScreen(Session& s) {
       beep(con);
     }
     con.PrintAt(row, 73, fg, bg, CountFieldText(set.questionCount));
-    con.Announce({row, 73, row, 75});
+    if (set.questionCount != was) con.Announce({row, 73, row, 75});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "chem/help_level.h"
 #include "chem/marks.h"
 #include "entry/formula_display.h"
+#include "help/practice_screen.h"
 #include "screen/backdrop.h"
 #include "screen/cp437.h"
 #include "screen/key.h"
@@ -146,6 +147,7 @@ bool QuizPause(Session& s) {
   con.PrintAt(9, 13, kBrightWhite, kCyan, "Take a few moments to WRITE the answer");
   con.PrintAt(11, 13, kBrightWhite, kCyan, "down on a piece of paper.");
   con.Announce(WindowRegion(pause));
+  con.Announce(kQuestionWindowFooterRegion);  // how to go on
   con.SetColor(s.palette.normalFg, s.palette.normalBg);
   con.DrainKeys();
   while (true) {

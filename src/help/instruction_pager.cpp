@@ -46,6 +46,7 @@ void InstructionPager(Session& s, const PagerPlace& place) {
   // The last view ends on the text's last line.
   const int lastTop = s.instructions.instructionCount - page - 1;
   int step = 0;
+  int saidTop = -1;  // the view last announced
   while (true) {
     top += step;
     if (top < 0) {
@@ -60,8 +61,12 @@ void InstructionPager(Session& s, const PagerPlace& place) {
       con.Locate(place.row + i + 1, place.col + 2);
       con.Print(InstructionEntry(s.instructions, top + i));
     }
-    con.Announce(
-        {place.row + 1, place.col + 2, place.row + page + 1, place.col + 1 + kInstructionWidth});
+    // A view is said as it comes into sight, not again when a key leaves it.
+    if (top != saidTop) {
+      con.Announce(
+          {place.row + 1, place.col + 2, place.row + page + 1, place.col + 1 + kInstructionWidth});
+      saidTop = top;
+    }
     LockIndicator(con, s.palette.normalFg, s.palette.normalBg);
 
     const Key key = con.ReadKey();

@@ -19,6 +19,19 @@ inline constexpr int kQuestionWindowWidth = 46;
 // prompt in a quiz set.
 TextParts QuestionWindowFooter(bool quiz);
 
+// The question window's bottom line, where the footer is.
+inline constexpr ScreenRegion kQuestionWindowFooterRegion{
+    kQuestionWindowRow + kQuestionWindowHeight, kQuestionWindowCol,
+    kQuestionWindowRow + kQuestionWindowHeight, kQuestionWindowCol + kQuestionWindowWidth - 1};
+
+// The cells of an answer typed on `row` of the question window: the row inside
+// the frame, with the row below when a formula's subscripts go there (the
+// font's glyphs off).
+inline ScreenRegion AnswerLineRegion(int row, bool fontSubscripts) {
+  return {row, kQuestionWindowCol + 1, fontSubscripts ? row : row + 1,
+          kQuestionWindowCol + kQuestionWindowWidth - 2};
+}
+
 // Where the editor writes the answer: the start of its line. The editor called
 // with the current window at row Y, column X (the question window's corner at
 // the first try, the second try's reference after a wrong answer) writes it

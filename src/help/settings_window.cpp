@@ -32,7 +32,10 @@ std::string SummaryLine(const std::string& menuText) {
   return kBoxVertical + (" " + text) + kBoxVertical;
 }
 
-void ShowSettingsWindow(Session& s) {
+namespace {
+
+// Draws the window; gives its box.
+WindowSpec DrawSettingsWindow(Session& s) {
   Console& con = s.con;
   const QuestionRecord& q = s.question;
   const SetLedger& ledger = s.ledger;
@@ -60,11 +63,20 @@ void ShowSettingsWindow(Session& s) {
   // The summary lines are framed already: each covers its row of the window.
   for (std::size_t i = 0; i < lines.size(); ++i)
     con.PrintAt(top + 1 + static_cast<int>(i), kSettingsCol, kBrightWhite, kBrown, lines[i]);
-  con.Announce(WindowRegion(box));
-
   con.SetColor(s.window.fg, s.window.bg);
   s.ledger.f1Pinned = true;
   PutCursorAfterAnswer(s);
+  return box;
+}
+
+}  // namespace
+
+void ShowSettingsWindow(Session& s) {
+  DrawSettingsWindow(s);
+}
+
+void OpenSettingsWindow(Session& s) {
+  s.con.Announce(WindowRegion(DrawSettingsWindow(s)));
 }
 
 }  // namespace iondril

@@ -37,6 +37,11 @@ void UpdateWrongRatio(Session& s) {
       RatioWithItemMark(s.ledger.totalMarks, s.question.itemMark, s.ledger.asked);
 }
 
+// The answer as the student typed it, on its line above the judgement.
+void AnnounceAnswer(Session& s) {
+  s.con.Announce(AnswerLineRegion(s.window.row + 5, s.fontSubscripts));
+}
+
 WindowSpec StudyWindow(const Session& s) {
   return {.shadow = s.palette.colourDisplay,
           .footer = {" Study this, then press ", "<ENTER> ", ""}};
@@ -73,6 +78,7 @@ void HandleFirstWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
   const std::string notCorrect = " That's not correct! Try it again. ";
   s.con.PrintAt(row, 15, WrongLineFg(s), kLightGrey, notCorrect);
+  AnnounceAnswer(s);
   s.con.Announce(TextRegion(row, 15, notCorrect));
   const WindowSpec analysis = AnalysisWindow(s);
   drawWindow(s.con, analysis);
@@ -124,6 +130,7 @@ void HandleSecondWrongAnswer(Session& s) {
   const int row = s.window.row + 7;
   const std::string stillIncorrect = " That's STILL incorrect! ";
   s.con.PrintAt(row, 12, WrongLineFg(s), kLightGrey, stillIncorrect);
+  AnnounceAnswer(s);
   s.con.Announce(TextRegion(row, 12, stillIncorrect));
   s.con.PrintLine();
   s.con.PrintAt(row + 1, 29, kBrightWhite, s.palette.normalBg, HorizontalLine(8));
@@ -143,7 +150,7 @@ void HandleSecondWrongAnswer(Session& s) {
       continue;
     }
     // F1 shows the marks, and still beeps.
-    if (key == kF1Key) ShowSettingsWindow(s);
+    if (key == kF1Key) OpenSettingsWindow(s);
     if (key == kEnterKey) {
       s.question.secondTry = false;
       return;
@@ -183,6 +190,7 @@ void ShowRightAnswer(Session& s) {
   drawWindow(con, box);
   con.PrintAt(row + 1, kRightBoxCol + 2, kYellow + kBlink, kRed, "YOU'RE RIGHT!!!");
   SetNormalColours(s);
+  AnnounceAnswer(s);
   con.Announce(WindowRegion(box));
 
   SetLedger& ledger = s.ledger;

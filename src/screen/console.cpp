@@ -51,16 +51,36 @@ std::optional<Key> Console::PollKey() {
 void Console::AwaitKey() {
   if (!keys_.empty()) return;
   Present();
+  EndStep();
   while (keys_.empty()) Accept(terminal_.ReadKey(-1));
+}
+
+void Console::EndStep() {
+  if (keyRead_ && stepWords_.empty() && screen_ == screenAtWait_) stepWords_ = kNoChangeWords;
+  if (!stepWords_.empty()) terminal_.Announce(stepWords_);
+  stepWords_.clear();
+  keyRead_ = false;
+  screenAtWait_ = screen_;
+  std::string answer;
+  if (answerLine_) {
+    answer = SpokenText(screen_, *answerLine_);
+    if (answer.empty()) answer = kBlankWord;
+  }
+  if (answer != answerWords_) {
+    answerWords_ = answer;
+    terminal_.SetAnswerLine(answer);
+  }
 }
 
 Key Console::ReadKey() {
   AwaitKey();
+  keyRead_ = true;
   return TakeKey();
 }
 
 char Console::WaitKey() {
   AwaitKey();
+  keyRead_ = true;
   const char code = keys_.front();
   keys_.pop_front();
   return code;
@@ -75,18 +95,25 @@ void Console::DrainKeys() {
 void Console::Beep(int /*frequencyHz*/, double /*ticks*/) {
   Present();
   terminal_.Bell();
+  Say(kBeepWord);
 }
 
 void Console::SleepSeconds(int seconds) {
   Present();
+  EndStep();
   // Keys typed before the pause are waiting already; only a new one ends it.
   while (auto ready = terminal_.ReadKey(0)) Accept(ready);
   Accept(terminal_.ReadKey(std::max(seconds, 0) * 1000));
 }
 
 void Console::Announce(const ScreenRegion& region) {
-  const std::string words = SpokenText(screen_, region);
-  if (!words.empty()) terminal_.Announce(words);
+  Say(SpokenText(screen_, region));
+}
+
+void Console::Say(const std::string& words) {
+  if (words.empty()) return;
+  if (!stepWords_.empty()) stepWords_ += '\n';
+  stepWords_ += words;
 }
 
 std::string Console::CommandLine() {

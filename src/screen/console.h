@@ -76,9 +76,16 @@ class Console {
   bool RunProgram(const std::string& name);
 
   // --- What the world beside the screen is told (see Terminal) ---
-  // The words that `region` of the screen shows now, for a screen reader;
-  // nothing for a blank region.
+  // Adds the words that `region` of the screen shows now to what a screen
+  // reader is told of this step; nothing for a blank region. A step's words
+  // go to the terminal together when the program next waits for a key, with
+  // a word for each beep; a key that changed nothing on the screen and had
+  // nothing to say gets kNoChangeWords.
   void Announce(const ScreenRegion& region);
+  // While an answer is typed on the line in `region`: its words as they
+  // stand at each wait go to the terminal (see Terminal::SetAnswerLine).
+  void SetAnswerLine(const ScreenRegion& region) { answerLine_ = region; }
+  void ClearAnswerLine() { answerLine_.reset(); }
   void SetRunning(bool running) { terminal_.SetRunning(running); }
   void ReportQuestion(const QuestionResult& result) { terminal_.ReportQuestion(result); }
   void ReportSetResult(const SetResult& result) { terminal_.ReportSetResult(result); }
@@ -94,12 +101,22 @@ class Console {
   bool Accept(const std::optional<Key>& key);
   // Shows the screen and blocks until at least one key is waiting.
   void AwaitKey();
+  // The program is about to wait: the step's words and the answer line go
+  // to the terminal, and the next step begins.
+  void EndStep();
+  // Adds words to the step's.
+  void Say(const std::string& words);
 
   Terminal& terminal_;
   RandomSource& random_;
   ScreenBuffer screen_;
   std::deque<char> keys_;  // characters pressed but not yet read
   bool printScreenEnabled_ = true;
+  std::string stepWords_;      // announced since the last wait, lines joined by '\n'
+  bool keyRead_ = false;       // the program has read a key since the last wait
+  ScreenBuffer screenAtWait_;  // the screen as the last wait showed it
+  std::optional<ScreenRegion> answerLine_;
+  std::string answerWords_;  // the answer line's words as the terminal last had them
 };
 
 }  // namespace iondril

@@ -66,9 +66,14 @@ class Terminal {
 
   // --- What the program tells the world beside the screen: a text terminal
   // has no use for it (these do nothing), the browser page acts on it. ---
-  // Plain words of what was just drawn, for a screen reader: lines of code
-  // page 437 joined by '\n'.
+  // Plain words of one step, for a screen reader: all the program said since
+  // it last waited for a key, in the order said, given as it waits again;
+  // lines of code page 437 joined by '\n'.
   virtual void Announce(const std::string& /*words*/) {}
+  // The words of the answer line while an answer is typed (kBlankWord when
+  // nothing is on it), given at each wait when they change; empty once no
+  // answer is typed. The page reads them back when the student asks.
+  virtual void SetAnswerLine(const std::string& /*words*/) {}
   // A set has begun (true), or is over or was left (false).
   virtual void SetRunning(bool /*running*/) {}
   // A practice question has come to its end (not when its set was left in it).

@@ -72,6 +72,10 @@ bool IsBrowsersKey(std::string_view name, KeyModifiers mods) {
   return false;
 }
 
+// The key the page reads the answer line back with: one that the drill only
+// refuses, that browsers and screen readers leave to the page.
+constexpr std::string_view kReadBackKeyName = "F8";
+
 // Back, Forward and Refresh: keys of their own (a Chromebook's top row), or
 // Alt with an arrow.
 bool IsNavigationKey(std::string_view name, KeyModifiers mods) {
@@ -151,6 +155,7 @@ Key KeyFromWebNumber(int number) {
 }
 
 int PageKeyNumber(std::string_view name, KeyModifiers mods, bool setRunning) {
+  if (name == kReadBackKeyName && !mods.shift && !mods.ctrl && !mods.alt) return kReadBackKey;
   if (IsNavigationKey(name, mods)) {
     if (!setRunning) return kBrowsersKey;
     if (name.rfind("Browser", 0) == 0) return kKeptKey;

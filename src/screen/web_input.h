@@ -29,8 +29,10 @@ Key KeyFromWebNumber(int number);
 // What the page does with a key event: the number of its PC key, or one of these.
 inline constexpr int kBrowsersKey = -1;  // the browser acts on it
 inline constexpr int kKeptKey = -2;      // kept from the browser, and no key of the drill
+inline constexpr int kReadBackKey = -3;  // the page's own: it reads the answer line back
 // The browser's navigation keys (Back, Forward, Refresh, Alt with the left or
 // right arrow) are kept from it while a set runs and are its own otherwise.
+// F8 alone, which the drill only refuses, is the page's read-back key.
 int PageKeyNumber(std::string_view name, KeyModifiers mods, bool setRunning);
 
 struct PageOptions {

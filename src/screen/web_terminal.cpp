@@ -40,6 +40,9 @@ EM_JS(void, JsDownload, (const char* name, const char* text), {
 EM_JS(void, JsAnnounce, (const char* text), {
   Module.page.announce(UTF8ToString(text));
 });
+EM_JS(void, JsSetAnswerLine, (const char* text), {
+  Module.page.setAnswerLine(UTF8ToString(text));
+});
 EM_JS(void, JsSetRunning, (int running), {
   Module.page.setRunning(running != 0);
 });
@@ -143,10 +146,6 @@ void WebTerminal::Present(const ScreenBuffer& screen) {
 }
 
 std::optional<Key> WebTerminal::ReadKey(int timeoutMs) {
-  if (timeoutMs != 0 && !spoken_.empty()) {
-    JsAnnounce(spoken_.c_str());
-    spoken_.clear();
-  }
   int number = JsTakeKey();
   if (number < 0 && timeoutMs != 0) number = JsAwaitKey(timeoutMs);
   if (number < 0) return std::nullopt;
@@ -168,15 +167,30 @@ bool WebTerminal::SaveScreen(const ScreenBuffer& screen) {
   return true;
 }
 
-void WebTerminal::Announce(const std::string& words) {
-  // Line by line: a line end is not a character of the code page here.
+namespace {
+
+// Lines of code page 437 as lines of UTF-8: a line end is not a character of
+// the code page here.
+std::string Utf8Lines(const std::string& lines) {
+  std::string utf8;
   size_t start = 0;
-  while (start <= words.size()) {
-    const size_t end = std::min(words.find('\n', start), words.size());
-    if (!spoken_.empty()) spoken_ += '\n';
-    spoken_ += Cp437ToUtf8(words.substr(start, end - start));
+  while (start <= lines.size()) {
+    const size_t end = std::min(lines.find('\n', start), lines.size());
+    if (!utf8.empty()) utf8 += '\n';
+    utf8 += Cp437ToUtf8(lines.substr(start, end - start));
     start = end + 1;
   }
+  return utf8;
+}
+
+}  // namespace
+
+void WebTerminal::Announce(const std::string& words) {
+  JsAnnounce(Utf8Lines(words).c_str());
+}
+
+void WebTerminal::SetAnswerLine(const std::string& words) {
+  JsSetAnswerLine(Cp437ToUtf8(words).c_str());
 }
 
 void WebTerminal::SetRunning(bool running) {

@@ -29,9 +29,10 @@ class WebTerminal : public Terminal {
   bool ShowsFontGlyphs() override { return true; }
   // Offers the screen as a text download, named as the terminal edition names its files.
   bool SaveScreen(const ScreenBuffer& screen) override;
-  // The words go to the page's live region when the program next waits, all
-  // that were announced since the last wait together.
+  // The step's words go to the page's live region, as one utterance.
   void Announce(const std::string& words) override;
+  // The page keeps the answer line's words for its read-back key.
+  void SetAnswerLine(const std::string& words) override;
   // While a set runs, the page asks before it is left.
   void SetRunning(bool running) override;
   // To the learning platform the page runs in, if any.
@@ -47,7 +48,6 @@ class WebTerminal : public Terminal {
   PageOptions options_;
   ScreenBuffer shown_;  // what the page shows
   bool drawn_ = false;  // the page shows `shown_`
-  std::string spoken_;  // announced since the last wait, in UTF-8
 };
 
 }  // namespace iondril

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "screen/key.h"
 #include "support/rig.h"
@@ -125,6 +127,56 @@ TEST(Console, AScreenThatCannotBeSavedBeeps) {
   rig.term.Type("\x10z");
   EXPECT_EQ(rig.con.ReadKey(), Key::Character('z'));
   EXPECT_EQ(rig.term.Beeps(), 1);
+}
+
+// A screen reader hears a step at a time: all that was announced between two
+// waits for a key (a pause is one too), in the order announced, with a word
+// for each beep and for a key that changed nothing.
+TEST(Console, AStepsWordsGoToTheTerminalTogetherAsTheProgramWaits) {
+  Rig rig;
+  const std::vector<std::string>& said = rig.term.Announcements();
+  rig.term.Type("abcd");
+  rig.con.PrintAt(4, 1, 7, 1, "SECOND");
+  rig.con.PrintAt(2, 1, 7, 1, "FIRST");
+  rig.con.Announce(TextRegion(2, 1, "FIRST"));
+  rig.con.Announce(TextRegion(4, 1, "SECOND"));
+  rig.con.Beep(800, 1);
+  EXPECT_TRUE(said.empty()) << "nothing is handed over before the program waits";
+  rig.con.ReadKey();  // a
+  EXPECT_EQ(said, (std::vector<std::string>{"FIRST\nSECOND\nBeep"}));
+
+  rig.con.ReadKey();  // b: "a" changed nothing and said nothing
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said.back(), kNoChangeWords);
+  rig.con.Locate(5, 5);  // "b" moved the cursor: a change, with nothing to say
+  rig.con.ReadKey();     // c
+  rig.con.PrintAt(2, 1, 7, 1, "THIRD");
+  rig.con.ReadKey();  // d: "c" drew, with nothing to say
+  EXPECT_EQ(said.size(), 2u);
+
+  rig.con.Announce(TextRegion(2, 1, "THIRD"));
+  rig.con.SleepSeconds(1);
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said.back(), "THIRD");
+}
+
+// While an answer is typed, the terminal has its line's words at each wait,
+// and a word for a line with nothing on it.
+TEST(Console, TheAnswerLinesWordsGoToTheTerminalAtEachWait) {
+  Rig rig;
+  rig.term.Type("abc");
+  const ScreenRegion line{7, 11, 7, 54};
+  rig.con.SetAnswerLine(line);
+  rig.con.ReadKey();
+  EXPECT_EQ(rig.term.AnswerLine(), kBlankWord);
+  rig.con.PrintAt(7, 12, 7, 1, "iron(III)   chlor");
+  EXPECT_EQ(rig.term.AnswerLine(), kBlankWord) << "the words are taken as the program waits";
+  rig.con.ReadKey();
+  EXPECT_EQ(rig.term.AnswerLine(), "iron(III) chlor");
+  EXPECT_TRUE(rig.term.Announcements().empty()) << "the answer line is not announced";
+  rig.con.ClearAnswerLine();
+  rig.con.ReadKey();
+  EXPECT_EQ(rig.term.AnswerLine(), "");
 }
 
 TEST(Console, AFixedSeedGivesTheSameDrawsAndIgnoresTheClock) {

@@ -52,9 +52,9 @@ TEST_F(SpokenWindow, ReadsTheWordsWithPlainDigitsAndNoDrawing) {
   };
   const Case cases[] = {
       {"the whole box: title, lines, footer; the blank row left out", WindowRegion(window),
-       "F1 MARKS\nThe NAME of Fe2(SO4)3\n1) SIMPLE IONS\nFe3+ and SO42-\nPress <ENTER>"},
+       "F1 MARKS\nThe NAME of Fe2(SO4)3\n1) SIMPLE IONS\nFe3+ and SO42-\nPress Enter"},
       {"one line", {5, 4, 5, 30}, "Fe3+ and SO42-"},
-      {"the shadow over the backdrop is not read", {3, 21, 8, 37}, "Fe2(SO4)3\nPress <ENTER>"},
+      {"the shadow over the backdrop is not read", {3, 21, 8, 37}, "Fe2(SO4)3\nPress Enter"},
       {"a region past the screen's edges is cut to it", {24, 70, 40, 120}, ""},
   };
   for (const Case& c : cases) {
@@ -62,12 +62,58 @@ TEST_F(SpokenWindow, ReadsTheWordsWithPlainDigitsAndNoDrawing) {
   }
 }
 
-// The console hands the terminal exactly those words, and nothing for a blank region.
-TEST_F(SpokenWindow, TheConsoleAnnouncesTheRegionsWords) {
-  con.Announce({5, 4, 5, 30});
-  con.Announce({24, 1, 25, 80});
-  ASSERT_EQ(term.Announcements().size(), 1u);
-  EXPECT_EQ(term.Announcements()[0], SpokenText(con.Screen(), {5, 4, 5, 30}));
+// The screen's signs for keys, its markers and its leaders are said as words
+// or not at all; other words stay as they are drawn.
+TEST(SpokenText, SaysKeysInWordsAndLeavesOutMarkersAndLeaders) {
+  struct Case {
+    std::string drawn;
+    std::string spoken;
+  };
+  const std::string left = Chr(kArrowLeft), right = Chr(kArrowRight);
+  const std::string up = Chr(kArrowUp), down = Chr(kArrowDown);
+  const Case cases[] = {
+      {"Study this, then press <ENTER>", "Study this, then press Enter"},
+      {"<ENTER>, <Esc> or the left/right arrow.", "Enter, Escape or the left/right arrow."},
+      {"Use <SHIFT> to CAPITALIZE; <SPACE> goes on", "Use Shift to CAPITALIZE; Space goes on"},
+      {"Use " + left + " " + right + " BkSp Del to EDIT",
+       "Use Left Right Backspace Delete to EDIT"},
+      {up + down + " MOVES MENU BAR", "Up Down MOVES MENU BAR"},
+      {down + " " + up + " PgDn PgUp End Home " + right,
+       "Down Up Page Down Page Up End Home Right"},
+      {Chr(kTriangleDown) + "NEGATIVE ION NAME " + Chr(kTriangleUp), "NEGATIVE ION NAME"},
+      {"1 NaH ........... sodium hydride", "1 NaH sodium hydride"},
+      {"10 NH4ClO4 . ammonium perchlorate", "10 NH4ClO4 ammonium perchlorate"},
+      {"<BAR> Deleted (Y/N)? iron(III).", "<BAR> Deleted (Y/N)? iron(III)."},
+  };
+  RandomSource random{1};
+  ScriptedTerminal term;
+  Console con{term, random};
+  for (const Case& c : cases) {
+    con.ClearScreen();
+    con.PrintAt(10, 3, kLightGrey, kBlue, c.drawn);
+    EXPECT_EQ(SpokenText(con.Screen(), {10, 1, 10, 80}), c.spoken) << Cp437ToUtf8(c.drawn);
+  }
+}
+
+// A sentence the screen runs over two rows is one line; a row after a stop,
+// or one that starts with a capital or a digit, is a line of its own.
+TEST(SpokenText, ARowThatGoesOnWithASmallLetterEndsTheRowsSentence) {
+  RandomSource random{1};
+  ScriptedTerminal term;
+  Console con{term, random};
+  const char* const rows[] = {"Take a few moments to WRITE the answer",
+                              "down on a piece of paper.",
+                              "Try it again.",
+                              "sodium",
+                              "1. Type the NAME of this compound",
+                              "NaH",
+                              "POSITIVE ION is sodium,",
+                              "and hydride"};
+  int row = 2;
+  for (const char* text : rows) con.PrintAt(row++, 3, kLightGrey, kBlue, text);
+  EXPECT_EQ(SpokenText(con.Screen(), {2, 1, row - 1, 80}),
+            "Take a few moments to WRITE the answer down on a piece of paper.\nTry it again.\n"
+            "sodium\n1. Type the NAME of this compound\nNaH\nPOSITIVE ION is sodium, and hydride");
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ TEST(WebInput, NavigationKeysAreKeptWhileASetRuns) {
   }
 }
 
+// F8 alone is the page's: it reads the answer line back; with a modifier it
+// is the drill's key, refused there as before.
+TEST(WebInput, F8AloneIsThePagesReadBackKey) {
+  EXPECT_EQ(PageKeyNumber("F8", kPlain, true), kReadBackKey);
+  EXPECT_EQ(PageKeyNumber("F8", kPlain, false), kReadBackKey);
+  const KeyModifiers shift{.shift = true};
+  EXPECT_EQ(PageKeyNumber("F8", shift, true), WebKeyNumber(*PcKeyForWebKey("F8", shift)));
+  EXPECT_EQ(PageKeyNumber("F7", kPlain, true), WebKeyNumber(*PcKeyForWebKey("F7", kPlain)));
+}
+
 struct QueryCase {
   const char* query;
   const char* tail;

@@ -52,8 +52,10 @@ class ScriptedTerminal : public Terminal {
   int Presents() const { return presents_; }
   // Every screen saved, in order.
   const std::vector<ScreenBuffer>& SavedScreens() const { return saved_; }
-  // Every text announced, in order.
+  // Every text announced, in order, and the answer line's words as the
+  // program last gave them.
   const std::vector<std::string>& Announcements() const { return announcements_; }
+  const std::string& AnswerLine() const { return answerLine_; }
   // Whether a set is running, as the program last said, and every result reported.
   bool SetRunningNow() const { return running_; }
   const std::vector<SetResult>& SetResults() const { return results_; }
@@ -76,6 +78,7 @@ class ScriptedTerminal : public Terminal {
   bool ShowsFontGlyphs() override { return fontLoaderPresent_; }
   bool SaveScreen(const ScreenBuffer& screen) override;
   void Announce(const std::string& words) override { announcements_.push_back(words); }
+  void SetAnswerLine(const std::string& words) override { answerLine_ = words; }
   void SetRunning(bool running) override { running_ = running; }
   void ReportQuestion(const QuestionResult& result) override { questions_.push_back(result); }
   void ReportSetResult(const SetResult& result) override { results_.push_back(result); }
@@ -89,6 +92,7 @@ class ScriptedTerminal : public Terminal {
   bool saveWorks_ = true;
   std::vector<ScreenBuffer> saved_;
   std::vector<std::string> announcements_;
+  std::string answerLine_;
   bool running_ = false;
   std::vector<SetResult> results_;
   std::vector<QuestionResult> questions_;

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { loadUnits } from './page_units.mjs';
 
-const { makeKeyboard, lockBits, fieldKeys, kBrowsersKey, kKeptKey } = loadUnits(
-  ['keys.js', 'touch.js'], ['makeKeyboard', 'lockBits', 'fieldKeys', 'kBrowsersKey', 'kKeptKey']);
+const { makeKeyboard, lockBits, fieldKeys, kBrowsersKey, kKeptKey, kReadBackKey } = loadUnits(
+  ['keys.js', 'touch.js'], ['makeKeyboard', 'lockBits', 'fieldKeys', 'kBrowsersKey', 'kKeptKey', 'kReadBackKey']);
 
 // A key event as the browser gives it; `held` names the states getModifierState reports.
 function keyEvent(key, { shift = false, ctrl = false, alt = false, meta = false, composing = false, held = [] } = {}) {
@@ -26,7 +26,7 @@ function recordingKeyboard(answer) {
   return { keyboard, asked };
 }
 
-const started = { ready: true, running: false, hasSelection: () => false };
+const started = { ready: true, running: false, hasSelection: () => false, inField: () => true };
 const untouched = { kept: false, key: -1 };
 
 test('a keydown reaches the key table with its modifiers, and the answer decides what the page does', () => {
@@ -47,6 +47,11 @@ test('a keydown reaches the key table with its modifiers, and the answer decides
       untouched],
     ['a Cmd or Windows-key shortcut', keyEvent('q', { meta: true }), {}, 113, null, untouched],
     ['a key of an input method composing', keyEvent('a', { composing: true }), {}, 97, null, untouched],
+    ['the read-back key is the page\'s own', keyEvent('F8'), {}, kReadBackKey, ['F8', 0],
+      { kept: true, key: -1, readBack: true }],
+    ['Tab in the typing field is the drill\'s', keyEvent('Tab'), {}, 9, ['Tab', 0], { kept: true, key: 9 }],
+    ['Tab elsewhere brings the focus to the field', keyEvent('Tab'), { inField: () => false }, 9, null, untouched],
+    ['Shift+Tab elsewhere too', keyEvent('Tab', { shift: true }), { inField: () => false }, 271, null, untouched],
   ];
   for (const [what, event, state, answer, question, action] of cases) {
     const { keyboard, asked } = recordingKeyboard(answer);

@@ -130,29 +130,36 @@ export function check(condition, what) {
 }
 
 // What the live region says now, as the accessibility tree gives it to a
-// screen reader: its lines.
-export async function spokenLines(page) {
+// screen reader: its texts (one utterance is one text), without the blanks
+// that no reader says.
+export async function spokenTexts(page) {
   const region = await page.$('#spoken');
   const tree = await page.accessibility.snapshot({ root: region, interestingOnly: false });
-  const lines = [];
+  const texts = [];
   const walk = (node) => {
     if (!node) return;
-    if (node.role === 'StaticText' && node.name) lines.push(node.name);
+    if (node.role === 'StaticText' && node.name.trim()) texts.push(node.name.trim());
     for (const child of node.children || []) walk(child);
   };
   walk(tree);
-  return lines;
+  return texts;
 }
 
-// Waits until the live region says `line`.
-export async function waitForSpoken(page, line, timeout = 10000) {
+// Waits until what the live region says contains `words`.
+export async function waitForSpoken(page, words, timeout = 10000) {
   try {
-    await page.waitForFunction((want) => [...document.querySelectorAll('#spoken p')].some((p) => p.textContent === want),
-                               { polling: 'mutation', timeout }, line);
+    await page.waitForFunction((want) => document.getElementById('spoken').textContent.includes(want),
+                               { polling: 'mutation', timeout }, words);
   } catch (error) {
-    throw new Error(`timed out waiting for "${line}" in the live region, which says: ` +
-                    JSON.stringify(await spokenLines(page)));
+    throw new Error(`timed out waiting for "${words}" in the live region, which says: ` +
+                    JSON.stringify(await spokenTexts(page)));
   }
+}
+
+// A step's lines (as the screen shows them, in plain words) as the live
+// region says them: one text, each line ended as a sentence.
+export function asUtterance(lines) {
+  return lines.map((line) => (/[.!?:;,]$/.test(line) ? line : line + '.')).join(' ');
 }
 
 // The answer as the RESPONSE window of a question shows it, from column 12 of

@@ -11,8 +11,8 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import {
-  check, chromiumPath, kTitleText, launchChromium, newTab, pageUrl, press, screenRows, spokenLines, toFirstQuestion,
-  waitForSpoken, waitForText,
+  asUtterance, check, chromiumPath, kTitleText, launchChromium, newTab, pageUrl, press, screenRows, spokenTexts,
+  toFirstQuestion, waitForSpoken, waitForText,
 } from './page_driver.mjs';
 
 const [htmlPath, chromiumArg, shotArg, terminalEdition] = process.argv.slice(2);
@@ -25,7 +25,8 @@ mkdirSync(shots, { recursive: true });
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // The first question of the menus' first choices (MONO, SIMPLE IONS, BOTH
-// FORMULAS and NAMES, 10 questions): the live region's lines once it is asked.
+// FORMULAS and NAMES, 10 questions): its question line and formula or name,
+// from what the live region says once it is asked.
 async function firstQuestionSaid(page) {
   await waitForText(page, kTitleText);
   await press(page, 'Enter');
@@ -33,10 +34,13 @@ async function firstQuestionSaid(page) {
   await press(page, 'Enter');
   await press(page, 'Enter');
   await waitForSpoken(page, 'KIND of POSITIVE IONS');
-  check(JSON.stringify((await spokenLines(page)).slice(-2)) === JSON.stringify(['KIND of POSITIVE IONS', '1) MONO OXIDATION STATES']),
-        `the menu's title and the line under its bar are said: ${await spokenLines(page)}`);
+  const menu = await spokenTexts(page);
+  check(menu.length === 1 && menu[0].endsWith('PREVIOUS SCREEN. KIND of POSITIVE IONS. 1) MONO OXIDATION STATES.'),
+        `the menu is one utterance, its title and the line under its bar last: ${JSON.stringify(menu)}`);
   await press(page, 'ArrowDown');
   await waitForSpoken(page, '2) MULTI OXIDATION STATES');
+  check(JSON.stringify(await spokenTexts(page)) === '["2) MULTI OXIDATION STATES."]',
+        `the moving bar says only its new line: ${await spokenTexts(page)}`);
   await press(page, 'ArrowUp');
   await press(page, 'Enter');
   await waitForText(page, 'KIND of NEGATIVE IONS');
@@ -47,7 +51,10 @@ async function firstQuestionSaid(page) {
   await press(page, 'Enter');
   await waitForText(page, '1. Type the');
   await waitForSpoken(page, (await screenRows(page))[2].slice(11).split('│')[0].trim());
-  return spokenLines(page);
+  const said = await spokenTexts(page);
+  const question = /^(1\. Type the (?:NAME|FORMULA) of this compound)\. (.*)\.$/.exec(said.join('|'));
+  check(question, `the question is said, its line first: ${JSON.stringify(said)}`);
+  return question.slice(1);
 }
 
 const run = await launchChromium(chromiumPath(chromiumArg));
@@ -69,8 +76,6 @@ try {
   // where the locale has no subscripts.
   const seeded = await tab('?seed=5');
   const said = await firstQuestionSaid(seeded);
-  check(said.length === 2 && /^1\. Type the (NAME|FORMULA) of this compound$/.test(said[0]),
-        `the question is said: ${JSON.stringify(said)}`);
   if (terminalEdition && existsSync(terminalEdition)) {
     const sheet = execFileSync(terminalEdition, ['--worksheet', '--seed', '5'], {
       encoding: 'utf8', env: { ...process.env, LANG: 'C', LC_ALL: 'C' },
@@ -99,29 +104,57 @@ try {
   const again = await firstQuestionSaid(await tab('?seed=5&utm_source=newsletter'));
   check(again[1] === said[1], `the same seed, the same question: ${again[1]} and ${said[1]}`);
 
-  // --- A wrong answer and its analysis, as said and as drawn.
-  await seeded.keyboard.type(said[0].includes('NAME') ? 'x' : 'X');  // a formula starts with a capital
-  await press(seeded, 'Enter');
-  await waitForSpoken(seeded, "That's not correct! Try it again.");
-  const analysis = await spokenLines(seeded);
-  check(analysis[1] === 'RESPONSE ANALYSIS -Check the following:' && analysis.at(-1) === 'Study this, then press <ENTER>',
-        `the analysis window is said: ${JSON.stringify(analysis)}`);
-  const drawn = (await screenRows(seeded)).slice(11, 22)
-    .map((row) => row.slice(11, 69).replace(/[│─┌┐└┘]/g, ' ').replace(/ +/g, ' ').trim())
-    .filter((line) => line !== '');
-  check(JSON.stringify(drawn) === JSON.stringify(analysis.slice(2, -1)),
-        `each message of the analysis is said as drawn:\n${drawn.join('\n')}\n---\n${analysis.join('\n')}`);
-  // The screen is one labelled region that takes the focus; none of its
-  // drawing reaches the accessibility tree.
+  // --- The focus, from the start, is on an editable text field (for which
+  // screen readers pass the keys on), labelled with the read-back key and
+  // how to leave it; none of the screen's drawing reaches the accessibility tree.
   const tree = await seeded.accessibility.snapshot({ interestingOnly: false });
   const nodes = [];
   const walk = (node) => { nodes.push(node); (node.children || []).forEach(walk); };
   walk(tree);
-  check(nodes.some((n) => n.role === 'application' && n.name === "iondril, the drill's screen"),
-        'the screen is a labelled region');
-  check(await seeded.evaluate(() => { document.getElementById('screen').focus(); return document.activeElement.id; }) === 'screen',
-        'the screen takes the focus');
+  const focused = nodes.find((n) => n.focused);
+  check(focused && focused.role === 'textbox' && /^iondril, the drill\b.*\bF8 reads back your answer\b.*\bF6 leaves\b.*\bTab comes back/.test(focused.name),
+        `the focus is on the labelled field: ${JSON.stringify(focused)}`);
   check(!nodes.some((n) => /[─│┌┐└┘├┤]/.test(n.name || '')), 'no box drawing is read');
+
+  // --- A wrong answer: the answer as typed, the judgement and each message of
+  // the analysis as drawn, in one utterance; F8 reads the answer line back.
+  const typed = said[0].includes('NAME') ? 'x' : 'X';  // a formula starts with a capital
+  await seeded.keyboard.type(typed);
+  await press(seeded, 'F8');
+  await seeded.waitForFunction((t) => document.getElementById('spoken').textContent.trim() === t + '.', {}, typed);
+  await press(seeded, 'Enter');
+  await waitForSpoken(seeded, "That's not correct! Try it again.");
+  const drawn = (await screenRows(seeded)).slice(10, 23)
+    .map((row) => row.slice(11, 69).replace(/[│─┌┐└┘▼]/g, ' ').replace(/ +/g, ' ').trim())
+    .map((line) => line.replace(/<ENTER>/, 'Enter'))
+    .filter((line) => line !== '');
+  const analysis = asUtterance([typed, "That's not correct! Try it again.", ...drawn]);
+  check(JSON.stringify(await spokenTexts(seeded)) === JSON.stringify([analysis]),
+        `the answer, the judgement and the analysis are said as drawn:\n${analysis}\n---\n${await spokenTexts(seeded)}`);
+  // Out of the answer, F8 says the last words again.
+  await seeded.evaluate(() => { document.querySelector('#spoken p').dataset.said = 'before'; });
+  await press(seeded, 'F8');
+  await seeded.waitForFunction(() => !document.querySelector('#spoken p').dataset.said);
+  check(JSON.stringify(await spokenTexts(seeded)) === JSON.stringify([analysis]), 'F8 says them again');
+  // The second try: the judgement, the answer to correct and how.
+  await press(seeded, 'Enter');
+  await waitForSpoken(seeded, 'to EDIT');
+  check(JSON.stringify(await spokenTexts(seeded)) ===
+        JSON.stringify([`That's not correct! Try it again. ${typed}. Use Left Right Backspace Delete to EDIT.`]),
+        `the second try is said: ${await spokenTexts(seeded)}`);
+  // Tab in the field is the drill's; from elsewhere it brings the focus back.
+  await press(seeded, 'Tab');
+  await waitForSpoken(seeded, 'Beep');
+  check(await seeded.evaluate(() => document.activeElement.id) === 'typing', 'Tab stays in the field');
+  await seeded.evaluate(() => {
+    const before = document.createElement('button');  // something before it that has the focus
+    before.id = 'before';
+    document.body.prepend(before);
+    before.focus();
+  });
+  await press(seeded, 'Tab');
+  check(await seeded.evaluate(() => document.activeElement.id) === 'typing', 'Tab reaches the field');
+  await seeded.evaluate(() => document.getElementById('before').remove());
 
   // --- The parameters platforms and chat tools add change nothing: the
   // title as with no parameters; a bad seed is refused, and the drill does not start.

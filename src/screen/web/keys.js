@@ -10,6 +10,7 @@ const kSetRunningBit = 8;
 // The key table's answers that are no PC key's number (which is 0 or more).
 const kBrowsersKey = -1;  // the browser acts on it
 const kKeptKey = -2;      // kept from the browser, and no key of the drill
+const kReadBackKey = -3;  // the page's own: it reads the answer line back
 // The lock keys' bits in the page's lock state.
 const kCapsLockBit = 1;
 const kNumLockBit = 2;
@@ -30,10 +31,12 @@ function lockBits(event) {
 }
 
 // The page's keyboard: `lookup(name, modifiers)` is the key table (a PC key's
-// number, kBrowsersKey or kKeptKey). Its `down` and `up` take a key event and
-// `state` ({ready, running, hasSelection()}: the program has started, a set
-// runs, text on the screen is selected) and answer {kept: the browser is not
-// to act on the event, key: the PC key's number for the program's queue, or -1}.
+// number, kBrowsersKey, kKeptKey or kReadBackKey). Its `down` and `up` take a
+// key event and `state` ({ready, running, hasSelection(), inField()}: the
+// program has started, a set runs, text on the screen is selected, the focus
+// is on the typing field) and answer {kept: the browser is not to act on the
+// event, key: the PC key's number for the program's queue, or -1, and for the
+// read-back key readBack: true}.
 // The keys pressed before the program has started (the title drawn ahead is
 // there already) wait for it: `started` gives their PC keys' numbers.
 function makeKeyboard(lookup) {
@@ -52,7 +55,11 @@ function makeKeyboard(lookup) {
           state.hasSelection()) {
         return untouched;
       }
+      // Tab is the drill's in the typing field (it refuses it); anywhere else
+      // it is the browser's, and brings the focus to the field.
+      if (event.key === 'Tab' && !state.inField()) return untouched;
       const number = lookup(event.key, modifierBits(event, state.running));
+      if (number === kReadBackKey) return {kept: true, key: -1, readBack: true};
       if (number < 0 && number !== kKeptKey) return untouched;
       if (event.key === 'PrintScreen') printScreenDown = true;
       return {kept: true, key: number >= 0 ? number : -1};
@@ -100,9 +107,10 @@ function pcKeyNumber(name, modifiers) {
 }
 
 // Listens to the window's keys (before anything in the page does) through
-// `keyboard`: each PC key goes to `deliver(number)`, and every key and click
-// gives `noteLocks(bits)` the lock keys' state it tells.
-function listenToKeys(keyboard, state, deliver, noteLocks) {
+// `keyboard`: each PC key goes to `deliver(number)`, the read-back key to
+// `readBack()`, and every key and click gives `noteLocks(bits)` the lock
+// keys' state it tells.
+function listenToKeys(keyboard, state, deliver, readBack, noteLocks) {
   const locks = (event) => {
     const bits = lockBits(event);
     if (bits !== null) noteLocks(bits);
@@ -112,6 +120,7 @@ function listenToKeys(keyboard, state, deliver, noteLocks) {
     const action = keyboard.down(event, state);
     if (action.kept) event.preventDefault();
     if (action.key >= 0) deliver(action.key);
+    if (action.readBack) readBack();
   }, true);
   addEventListener('keyup', (event) => {
     locks(event);

@@ -3,11 +3,13 @@
 // passes the program's drawing and words to the units above, queues the keys
 // for the program's waits, plays the beep, saves the screen, asks before a
 // running set is left and passes each practice question and each set's result
-// on to a learning platform.
+// on to a learning platform; it puts the focus on the typing field, where
+// screen readers pass the keys on.
 // The drill itself is the program; nothing of it is decided here.
 const message = document.getElementById('message');
-const spoken = document.getElementById('spoken');
 const notice = document.getElementById('notice');
+const typing = document.getElementById('typing');
+const speech = makeSpeech(document.getElementById('spoken'));
 
 const page = {
   setPalette,
@@ -86,7 +88,10 @@ const page = {
   },
 
   announce(text) {
-    speak(spoken, text);
+    speech.say(text);
+  },
+  setAnswerLine(text) {
+    speech.setAnswerLine(text);
   },
 
   // --- While a set runs, leaving the page asks first.
@@ -127,6 +132,7 @@ const keyState = {
     return page.running;
   },
   hasSelection,
+  inField: () => document.activeElement === typing,
 };
 
 // A key for the program's waits, from whichever source.
@@ -142,7 +148,7 @@ function deliver(number) {
 }
 
 const keyboard = makeKeyboard(pcKeyNumber);
-listenToKeys(keyboard, keyState, deliver, (bits) => {
+listenToKeys(keyboard, keyState, deliver, speech.readBack, (bits) => {
   page.locks = bits;
 });
 
@@ -158,6 +164,11 @@ const keyBar = startTouch((name, modifiers) => {
   const number = keyboard.press(name, modifiers, keyState);
   if (number >= 0) deliver(number);
 }, hasSelection);
+// From the start the focus is on the typing field, an editable field, for
+// which screen readers pass the keys on to the page (no mode to switch).
+// Where the pointer is coarse the field waits for a tap, which brings up the
+// on-screen keyboard with it.
+if (!coarse.matches) typing.focus();
 
 // The drill cannot go on: the reason under the screen; the page no longer
 // asks before it is left, and the keys are the browser's again.

@@ -61,9 +61,10 @@ function startTouch(press, hasSelection) {
       press(button.dataset.key, Number(button.dataset.mods || 0));
     });
   }
-  // A tap on the screen brings up the on-screen keyboard.
+  // A tap on the screen brings up the on-screen keyboard; a click gives the
+  // focus back to the field, where a screen reader passes the keys on.
   screen.addEventListener('click', () => {
-    if (!keybar.hidden && !hasSelection()) typing.focus();
+    if (!hasSelection()) typing.focus();
   });
 
   // The field holds two blanks, so that Backspace has something to delete
