@@ -307,6 +307,12 @@ try {
   }));
   check(printed.width <= 980 && printed.colour === 'exact' && printed.notice === 'none',
         `printed: the screen within the page, in its colours, alone: ${JSON.stringify(printed)}`);
+  await printing.emulateMediaType('screen');
+  // The download's notice goes with the next key: Enter leaves the review list.
+  await press(printing, 'Enter');
+  await waitForText(printing, 'KIND of POSITIVE IONS');
+  check(!(await printing.$eval('#notice', (n) => n.classList.contains('shown'))),
+        'the download\'s notice is gone once the drill has moved on');
 
   const all = errors.flat();
   check(all.length === 0, `no script errors:\n${all.join('\n')}`);

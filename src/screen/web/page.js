@@ -77,14 +77,22 @@ const page = {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-    page.tell('The screen was saved as ' + name + ' (downloaded).');
+    page.tell('The screen was saved as ' + name + ' (downloaded).', true);
   },
+  // A notice above the screen, for six seconds; one `untilKey` goes sooner,
+  // with the student's next key (the drill has moved on from what it told).
   noticeTimer: 0,
-  tell(text) {
+  noticeUntilKey: false,
+  tell(text, untilKey = false) {
     notice.textContent = text;
     notice.classList.add('shown');
+    page.noticeUntilKey = untilKey;
     clearTimeout(page.noticeTimer);
-    page.noticeTimer = setTimeout(() => notice.classList.remove('shown'), 6000);
+    page.noticeTimer = setTimeout(page.endNotice, 6000);
+  },
+  endNotice() {
+    notice.classList.remove('shown');
+    page.noticeUntilKey = false;
   },
 
   announce(text) {
@@ -138,6 +146,7 @@ const keyState = {
 // A key for the program's waits, from whichever source.
 function deliver(number) {
   blinker.keyPressed();
+  if (page.noticeUntilKey) page.endNotice();
   if (!page.audio && (window.AudioContext || window.webkitAudioContext)) {
     // Sound may only start after the student's first key.
     page.audio = new (window.AudioContext || window.webkitAudioContext)();
