@@ -43,6 +43,7 @@ TEST(CommandLineDocs, EveryQuizFormatSaysWhereItGoes) {
                                    "format goes";
 }
 
+using testing::OneLine;
 using testing::ReadText;
 using testing::SourcePath;
 
@@ -70,13 +71,7 @@ std::string PageWords(const std::string& page, bool roff) {
     for (size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-"))
       text.erase(at, 1);
   }
-  std::string out;
-  for (char ch : text) {
-    const bool blank = ch == ' ' || ch == '\n' || ch == '\t';
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? ' ' : ch;
-  }
-  return out;
+  return OneLine(text);
 }
 
 std::string NumberWord(int n) {

@@ -18,19 +18,9 @@
 namespace iondril {
 namespace {
 
+using testing::OneLine;
 using testing::ReadText;
 using testing::SourcePath;
-
-// `text` with every run of blanks and line ends as one blank.
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (char ch : text) {
-    const bool blank = ch == ' ' || ch == '\n' || ch == '\t';
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? ' ' : ch;
-  }
-  return out;
-}
 
 // A share of a question's marks in the words the documents use for it.
 std::string ShareInWords(double share) {

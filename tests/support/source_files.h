@@ -15,4 +15,8 @@ bool ReadText(const std::string& path, std::string& text);
 // Writes `text` as the whole of a file; false when that fails.
 bool WriteText(const std::string& path, const std::string& text);
 
+// `text` with every run of blanks and line ends as one blank, as a sentence of
+// a page reads whatever its line breaks.
+std::string OneLine(const std::string& text);
+
 }  // namespace iondril::testing
