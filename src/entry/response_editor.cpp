@@ -99,8 +99,8 @@ void Editor::Begin() {
 // The second try starts: the judgement above the answer, the answer as it
 // stands, to be corrected, and the editing keys of the window's footer.
 void Editor::AnnounceSecondTry() {
-  con_.Announce(
-      {line_.row - 2, refCol_, kQuestionWindowFooterRegion.bottom, refCol_ + kQuestionWindowWidth - 1});
+  con_.Announce({line_.row - 2, refCol_, kQuestionWindowFooterRegion.bottom,
+                 refCol_ + kQuestionWindowWidth - 1});
 }
 
 std::optional<EditorEnd> Editor::Handle(const EditorAction& action, const Key& key) {

@@ -109,7 +109,8 @@ TEST(Announcements, EachStepIsOneUtteranceOfItsWindowsInReadingOrder) {
        [&](const Walk& w) { return name(w) + "\nYOU'RE RIGHT!!!"; }, 1},
       {"the score", kToQuestion + "x\r\rx\r\r",
        [](const Walk&) {
-         return Numbered("You got 0 / {} for the 1 questions you tried. That's 0 %.\n", {kFullMark}) +
+         return Numbered("You got 0 / {} for the 1 questions you tried. That's 0 %.\n",
+                         {kFullMark}) +
                 "Want to REVIEW these QUESTIONS (Y/N)?";
        }},
       {"the review list: the question, its answer, no leader between", kToQuestion + "x\r\rx\r\rn",
@@ -188,7 +189,8 @@ TEST(Announcements, TheF1WindowIsSaidWhenItOpensOnly) {
   ASSERT_GE(said.size(), 3u);
   const std::string& opened = said[said.size() - 3];
   EXPECT_EQ(opened.rfind("F1 KIND, TYPE, KIND and MIX\n", 0), 0u) << opened;
-  EXPECT_TRUE(opened.ends_with(Numbered("ITEM MARK = {} TOTAL MARKS = 0 / 0", {kFullMark}))) << opened;
+  EXPECT_TRUE(opened.ends_with(Numbered("ITEM MARK = {} TOTAL MARKS = 0 / 0", {kFullMark})))
+      << opened;
   EXPECT_EQ(said.back().find("F1 KIND"), std::string::npos) << "the second try: " << said.back();
 
   const Walk next("\r\r\r\r\r2\r2\r<F1><CtrlF10>\r");
