@@ -62,8 +62,10 @@ export function startProgram(js, wasm, query) {
       },
       lockState: () => 0,
       showMessage: (message) => resolve({ message }),
-      showKeyBar() {}, setRunning() {}, bell() {}, download() {}, reportResult() {},
     };
+    // What else the program tells the page (the beep, the platform, the key
+    // row...) does nothing here.
+    const pageAsked = new Proxy(page, { get: (own, name) => own[name] ?? (() => {}) });
     const keyNumber = (name, modifiers) => {
       const stack = Module.stackSave();
       try {
@@ -86,7 +88,7 @@ export function startProgram(js, wasm, query) {
     });
     waited = () => resolve({ frame, press });
     const Module = {
-      page,
+      page: pageAsked,
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), reject);
         return {};

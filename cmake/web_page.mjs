@@ -15,6 +15,15 @@ if (!units.length) {
   process.exit(2);
 }
 const read = (file) => readFileSync(join(dir, file), 'utf8');
+// A unit of the script as the page holds it: without the lines that are only
+// a comment, which are for the reader of the source (no unit has a string
+// across lines, in which such a line could stand).
+const scriptUnit = (file) => {
+  const lines = read(file).split('\n');
+  const across = lines.findIndex((line) => (line.split('`').length - 1) % 2 === 1);
+  if (across >= 0) throw new Error(`${file}:${across + 1}: a template string across lines`);
+  return lines.filter((line) => !/^\s*\/\//.test(line)).join('\n');
+};
 const js = readFileSync(jsPath, 'utf8');
 const wasm = readFileSync(wasmPath);
 
@@ -28,7 +37,7 @@ const title = pageFrame(dir, frame);
 
 // The page's script: its units in the order given, in one function's scope
 // whose pageModule is the program's Module.
-const script = `'use strict';\nvar Module = (function () {\n${units.map(read).join('\n')}\nreturn pageModule;\n})();`;
+const script = `'use strict';\nvar Module = (function () {\n${units.map(scriptUnit).join('\n')}\nreturn pageModule;\n})();`;
 
 const parts = {
   STYLE: read('page.css'),
