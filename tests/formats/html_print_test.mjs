@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromiumPath, launchChromium, pageUrl } from './page_driver.mjs';
+import { chromiumPath, launchChromium, pageUrl, skipWithoutPdftotext } from './page_driver.mjs';
 import { check, kCount, kSelections, kVersions, sheet } from './sheets.mjs';
 
 const [program, chromiumArg] = process.argv.slice(2);
@@ -17,12 +17,7 @@ if (!program) {
   console.error('usage: node html_print_test.mjs path/to/iondril [chromium]');
   process.exit(2);
 }
-try {
-  execFileSync('pdftotext', ['-v'], { stdio: 'ignore' });
-} catch {
-  console.log('pdftotext (poppler-utils) not installed: the printed pages are not read');
-  process.exit(77);
-}
+skipWithoutPdftotext();
 
 const kPapers = ['A4', 'Letter'];
 const kTitle = /^BINARIUM WORKSHEET +Version ([A-Z])$/;

@@ -2,6 +2,7 @@
 // machine (puppeteer-core downloads none): starts the browser with a fresh
 // profile, opens the page from file:// and reads its screen. Shared by the
 // browser test and the page's measurements.
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -40,6 +41,17 @@ export async function launchChromium(executablePath) {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// Ends the test as skipped (77) when poppler's pdftotext, which reads a
+// printed PDF back, is not installed.
+export function skipWithoutPdftotext() {
+  try {
+    execFileSync('pdftotext', ['-v'], { stdio: 'ignore' });
+  } catch {
+    console.log('pdftotext (poppler-utils) not installed: the printed pages are not read');
+    process.exit(77);
+  }
 }
 
 export function pageUrl(htmlPath, query = '') {

@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  check, chromiumPath, launchChromium, newTab, pageUrl, screenRows, toFirstQuestion,
+  check, chromiumPath, launchChromium, newTab, pageUrl, screenRows, skipWithoutPdftotext, toFirstQuestion,
 } from './page_driver.mjs';
 
 const [htmlPath, chromiumArg] = process.argv.slice(2);
@@ -18,12 +18,7 @@ if (!htmlPath) {
   console.error('usage: node print_test.mjs path/to/iondril.html [chromium]');
   process.exit(2);
 }
-try {
-  execFileSync('pdftotext', ['-v'], { stdio: 'ignore' });
-} catch {
-  console.log('pdftotext (poppler-utils) not installed: the printed pages are not read');
-  process.exit(77);
-}
+skipWithoutPdftotext();
 
 const kWindows = [
   { name: 'a phone upright', width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
